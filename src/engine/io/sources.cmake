@@ -2,6 +2,7 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 find_package(nlohmann_json 3.10 REQUIRED)
 
 list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/JsonRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NrbfGraph.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NrbfInt32List.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NrbfReader.cpp

@@ -1,3 +1,4 @@
 list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/JsonRecordTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NrbfTest.cpp
 )
