@@ -36,11 +36,15 @@ std::optional<std::size_t> NrbfClassInfo::MemberIndex(std::string_view memberNam
     return std::nullopt;
 }
 
-std::uint32_t NrbfGraph::AddClass(NrbfClassInfo info) {
-    ValidateClass(info);
+std::uint32_t NrbfGraph::FindOrAddClass(NrbfClassInfo info) {
     for (std::size_t i = 0; i < _classes.size(); ++i) {
         if (_classes[i] == info) return static_cast<std::uint32_t>(i);
     }
+    return AddClass(std::move(info));
+}
+
+std::uint32_t NrbfGraph::AddClass(NrbfClassInfo info) {
+    ValidateClass(info);
     _classes.push_back(std::move(info));
     return static_cast<std::uint32_t>(_classes.size() - 1);
 }
@@ -91,19 +95,16 @@ const NrbfClassInfo& NrbfGraph::Class(std::uint32_t classIndex) const {
     return _classes[classIndex];
 }
 
-const NrbfObject& NrbfGraph::Object(NrbfRef ref) const {
+std::uint32_t NrbfGraph::CheckedIndex(NrbfRef ref) const {
     if (ref.index >= _objects.size()) {
         throw NrbfError("object reference " + std::to_string(ref.index) + " is out of range");
     }
-    return _objects[ref.index];
+    return ref.index;
 }
 
-NrbfObject& NrbfGraph::Object(NrbfRef ref) {
-    if (ref.index >= _objects.size()) {
-        throw NrbfError("object reference " + std::to_string(ref.index) + " is out of range");
-    }
-    return _objects[ref.index];
-}
+const NrbfObject& NrbfGraph::Object(NrbfRef ref) const { return _objects[CheckedIndex(ref)]; }
+
+NrbfObject& NrbfGraph::Object(NrbfRef ref) { return _objects[CheckedIndex(ref)]; }
 
 const NrbfClassInfo& NrbfGraph::ClassOf(NrbfRef instance) const {
     const NrbfObject& object = Object(instance);
