@@ -55,35 +55,22 @@ NrbfRef NrbfGraph::AddInstance(std::uint32_t classIndex, std::vector<NrbfValue> 
         throw NrbfError("class '" + info.name + "' has " + std::to_string(info.members.size()) +
                         " members but " + std::to_string(values.size()) + " values were given");
     }
-    NrbfObject object;
-    object.kind = NrbfObjectKind::Class;
-    object.classIndex = classIndex;
-    object.values = std::move(values);
-    _objects.push_back(std::move(object));
-    return NrbfRef{static_cast<std::uint32_t>(_objects.size() - 1)};
+    return AddObject({NrbfObjectKind::Class, classIndex, {}, {}, std::move(values)});
 }
 
 NrbfRef NrbfGraph::AddString(std::string text) {
-    NrbfObject object;
-    object.kind = NrbfObjectKind::String;
-    object.text = std::move(text);
-    _objects.push_back(std::move(object));
-    return NrbfRef{static_cast<std::uint32_t>(_objects.size() - 1)};
+    return AddObject({NrbfObjectKind::String, 0, std::move(text), {}, {}});
 }
 
 NrbfRef NrbfGraph::AddPrimitiveArray(NrbfPrimitiveType type, std::vector<NrbfValue> elements) {
-    NrbfObject object;
-    object.kind = NrbfObjectKind::PrimitiveArray;
-    object.elementType = type;
-    object.values = std::move(elements);
-    _objects.push_back(std::move(object));
-    return NrbfRef{static_cast<std::uint32_t>(_objects.size() - 1)};
+    return AddObject({NrbfObjectKind::PrimitiveArray, 0, {}, type, std::move(elements)});
 }
 
 NrbfRef NrbfGraph::AddObjectArray(std::vector<NrbfValue> elements) {
-    NrbfObject object;
-    object.kind = NrbfObjectKind::ObjectArray;
-    object.values = std::move(elements);
+    return AddObject({NrbfObjectKind::ObjectArray, 0, {}, {}, std::move(elements)});
+}
+
+NrbfRef NrbfGraph::AddObject(NrbfObject object) {
     _objects.push_back(std::move(object));
     return NrbfRef{static_cast<std::uint32_t>(_objects.size() - 1)};
 }

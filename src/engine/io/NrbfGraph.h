@@ -78,6 +78,7 @@ public:
     void Validate() const;
 
 private:
+    NrbfRef AddObject(NrbfObject object);
     std::uint32_t CheckedIndex(NrbfRef ref) const;
     void ValidateClass(const NrbfClassInfo& info) const;
     void ValidateValue(const NrbfValue& value, const NrbfMemberType& type, const std::string& where) const;

@@ -32,7 +32,7 @@ private:
 
     std::weak_ptr<HttpWorker> _worker;
     std::atomic<bool> _abortRequested = false;
-    bool _done = false;
+    std::atomic<bool> _done = false;
     HttpResponse _response;
 };
 

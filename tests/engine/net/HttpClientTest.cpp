@@ -35,6 +35,14 @@ HttpResponse SendAndWait(support::HeadlessHarness& harness, HttpRequest request)
     return operation->Response();
 }
 
+// "/slow" answers only when the server goes away.
+void AddSlowRoute(LoopbackServer& server) {
+    server.Http().Get("/slow", [&server](const httplib::Request&, httplib::Response& response) {
+        server.HoldUntilReleased();
+        response.set_content("late", "text/plain");
+    });
+}
+
 // A port on which nothing listens: bound once to learn it, then closed.
 int ClosedPort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -91,10 +99,7 @@ TEST(HttpClient, FormPostSendsEncodedFields) {
 TEST(HttpClient, TellsHttpErrorsFromNetworkErrors) {
     LoopbackServer server;  // outlives the client, which closes its kept-alive connections
     support::HeadlessHarness harness;
-    server.Http().Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
-        server.HoldUntilReleased();
-        response.set_content("late", "text/plain");
-    });
+    AddSlowRoute(server);
 
     const HttpResponse missing = SendAndWait(harness, HttpRequest::Get(server.Url("/missing")));
     EXPECT_EQ(missing.responseCode, 404);
@@ -118,10 +123,7 @@ TEST(HttpClient, TellsHttpErrorsFromNetworkErrors) {
 TEST(HttpClient, AbortEndsARequestInFlight) {
     LoopbackServer server;  // outlives the client, which closes its kept-alive connections
     support::HeadlessHarness harness;
-    server.Http().Get("/slow", [&](const httplib::Request&, httplib::Response& response) {
-        server.HoldUntilReleased();
-        response.set_content("late", "text/plain");
-    });
+    AddSlowRoute(server);
     auto operation = HttpClient::Current().Send(HttpRequest::Get(server.Url("/slow")));
     harness.RunFrames(2);
     operation->Abort();
