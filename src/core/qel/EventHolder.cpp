@@ -4,23 +4,24 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RuntimeSystem.h"
+
 namespace {
 
-struct Registry {
+// Kept by the runtime: the registry lasts exactly as long as the run, and a new runtime starts empty.
+struct NamedEventRegistry : engine::RuntimeSystem {
     std::unordered_map<std::string, std::shared_ptr<Qel::IInvoker>> invokerDictionary;
     std::vector<std::shared_ptr<Qel::IInvoker>> invokerList;
 };
 
-Registry& Invokers() {
-    static Registry registry;
-    return registry;
-}
+NamedEventRegistry& Invokers() { return engine::Runtime::Require().GetOrAddSystem<NamedEventRegistry>(); }
 
 }  // namespace
 
 bool EventHolder::CreateEvent(std::shared_ptr<Qel::IInvoker> invoker) {
     if (invoker == nullptr) return false;
-    Registry& registry = Invokers();
+    NamedEventRegistry& registry = Invokers();
     for (const auto& registered : registry.invokerList) {
         if (registered == invoker || registered->IInvokerId() == invoker->IInvokerId()) return false;
     }
@@ -30,7 +31,7 @@ bool EventHolder::CreateEvent(std::shared_ptr<Qel::IInvoker> invoker) {
 }
 
 Qel::IInvoker& EventHolder::Find(const std::string& invokerId) {
-    Registry& registry = Invokers();
+    NamedEventRegistry& registry = Invokers();
     auto found = registry.invokerDictionary.find(invokerId);
     if (found == registry.invokerDictionary.end()) {
         throw std::out_of_range("EventHolder: no named event is registered under \"" + invokerId + "\"");

@@ -5,9 +5,9 @@
 
 #include "core/qel/IInvoker.h"
 
-// The process-wide registry of named events, by id. An id is registered once for the whole run; there is no
-// removal. Every operation that takes an id throws std::out_of_range when no event is registered under it.
-// Main thread only.
+// The registry of named events, by id, of the current run (it belongs to the runtime). An id is registered once
+// for the whole run; there is no removal. Every operation that takes an id throws std::out_of_range when no
+// event is registered under it. Main thread only.
 class EventHolder {
 public:
     // False, and nothing registered, when the same invoker or another with the same id is registered already.
