@@ -227,7 +227,9 @@ TEST(BusSubscribers, OwnedCallableDiesWithItsOwner) {
 }
 
 int StaticHandlerCalls = 0;
-void StaticHandler(int) { ++StaticHandlerCalls; }
+void StaticHandler(int) {
+    ++StaticHandlerCalls;
+}
 
 TEST(HandlerIdentity, SameOperationOnTheSameTargetIsTheSameHandler) {
     Listener one{"one", nullptr, {}}, two{"two", nullptr, {}};

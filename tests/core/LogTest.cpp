@@ -50,10 +50,10 @@ TEST(LogColors, PresetsHaveTheirSixDigitCodes) {
         engine::Color color;
         const char* hex;
     };
-    for (const Row& row : {Row{Log::ColorOk(), "BFFF26"}, Row{Log::ColorOk2(), "66E613"},
-                           Row{Log::ColorNotOk(), "FF2680"}, Row{Log::ColorNotOk2(), "FFB2CC"},
-                           Row{Log::ColorNeutral(), "E699CC"}, Row{Log::ColorGrayBlue(), "6666F9"},
-                           Row{{2.0f, -1.0f, 0.5f, 0.0f}, "FF0080"}}) {
+    for (const Row& row :
+         {Row{Log::ColorOk(), "BFFF26"}, Row{Log::ColorOk2(), "66E613"}, Row{Log::ColorNotOk(), "FF2680"},
+          Row{Log::ColorNotOk2(), "FFB2CC"}, Row{Log::ColorNeutral(), "E699CC"},
+          Row{Log::ColorGrayBlue(), "6666F9"}, Row{{2.0f, -1.0f, 0.5f, 0.0f}, "FF0080"}}) {
         EXPECT_EQ(Log::ColorToHex(row.color), row.hex);
     }
     EXPECT_FLOAT_EQ(Log::ColorGrayBlue().a, 1.0f);

@@ -68,7 +68,8 @@ TEST(NamedEventVariables, EmptyNamesBecomeTheirIndexAndAllViewsShareTheVariables
 }
 
 TEST(NamedEventVariables, DuplicateNamesAreRejected) {
-    EXPECT_THROW(QelInvoker("Test.Dup", {Var("1", typeid(int)), Var("", typeid(int))}), std::invalid_argument);
+    EXPECT_THROW(QelInvoker("Test.Dup", {Var("1", typeid(int)), Var("", typeid(int))}),
+                 std::invalid_argument);
 }
 
 TEST(NamedEventVariables, InvokerWithoutVariablesHasNoViews) {
@@ -104,9 +105,12 @@ TEST(NamedEventVariables, EveryTypeCopiesItsOwnSlotAndPrintsIt) {
         std::type_index type;
         std::string printed;
     };
-    const std::vector<Row> rows = {{typeid(std::string), "s"}, {typeid(int), "-3"},
-                                   {typeid(bool), "True"},      {typeid(float), "0.25"},
-                                   {typeid(PrefabName), "PearlShell"}, {typeid(engine::GameObject), "Shell"}};
+    const std::vector<Row> rows = {{typeid(std::string), "s"},
+                                   {typeid(int), "-3"},
+                                   {typeid(bool), "True"},
+                                   {typeid(float), "0.25"},
+                                   {typeid(PrefabName), "PearlShell"},
+                                   {typeid(engine::GameObject), "Shell"}};
     for (const Row& row : rows) {
         QelVarContainer variable("v", row.type);
         variable.SetValue(source);
@@ -231,13 +235,17 @@ TEST(NamedEventInvoke, DataIsCopiedByPositionAndTheDataItselfStaysUntouched) {
 
 TEST(NamedEventShortcut, InvokeWithAValueReachesEverySubscriberAndStays) {
     support::HeadlessHarness harness;
-    auto invoker = std::make_shared<QelInvoker>("Test.Shortcut", Qel::ModifierArray{Var("MoveValue", typeid(int))});
+    auto invoker =
+        std::make_shared<QelInvoker>("Test.Shortcut", Qel::ModifierArray{Var("MoveValue", typeid(int))});
     ASSERT_TRUE(EventHolder::CreateEvent(invoker));
     std::vector<int> seen;
-    auto byName = EventHolder::SubscribeAndGetDictionary("Test.Shortcut", Qel::Action([&] {
-        seen.push_back(EventHolder::GetInvokerVarDictionary("Test.Shortcut")->at("MoveValue")->Int());
-    }), false);
-    auto readers = EventHolder::SubscribeAndGetArray(*invoker, Qel::Action([&] { seen.push_back(-1); }), false);
+    auto byName = EventHolder::SubscribeAndGetDictionary(
+        "Test.Shortcut", Qel::Action([&] {
+            seen.push_back(EventHolder::GetInvokerVarDictionary("Test.Shortcut")->at("MoveValue")->Int());
+        }),
+        false);
+    auto readers =
+        EventHolder::SubscribeAndGetArray(*invoker, Qel::Action([&] { seen.push_back(-1); }), false);
 
     QelInvokerMethods::Invoke("Test.Shortcut", 5);
     EXPECT_EQ(seen, (std::vector<int>{5, -1}));

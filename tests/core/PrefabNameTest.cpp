@@ -19,15 +19,16 @@ TEST(PrefabName, MembersHaveTheirValuesGapsIncluded) {
         int value;
         const char* name;
     };
-    for (const Row& row : {Row{PrefabName::Non, 0, "Non"}, Row{PrefabName::BallRed, 5, "BallRed"},
-                           Row{PrefabName::FuguBlue2, 24, "FuguBlue2"}, Row{PrefabName::FuguRed, 26, "FuguRed"},
-                           Row{PrefabName::FuguRed2, 27, "FuguRed2"}, Row{PrefabName::BarrelBlue, 29, "BarrelBlue"},
-                           Row{PrefabName::Treasure2Goble, 65, "Treasure2Goble"},
-                           Row{PrefabName::Treasure3Goblet, 66, "Treasure3Goblet"},
-                           Row{PrefabName::DecorativeDropDownCheckerBig, 112, "DecorativeDropDownCheckerBig"},
-                           Row{PrefabName::OctopusSpinner, 116, "OctopusSpinner"}, Row{PrefabName::Bullet, 200, "Bullet"},
-                           Row{PrefabName::RocketThird, 203, "RocketThird"},
-                           Row{PrefabName::RocketExplosion, 300, "RocketExplosion"}}) {
+    for (const Row& row :
+         {Row{PrefabName::Non, 0, "Non"}, Row{PrefabName::BallRed, 5, "BallRed"},
+          Row{PrefabName::FuguBlue2, 24, "FuguBlue2"}, Row{PrefabName::FuguRed, 26, "FuguRed"},
+          Row{PrefabName::FuguRed2, 27, "FuguRed2"}, Row{PrefabName::BarrelBlue, 29, "BarrelBlue"},
+          Row{PrefabName::Treasure2Goble, 65, "Treasure2Goble"},
+          Row{PrefabName::Treasure3Goblet, 66, "Treasure3Goblet"},
+          Row{PrefabName::DecorativeDropDownCheckerBig, 112, "DecorativeDropDownCheckerBig"},
+          Row{PrefabName::OctopusSpinner, 116, "OctopusSpinner"}, Row{PrefabName::Bullet, 200, "Bullet"},
+          Row{PrefabName::RocketThird, 203, "RocketThird"},
+          Row{PrefabName::RocketExplosion, 300, "RocketExplosion"}}) {
         EXPECT_EQ(static_cast<int>(row.kind), row.value) << row.name;
         EXPECT_EQ(PrefabNameToString(row.kind), row.name);
         EXPECT_EQ(TryParsePrefabName(row.name), row.kind);

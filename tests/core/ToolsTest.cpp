@@ -47,7 +47,8 @@ TEST(QuickSort, EndsOnEqualKeysAndKeepsEveryItemWithItsKey) {
 
 TEST(CurveTools, DiscretisesAConstantCurveAndFindsThePassedArea) {
     float total = -1.0f;
-    const std::vector<float> cells = CurveTools::GetDiscretizedCurve(total, 0.25f, [](float) { return 1.0f; });
+    const std::vector<float> cells =
+        CurveTools::GetDiscretizedCurve(total, 0.25f, [](float) { return 1.0f; });
     EXPECT_EQ(cells, (std::vector<float>{0.25f, 0.25f, 0.25f, 0.25f}));
     EXPECT_FLOAT_EQ(total, 1.0f);
     EXPECT_FLOAT_EQ(CurveTools::GetDiscretizedArrayPassedArea(0.5f, cells, total), 0.375f);
@@ -142,9 +143,9 @@ TEST(CutString, RemovesTheFirstOccurrenceOnly) {
         const char* cut;
         const char* expected;
     };
-    for (const Row& row : {Row{"Chest(Clone)", "(Clone)", "Chest"}, Row{"Chest", "(Clone)", "Chest"},
-                           Row{"A(Clone)(Clone)", "(Clone)", "A(Clone)"}, Row{"Ab", "Abc", "Ab"},
-                           Row{"Ab", "", "Ab"}}) {
+    for (const Row& row :
+         {Row{"Chest(Clone)", "(Clone)", "Chest"}, Row{"Chest", "(Clone)", "Chest"},
+          Row{"A(Clone)(Clone)", "(Clone)", "A(Clone)"}, Row{"Ab", "Abc", "Ab"}, Row{"Ab", "", "Ab"}}) {
         EXPECT_EQ(ToolStrings::CutString(row.from, row.cut), row.expected) << row.from << " - " << row.cut;
     }
     EXPECT_EQ(ToolStrings::_wClone, "(Clone)");

@@ -15,7 +15,9 @@ struct NamedEventRegistry : engine::RuntimeSystem {
     std::vector<std::shared_ptr<Qel::IInvoker>> invokerList;
 };
 
-NamedEventRegistry& Invokers() { return engine::Runtime::Require().GetOrAddSystem<NamedEventRegistry>(); }
+NamedEventRegistry& Invokers() {
+    return engine::Runtime::Require().GetOrAddSystem<NamedEventRegistry>();
+}
 
 }  // namespace
 
@@ -39,9 +41,13 @@ Qel::IInvoker& EventHolder::Find(const std::string& invokerId) {
     return *found->second;
 }
 
-void EventHolder::Invoke(const std::string& invokerID) { Find(invokerID).Invoke(); }
+void EventHolder::Invoke(const std::string& invokerID) {
+    Find(invokerID).Invoke();
+}
 
-void EventHolder::Invoke(const std::string& invokerId, const Qel::ReaderArray& data) { Find(invokerId).Invoke(data); }
+void EventHolder::Invoke(const std::string& invokerId, const Qel::ReaderArray& data) {
+    Find(invokerId).Invoke(data);
+}
 
 std::shared_ptr<const Qel::ModifierArray> EventHolder::GetInvokerVarArray(const std::string& invokerId) {
     return Find(invokerId).ModifiableVarArray();
@@ -51,7 +57,8 @@ std::shared_ptr<const Qel::ModifierMap> EventHolder::GetInvokerVarDictionary(con
     return Find(invokerId).ModifiableVarDictionary();
 }
 
-std::shared_ptr<const Qel::ReaderArray> EventHolder::SubscribeAndGetArray(Qel::IInvoker& invoker, Qel::Action action,
+std::shared_ptr<const Qel::ReaderArray> EventHolder::SubscribeAndGetArray(Qel::IInvoker& invoker,
+                                                                          Qel::Action action,
                                                                           bool uniqueSubcription) {
     return invoker.SubscribeAndGetArray(std::move(action), uniqueSubcription);
 }
