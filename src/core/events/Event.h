@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/events/Delegate.h"
