@@ -110,10 +110,9 @@ public:
 // runs on the main thread, at the start of a later frame, whichever thread finished the awaited task.
 // Awaiting a finished task goes on at once. Copies share one outcome. Awaiting and ContinueWith are main
 // thread only; Status and the completion source work from any thread. A routine (engine::Routine) does
-// not co_await a task; it waits for it with a named wait (g++ 12 destroys a capturing lambda written
-// inside the co_await twice):
-//   RoutineWait finished = WaitUntil([task] { return task.IsCompleted(); });
-//   co_await finished;
+// not co_await a task; it waits for one it keeps in its frame:
+//   const Task<int>* awaited = &task;
+//   co_await WaitUntil([awaited] { return awaited->IsCompleted(); });
 template <class T = void>
 class [[nodiscard]] Task {
 public:

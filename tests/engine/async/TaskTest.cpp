@@ -59,10 +59,9 @@ Task<> WaitLong(bool& destroyed, bool& resumed) {
 class TaskWaiter : public Component {
 public:
     Routine WaitFor(Task<int> task) {
-        // Named, not a temporary inside co_await: g++ 12 destroys a lambda or braced temporary argument
-        // of a co_await operand twice.
-        RoutineWait finished = WaitUntil([task] { return task.IsCompleted(); });
-        co_await finished;
+        // The task lives in this routine's frame; the condition only points at it.
+        const Task<int>* awaited = &task;
+        co_await WaitUntil([awaited] { return awaited->IsCompleted(); });
         seen = task.Result();
     }
     int seen = 0;
