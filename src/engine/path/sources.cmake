@@ -1,0 +1,5 @@
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Spline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VertexPath.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BezierPath.cpp
+)

@@ -1,0 +1,5 @@
+list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/SplineTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BezierPathTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VertexPathTest.cpp
+)
