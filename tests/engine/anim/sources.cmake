@@ -1,3 +1,5 @@
 list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AnimationCurveTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClipPlayheadTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AnimatorStateMachineTest.cpp
 )
