@@ -150,8 +150,8 @@ const AnimatorTransition* AnimatorStateMachine::ExitTransition(float to, float& 
     return best;
 }
 
-void AnimatorStateMachine::Advance(float deltaTime, const EventSink& sink) {
-    if (!CurrentState()) return;
+bool AnimatorStateMachine::Advance(float deltaTime, const EventSink& sink) {
+    if (!CurrentState()) return true;
     if (const AnimatorTransition* t = ImmediateTransition()) {
         int target = _controller->FindState(t->to);
         ConsumeTriggers(*t);
@@ -166,11 +166,10 @@ void AnimatorStateMachine::Advance(float deltaTime, const EventSink& sink) {
         const AnimatorTransition* exit =
             taken < MaxTransitionsPerFrame ? ExitTransition(to, crossing) : nullptr;
         if (!exit) {
-            _playhead.AdvanceTo(to, sink);
-            return;
+            return _playhead.AdvanceTo(to, sink);
         }
         float used = crossing - _playhead.Time();
-        if (!_playhead.AdvanceTo(crossing, sink)) return;  // an event switched the state itself
+        if (!_playhead.AdvanceTo(crossing, sink)) return false;  // an event ended the step
         remaining = speed > 0.0f ? std::max(0.0f, remaining - used / speed) : 0.0f;
         ConsumeTriggers(*exit);
         Enter(_controller->FindState(exit->to), 0.0f);

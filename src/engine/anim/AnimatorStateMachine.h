@@ -37,8 +37,9 @@ public:
 
     // Moves time on by deltaTime (already scaled by the animator's speed; negative moves nothing): takes a
     // transition whose conditions hold without exit time, then plays the state, taking exit-time transitions
-    // as their time passes and carrying the rest of the frame into the next state.
-    void Advance(float deltaTime, const EventSink& sink);
+    // as their time passes and carrying the rest of the frame into the next state. False when an event ended
+    // the step early (the sink said stop, or the event switched the state itself).
+    bool Advance(float deltaTime, const EventSink& sink);
 
     // Null without a controller or states.
     const AnimatorState* CurrentState() const;

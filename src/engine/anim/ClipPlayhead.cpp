@@ -66,7 +66,8 @@ bool ClipPlayhead::AdvanceTo(float time, const EventSink& sink) {
     _time = to;
     _fresh = false;
     auto fire = [&](const AnimationEvent& e) {
-        if (sink) sink(e);
+        // Nothing of this playhead is read once the sink says stop: its owner may be gone.
+        if (sink && !sink(e)) return false;
         return generation == _generation;
     };
     float length = clip->Length();

@@ -10,16 +10,18 @@ namespace engine {
 
 // The time of one clip being played, and the events a step of time passes. Every event fires exactly once
 // when a step passes its time: also when one step passes several events, the clip's end, or (looping) several
-// whole loops. An event at 0 fires when the clip starts. The sink may restart or stop the playhead (an event
-// that plays another clip); the step then ends at once.
+// whole loops. An event at 0 fires when the clip starts. The sink returns false to end the step at once (its
+// owner was switched off or destroyed by the event); a sink that restarts or clears the playhead (an event
+// that plays another clip) ends the step too.
 class ClipPlayhead {
 public:
-    using EventSink = std::function<void(const AnimationEvent&)>;
+    using EventSink = std::function<bool(const AnimationEvent&)>;
 
     void Start(std::shared_ptr<const AnimationClip> clip, bool loop, float time = 0.0f);
     void Clear();
     // Moves forward by delta seconds of clip time (negative moves nothing), reporting events in order.
-    // Returns false when the sink restarted or cleared the playhead.
+    // Returns false when the step was ended early by the sink; the caller must then not rely on its own
+    // state.
     bool Advance(float delta, const EventSink& sink) { return AdvanceTo(_time + delta, sink); }
     // The same up to an exact time (earlier times move nothing).
     bool AdvanceTo(float time, const EventSink& sink);

@@ -86,6 +86,8 @@ void Sequence::Render(float time, bool silent) {
                     Callback callback = e.callback;  // the callback may outlive a change to the list
                     if (!silent) callback();
                 }
+            } else if (e.tween->LostTarget()) {
+                e.tween->Kill();
             } else if (e.tween->IsActive()) {
                 e.tween->Goto(time - e.start, silent);
             }
@@ -96,12 +98,21 @@ void Sequence::Render(float time, bool silent) {
             Entry& e = _entries[i];
             if (!e.tween) {
                 if (time < e.start || time == 0.0f) e.fired = false;
+            } else if (e.tween->LostTarget()) {
+                e.tween->Kill();
             } else if (e.tween->IsActive()) {
                 e.tween->Goto(std::max(0.0f, time - e.start), true);
             }
         }
     }
     _rendered = time;
+}
+
+void Sequence::Killed() {
+    std::vector<Entry> entries = _entries;  // kill callbacks must not disturb the walk
+    for (Entry& e : entries) {
+        if (e.tween) e.tween->Kill();
+    }
 }
 
 }  // namespace engine

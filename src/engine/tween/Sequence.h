@@ -31,6 +31,8 @@ public:
 protected:
     float LoopDuration() const override;
     void Render(float time, bool silent) override;
+    // Its tweens die with it.
+    void Killed() override;
 
 private:
     struct Entry {

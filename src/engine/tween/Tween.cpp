@@ -46,6 +46,12 @@ Tween& Tween::SetAutoKill(bool autoKill) {
     return *this;
 }
 
+Tween& Tween::SetTarget(const Object& target) {
+    _target = RefBase(&target);
+    _targetId = target.GetInstanceID();
+    return *this;
+}
+
 Tween& Tween::OnStart(Callback callback) {
     _onStart = std::move(callback);
     return *this;
@@ -232,6 +238,7 @@ void Tween::Kill(bool complete) {
     }
     _active = false;
     _playing = false;
+    Killed();
     RunCallback(_onKill, false);
 }
 

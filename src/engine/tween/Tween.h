@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ public:
     Tween& SetIgnoreTimeScale(bool ignore);
     // Whether the tween is killed once complete (the default); a kept tween can be restarted.
     Tween& SetAutoKill(bool autoKill);
+    // The object the tween animates: the tween dies with it (killed, OnKill runs, nothing else), and
+    // TweenManager::KillByTarget finds it. Helpers that tween a component set it themselves.
+    Tween& SetTarget(const Object& target);
 
     // Callbacks run on the main thread during the tween update: OnStart once when the delay is over, OnUpdate
     // after every advance, OnStepComplete at the end of each loop, OnComplete when all loops are done, OnKill
@@ -62,6 +66,11 @@ public:
     bool IsComplete() const { return _complete; }
     bool IsNested() const { return _nested; }
     bool IgnoresTimeScale() const { return _ignoreTimeScale; }
+    bool HasTarget(const Object& target) const {
+        return _target.WasAssigned() && _targetId == target.GetInstanceID();
+    }
+    // A target was set and has been destroyed since.
+    bool LostTarget() const { return _target.WasAssigned() && !_target.GetObject(); }
     float Delay() const { return _delay; }
     int Loops() const { return _loops; }
     int CompletedLoops() const { return _completedLoops; }
@@ -84,6 +93,8 @@ protected:
     virtual void Startup() {}
     // Shows the tween at an eased time within one loop (0..LoopDuration()). silent: rewinding, no callbacks.
     virtual void Render(float time, bool silent) = 0;
+    // Runs once when the tween is killed, before OnKill.
+    virtual void Killed() {}
     // Whether the tween may still change its set-up (not started, not nested in a running sequence).
     bool IsLocked() const { return _started; }
 
@@ -104,6 +115,8 @@ private:
     std::optional<AnimationCurve> _easeCurve;
     bool _ignoreTimeScale = false;
     bool _autoKill = true;
+    RefBase _target;
+    uint64_t _targetId = 0;
 
     Callback _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/runtime/ErrorBoundary.h"
+
 namespace engine {
 
 Sequence& TweenManager::CreateSequence() {
@@ -18,20 +20,40 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Tween> tween = _tweens[i];
         if (!tween->IsActive() || tween->IsNested()) continue;
-        tween->Advance(tween->IgnoresTimeScale() ? unscaledDeltaTime : deltaTime);
+        if (tween->LostTarget()) {
+            RunGuarded("Tween kill", [&] { tween->Kill(); });
+            continue;
+        }
+        RunGuarded("Tween",
+                   [&] { tween->Advance(tween->IgnoresTimeScale() ? unscaledDeltaTime : deltaTime); });
     }
     std::erase_if(_tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsActive() || t->IsNested(); });
 }
 
-int TweenManager::KillAll(bool complete) {
+int TweenManager::KillWhere(const std::function<bool(const Tween&)>& match, bool complete) {
     int killed = 0;
-    std::vector<std::shared_ptr<Tween>> tweens = _tweens;
+    std::vector<std::shared_ptr<Tween>> tweens = _tweens;  // kill callbacks may create tweens
     for (const std::shared_ptr<Tween>& tween : tweens) {
-        if (!tween->IsActive() || tween->IsNested()) continue;
-        tween->Kill(complete);
+        if (!tween->IsActive() || tween->IsNested() || !match(*tween)) continue;
+        // A dead target is not completed onto: it would be touched.
+        RunGuarded("Tween kill", [&] { tween->Kill(complete && !tween->LostTarget()); });
         ++killed;
     }
     return killed;
+}
+
+int TweenManager::KillAll(bool complete) {
+    return KillWhere([](const Tween&) { return true; }, complete);
+}
+
+int TweenManager::KillByTarget(const Object& target, bool complete) {
+    return KillWhere([&](const Tween& t) { return t.HasTarget(target); }, complete);
+}
+
+bool TweenManager::IsTweening(const Object& target) const {
+    return std::any_of(_tweens.begin(), _tweens.end(), [&](const std::shared_ptr<Tween>& t) {
+        return t->IsActive() && !t->IsNested() && t->HasTarget(target);
+    });
 }
 
 int TweenManager::ActiveCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -28,10 +29,15 @@ public:
 
     // Kills every root tween; returns how many were killed.
     int KillAll(bool complete = false);
+    // Kills the root tweens whose target is the object; returns how many.
+    int KillByTarget(const Object& target, bool complete = false);
+    bool IsTweening(const Object& target) const;
     // Root tweens still alive (playing or paused, complete ones kept by SetAutoKill(false) included).
     int ActiveCount() const;
 
 private:
+    int KillWhere(const std::function<bool(const Tween&)>& match, bool complete);
+
     std::vector<std::shared_ptr<Tween>> _tweens;
 };
 

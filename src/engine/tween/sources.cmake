@@ -3,4 +3,5 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Tween.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sequence.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TweenManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Tweens.cpp
 )

@@ -35,7 +35,10 @@ struct AnimatorStateMachineFixture : ::testing::Test {
     AnimatorStateMachine machine{PanelController()};
     std::vector<std::string> events;
     void Step(float dt) {
-        machine.Advance(dt, [this](const AnimationEvent& e) { events.push_back(e.functionName); });
+        machine.Advance(dt, [this](const AnimationEvent& e) {
+            events.push_back(e.functionName);
+            return true;
+        });
     }
     std::string State() const { return machine.CurrentState()->name; }
 };

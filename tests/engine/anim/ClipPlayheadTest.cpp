@@ -19,7 +19,10 @@ std::shared_ptr<AnimationClip> ClipWithEvents(float length, WrapMode mode,
 struct EventLog {
     std::vector<std::string> names;
     ClipPlayhead::EventSink Sink() {
-        return [this](const AnimationEvent& e) { names.push_back(e.functionName); };
+        return [this](const AnimationEvent& e) {
+            names.push_back(e.functionName);
+            return true;
+        };
     }
 };
 
@@ -72,6 +75,7 @@ TEST(ClipPlayhead, AnEventThatRestartsThePlayheadEndsTheStep) {
             restarted = true;
             playhead.Start(clip, false);
         }
+        return true;
     });
     EXPECT_FALSE(finished);
     EXPECT_EQ(names, std::vector<std::string>{"restart"});
