@@ -75,6 +75,20 @@ float Sequence::LoopDuration() const {
 }
 
 void Sequence::Render(float time, bool silent) {
+    // Tweens whose target is gone die first; once none is left the sequence has nothing to move and dies too.
+    bool hadTweens = false;
+    bool anyAlive = false;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        std::shared_ptr<Tween> tween = _entries[i].tween;
+        if (!tween) continue;
+        hadTweens = true;
+        if (tween->IsActive() && tween->LostTarget()) tween->Kill();
+        anyAlive = anyAlive || tween->IsActive();
+    }
+    if (hadTweens && !anyAlive) {
+        Kill();
+        return;
+    }
     if (time >= _rendered) {
         // Forwards in start order, so a later tween reads its start value after earlier ones have moved it.
         for (size_t i = 0; i < _entries.size() && IsActive(); ++i) {
@@ -86,8 +100,6 @@ void Sequence::Render(float time, bool silent) {
                     Callback callback = e.callback;  // the callback may outlive a change to the list
                     if (!silent) callback();
                 }
-            } else if (e.tween->LostTarget()) {
-                e.tween->Kill();
             } else if (e.tween->IsActive()) {
                 e.tween->Goto(time - e.start, silent);
             }
@@ -98,8 +110,6 @@ void Sequence::Render(float time, bool silent) {
             Entry& e = _entries[i];
             if (!e.tween) {
                 if (time < e.start || time == 0.0f) e.fired = false;
-            } else if (e.tween->LostTarget()) {
-                e.tween->Kill();
             } else if (e.tween->IsActive()) {
                 e.tween->Goto(std::max(0.0f, time - e.start), true);
             }

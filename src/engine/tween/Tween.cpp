@@ -161,6 +161,7 @@ void Tween::Goto(float position, bool silent) {
     if (duration <= 0.0f) {
         _loop = finite ? _loops - 1 : 0;
         RenderLoop(_loop, 0.0f, silent);
+        if (!_active) return;
         _completedLoops = finite ? _loops : 1;
         _complete = true;
         RunCallback(_onUpdate, silent);
@@ -181,13 +182,16 @@ void Tween::Goto(float position, bool silent) {
             break;
         }
         RenderLoop(_loop, duration, silent);
+        if (!_active) return;
         ++_loop;
         _completedLoops = _loop;
         RunCallback(_onStepComplete, silent);
         if (!_active) return;
         if (_loopType == LoopType::Restart) RenderLoop(_loop, 0.0f, true);
+        if (!_active) return;
     }
     RenderLoop(_loop, timeInLoop, silent);
+    if (!_active) return;
     if (reachesEnd) {
         _completedLoops = _loops;
         _complete = true;
