@@ -103,13 +103,17 @@ Vector3 VertexPath::ToWorldDirection(Vector3 local) const {
     return Vector3{d.x, d.y, local.z}.Normalized();
 }
 
-Vector3 VertexPath::GetPointAtDistance(float distance, EndOfPathInstruction end) const {
-    if (_points.empty()) throw std::logic_error("VertexPath: querying an empty path");
+Vector3 VertexPath::Sample(const std::vector<Vector3>& values, float distance,
+                           EndOfPathInstruction end) const {
+    if (values.empty()) throw std::logic_error("VertexPath: querying an empty path");
+    if (values.size() < 2) return values.front();
     Lookup at = Find(MapDistance(distance, end));
-    if (_points.size() < 2) return ToWorldPoint(_points.front());
-    Vector3 a = _points[static_cast<size_t>(at.index)];
-    Vector3 b = _points[static_cast<size_t>(at.index + 1)];
-    return ToWorldPoint(Vector3::LerpUnclamped(a, b, at.blend));
+    return Vector3::LerpUnclamped(values[static_cast<size_t>(at.index)],
+                                  values[static_cast<size_t>(at.index + 1)], at.blend);
+}
+
+Vector3 VertexPath::GetPointAtDistance(float distance, EndOfPathInstruction end) const {
+    return ToWorldPoint(Sample(_points, distance, end));
 }
 
 Vector3 VertexPath::GetPointAtTime(float t, EndOfPathInstruction end) const {
@@ -117,12 +121,7 @@ Vector3 VertexPath::GetPointAtTime(float t, EndOfPathInstruction end) const {
 }
 
 Vector3 VertexPath::GetDirectionAtDistance(float distance, EndOfPathInstruction end) const {
-    if (_points.empty()) throw std::logic_error("VertexPath: querying an empty path");
-    if (_points.size() < 2) return ToWorldDirection(_tangents.front());
-    Lookup at = Find(MapDistance(distance, end));
-    Vector3 a = _tangents[static_cast<size_t>(at.index)];
-    Vector3 b = _tangents[static_cast<size_t>(at.index + 1)];
-    return ToWorldDirection(Vector3::LerpUnclamped(a, b, at.blend));
+    return ToWorldDirection(Sample(_tangents, distance, end));
 }
 
 Vector3 VertexPath::GetDirectionAtTime(float t, EndOfPathInstruction end) const {

@@ -49,6 +49,8 @@ private:
     };
     float MapDistance(float distance, EndOfPathInstruction end) const;
     Lookup Find(float distance) const;
+    // One of the per-vertex lists blended at a distance.
+    Vector3 Sample(const std::vector<Vector3>& values, float distance, EndOfPathInstruction end) const;
     Vector3 ToWorldPoint(Vector3 local) const;
     Vector3 ToWorldDirection(Vector3 local) const;
 

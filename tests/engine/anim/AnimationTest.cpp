@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/MotionTestKit.h"
+
 #include <string>
 #include <vector>
 
@@ -12,17 +14,12 @@
 
 namespace {
 
+using motiontest::FramesOf;
+
 using animtest::EventRecorder;
 using animtest::MakeClip;
 using engine::GameObject;
 using Log = std::vector<std::string>;
-
-engine::RuntimeOptions FramesOf(float seconds) {
-    auto options = support::HeadlessHarness::DefaultOptions();
-    options.frameTime = seconds;
-    options.maximumDeltaTime = 1.0f;
-    return options;
-}
 
 struct LegacyAnimationFixture : ::testing::Test {
     LegacyAnimationFixture() { EventRecorder::RegisterMethods(); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/MotionTestKit.h"
+
 #include <any>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "support/LogCapture.h"
 
 namespace {
+
+using motiontest::FramesOf;
 
 using animtest::EventRecorder;
 using animtest::MakeClip;
@@ -39,13 +43,6 @@ std::shared_ptr<engine::AnimatorController> LayoutController() {
     c->AddTransition({"Shown", "Closing", {{AnimatorConditionMode::If, "Close"}}});
     c->AddTransition({"Closing", "Gone", {}, true, 1.0f});
     return c;
-}
-
-engine::RuntimeOptions FramesOf(float seconds) {
-    auto options = support::HeadlessHarness::DefaultOptions();
-    options.frameTime = seconds;
-    options.maximumDeltaTime = 1.0f;
-    return options;
 }
 
 struct AnimatorFixture : ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/MotionTestKit.h"
+
 #include "engine/path/BezierWalkerWithSpeed.h"
 #include "engine/path/BezierWalkerWithTime.h"
 #include "engine/scene/Objects.h"
@@ -9,16 +11,12 @@
 
 namespace {
 
+using motiontest::ExpectNear;
+
 using engine::BezierHandleMode;
 using engine::BezierPoint;
 using engine::BezierSpline;
 using engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // A straight spline from (0,0) to (10,0) whose handles crowd the far end, so t runs unevenly along it.
 BezierSpline& UnevenLine() {

@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/MotionTestKit.h"
+
 #include "engine/scene/Objects.h"
 #include "support/HeadlessHarness.h"
 
 namespace {
 
-using engine::Vector3;
+using motiontest::ExpectNear;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::Vector3;
 
 TEST(PathCreator, SampledPathMovesWithItsObjectAndFollowsEdits) {
     support::HeadlessHarness harness;

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/MotionTestKit.h"
+
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using motiontest::ExpectNear;
 
 TEST(Spline, InsertedPointsHaveZeroTangentsAndLinearMode) {
     Spline spline;

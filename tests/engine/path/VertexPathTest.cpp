@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/MotionTestKit.h"
+
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -10,11 +12,7 @@
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using motiontest::ExpectNear;
 
 // A straight segment whose controls crowd its far end: by parameter it runs very unevenly.
 VertexPath UnevenLine() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/MotionTestKit.h"
+
 #include <string>
 #include <vector>
 
@@ -11,22 +13,13 @@
 
 namespace {
 
+using motiontest::ExpectNear;
+using motiontest::FramesOf;
+
 using engine::Ease;
 using engine::GameObject;
 using engine::Tweens;
 using engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-engine::RuntimeOptions FramesOf(float seconds) {
-    auto options = support::HeadlessHarness::DefaultOptions();
-    options.frameTime = seconds;
-    return options;
-}
 
 TEST(Tweens, SequenceKeepsItsTimingOnTheVirtualClock) {
     std::vector<std::string> log;
