@@ -10,6 +10,8 @@ AnimatedComponent::AnimatedComponent(const AnimatedComponent& other) : Component
 
 void AnimatedComponent::OnEnable() {
     AnimationSystem::Require().Register(*this);
+    // Bind afresh: a pooled or re-activated object may have changed its tree since.
+    _binding.Clear();
     OnPlayerEnabled();
 }
 

@@ -19,8 +19,9 @@ public:
     // unscaled delta times.
     virtual void Animate(float deltaTime, float unscaledDeltaTime) = 0;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    // Join and leave the system; players hook in through OnPlayerEnabled and OnPlayerDisabled.
+    void OnEnable() final;
+    void OnDisable() final;
 
 protected:
     AnimatedComponent() = default;
