@@ -214,20 +214,15 @@ Rect Collider2D::Bounds() const {
         Vector3 p = GetTransform().Position();
         return {p.x, p.y, 0.0f, 0.0f};
     }
-    b2AABB box;
-    bool first = true;
     const b2Transform& xf = _live.body->GetTransform();
+    b2AABB box;
+    _live.fixtures.front()->GetShape()->ComputeAABB(&box, xf, 0);
     for (const b2Fixture* fixture : _live.fixtures) {
         const b2Shape* shape = fixture->GetShape();
         for (int child = 0; child < shape->GetChildCount(); ++child) {
             b2AABB piece;
             shape->ComputeAABB(&piece, xf, child);
-            if (first) {
-                box = piece;
-                first = false;
-            } else {
-                box.Combine(piece);
-            }
+            box.Combine(piece);
         }
     }
     return {box.lowerBound.x, box.lowerBound.y, box.upperBound.x - box.lowerBound.x,
