@@ -8,6 +8,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/ContactPoint2D.h"
+#include "engine/physics/NotCopied.h"
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -27,8 +28,10 @@ class Collider2D : public Component {
 public:
     ~Collider2D() override;
 
-    // A trigger collides with nothing; it reports what enters and leaves it (OnTriggerEnter2D/Exit2D on the
-    // components of its object, after the physics step).
+    // A trigger collides with nothing; it reports each collider that enters and leaves it, once per collider
+    // pair, to every component of its object (disabled ones too) and of its body's object: OnTriggerEnter2D/
+    // Exit2D after the physics step. Switching the other collider off counts as leaving; a destroyed one is
+    // not reported. As in Box2D, only pairs in which one side has a dynamic body meet at all.
     bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool trigger);
     Vector2 Offset() const { return _offset; }
@@ -67,7 +70,6 @@ private:
     friend class Rigidbody2D;
     friend class Physics2D;
 
-    // Run-time state: never copied to a clone.
     struct Live {
         std::vector<b2Fixture*> fixtures;
         b2Body* body = nullptr;         // where the fixtures are
@@ -77,10 +79,6 @@ private:
         Matrix2D built;                 // collider space to body space when the fixtures were made
         int layer = 0;
         bool queued = false;            // waiting for the system to place it again
-
-        Live() = default;
-        Live(const Live&) {}
-        Live& operator=(const Live&) { return *this; }
     };
 
     // Destroys the fixtures and, when the collider is enabled, makes them again where they belong now.
@@ -99,7 +97,7 @@ private:
     float _density = 1.0f;
     float _friction = 0.4f;
     float _bounciness = 0.0f;
-    Live _live;
+    NotCopied<Live> _live;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/NotCopied.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -72,10 +73,6 @@ private:
         uintptr_t handle = 0;
         bool autoConfigure = true;  // work the connected anchor out at the next making
         bool queued = false;
-
-        Live() = default;
-        Live(const Live&) {}
-        Live& operator=(const Live&) { return *this; }
     };
 
     // False while a body is missing.
@@ -89,7 +86,7 @@ private:
     Vector2 _anchor;
     Vector2 _connectedAnchor;
     bool _autoConfigureConnectedAnchor = true;
-    Live _live;
+    NotCopied<Live> _live;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/physics/ContactPoint2D.h"
+#include "engine/physics/NotCopied.h"
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -120,7 +121,6 @@ private:
     friend class Collider2D;
     friend class Joint2D;
 
-    // Run-time state: never copied to a clone.
     struct Live {
         b2Body* body = nullptr;
         b2Joint* constraint = nullptr;
@@ -132,10 +132,6 @@ private:
         bool rotatePending = false;
         Vector2 moveTarget;
         float rotateTarget = 0.0f;  // radians
-
-        Live() = default;
-        Live(const Live&) {}
-        Live& operator=(const Live&) { return *this; }
     };
 
     void CreateBody();
@@ -156,7 +152,7 @@ private:
     float _angularDrag = 0.05f;
     float _gravityScale = 1.0f;
     RigidbodyConstraints2D _constraints = RigidbodyConstraints2D::None;
-    Live _live;
+    NotCopied<Live> _live;
 };
 
 }  // namespace engine

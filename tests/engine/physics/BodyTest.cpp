@@ -168,6 +168,15 @@ TEST(Rigidbody2D, ClonesGetTheirOwnBodyAndTemplatesStayOutOfTheWorld) {
     EXPECT_LT(bodyA->Position().y, -0.1f);
     EXPECT_NEAR(bodyB->Position().x, 5.0f, Tolerance);
     EXPECT_EQ(harness.Runtime().GetSystem<engine::Physics2DSystem>()->BodyCount(), 2);
+
+    // A copy of an object in the world gets a body of its own, not a share of the original's.
+    engine::GameObject& copy = engine::Instantiate(a);
+    auto* copyBody = copy.GetComponent<Rigidbody2D>();
+    engine::DestroyImmediate(a);
+    harness.RunSeconds(0.2);
+    EXPECT_TRUE(copyBody->IsInWorld());
+    EXPECT_EQ(copyBody->AttachedColliders().size(), 1u);
+    EXPECT_EQ(engine::Physics2D::OverlapPoint(XY(copy.GetTransform().Position())), copy.GetComponent<engine::Collider2D>());
 }
 
 TEST(Rigidbody2D, DisablingTheBodyLeavesItsCollidersStandingWhereTheyAre) {

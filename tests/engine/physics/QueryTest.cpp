@@ -39,6 +39,14 @@ TEST(PhysicsQuery, OverlapPointListsCollidersInCreationOrderWithinTheMask) {
               (std::vector<Collider2D*>{&hidden}));
     EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}, LayerMask::Bit(3)), nullptr);
     EXPECT_TRUE(Physics2D::OverlapPointAll({3.0f, 0.0f}).empty());
+
+    // Switched off and on again (as pooled objects are), a collider keeps its place in the order, even when
+    // Box2D has handed its slot to a newer one meanwhile.
+    a.GetGameObject().SetActive(false);
+    auto& d = Disc("D", {0.0f, 0.5f}, 1.0f);
+    a.GetGameObject().SetActive(true);
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.0f, 0.0f}), (std::vector<Collider2D*>{&a, &b, &c, &d}));
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0.0f, 0.0f}, 0.1f), (std::vector<Collider2D*>{&a, &b, &c, &d}));
 }
 
 TEST(PhysicsQuery, OverlapCircleFillsAtMostTheBufferAndLeavesTheRest) {
