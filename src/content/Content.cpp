@@ -1,0 +1,14 @@
+#include "content/Content.h"
+
+#include "content/PlaceholderScene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace content {
+
+void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.RegisterScene(PlaceholderScene::Name, &PlaceholderScene::Build);
+}
+
+std::string FirstSceneName() { return PlaceholderScene::Name; }
+
+}  // namespace content

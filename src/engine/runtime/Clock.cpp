@@ -1,0 +1,17 @@
+#include "engine/runtime/Clock.h"
+
+#include <chrono>
+
+namespace engine {
+
+double SystemClock::MonotonicSeconds() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double SystemClock::UtcNowUnixSeconds() const {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace engine

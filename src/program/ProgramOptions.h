@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of the program.
+struct ProgramOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<double> seconds;
+    std::optional<uint64_t> frames;
+    std::optional<uint32_t> seed;
+    std::filesystem::path dataDir;
+    std::filesystem::path resourcesDir;
+};
+
+struct ParseResult {
+    ProgramOptions options;
+    // Empty on success; otherwise a message for the user.
+    std::string error;
+};
+
+ParseResult ParseProgramOptions(const std::vector<std::string>& arguments);
+std::string ProgramUsage();

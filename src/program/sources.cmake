@@ -1,0 +1,4 @@
+list(APPEND PROGRAM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Program.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramOptions.cpp
+)

@@ -1,0 +1,6 @@
+list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FrameOrderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RandomTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoutineTest.cpp
+)
+include(${CMAKE_CURRENT_LIST_DIR}/device.cmake OPTIONAL)

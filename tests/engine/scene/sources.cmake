@@ -1,0 +1,5 @@
+list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/LifecycleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ObjectsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TransformTest.cpp
+)

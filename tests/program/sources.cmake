@@ -1,0 +1,3 @@
+list(APPEND PROGRAM_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramOptionsTest.cpp
+)
