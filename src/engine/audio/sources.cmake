@@ -8,7 +8,9 @@ endif()
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AudioClip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioRecorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioSynth.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MixerBackend.cpp
 )
 list(APPEND ENGINE_LIBS PkgConfig::SDL2 PkgConfig::SDL2_MIXER)

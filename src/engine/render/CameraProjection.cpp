@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/Bounds.h"
 
 namespace engine {
 
@@ -48,14 +49,9 @@ Matrix2D CameraProjection::WorldToTarget(float targetHeight) const {
 }
 
 Rect CameraProjection::VisibleWorldBounds() const {
-    Vector2 corners[4] = {ViewportToWorld({0, 0}), ViewportToWorld({1, 0}), ViewportToWorld({0, 1}),
-                          ViewportToWorld({1, 1})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vector2& c : corners) {
-        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    const Vector2 corners[4] = {ViewportToWorld({0, 0}), ViewportToWorld({1, 0}), ViewportToWorld({0, 1}),
+                                ViewportToWorld({1, 1})};
+    return BoundingRect(corners);
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ struct TextStyle {
     bool richText = true;    // colour tags
     float lineSpacing = 1.0f;  // times the font's line height
     float wrapWidth = 0.0f;  // pixels; 0 keeps lines as written
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 // Lays out and draws text with the library's fonts: lines split at '\n' and, when a wrap width is set,

@@ -9,14 +9,22 @@ if(NOT TARGET PkgConfig::SDL2_TTF)
 endif()
 
 list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraProjection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IconPainter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LineRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParticleSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RenderSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RichText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SortingLayers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowBackend.cpp
