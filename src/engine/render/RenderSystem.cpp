@@ -13,7 +13,14 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem() : _backend(std::make_unique<NullBackend>()), _frame(1, 1) {}
+namespace {
+// Resampled sprites kept for the frame: 32 MB, room for a few full-screen pictures and many small ones.
+constexpr size_t SpriteCachePixels = 8u << 20;
+}  // namespace
+
+RenderSystem::RenderSystem() : _backend(std::make_unique<NullBackend>()), _frame(1, 1) {
+    _frame.EnableSpriteCache(SpriteCachePixels);
+}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -116,8 +123,12 @@ void RenderSystem::OnRender() {
 
     std::vector<Camera*> cameras = Cameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    // What no camera covers stays black.
-    _frame.Clear(Color::Black());
+    // What no camera covers stays black; a camera clearing the whole screen makes that unnecessary.
+    Rect whole{0.0f, 0.0f, static_cast<float>(_frame.Width()), static_cast<float>(_frame.Height())};
+    bool covered = std::any_of(cameras.begin(), cameras.end(), [&](const Camera* c) {
+        return c->ClearFlags() == CameraClearFlags::SolidColor && c->PixelRect() == whole;
+    });
+    if (!covered) _frame.Clear(Color::Black());
     std::vector<Renderer*> renderers = SortedRenderers();
     for (Camera* camera : cameras) DrawCamera(*camera, renderers);
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/render/PixelFormat.h"
@@ -13,10 +14,15 @@ namespace engine {
 
 namespace pf = PixelFormat;
 
+namespace {
+std::atomic<uint64_t> nextTextureId{1};
+}
+
 Texture::Texture(int width, int height)
     : _width(std::max(1, width)),
       _height(std::max(1, height)),
-      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u) {}
+      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u),
+      _id(nextTextureId++) {}
 
 std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface& surface) {
     // ConvertSurfaceFormat does not modify its source; SDL just lacks the const.
@@ -98,7 +104,10 @@ const Texture& Texture::MipLevel(int level) const {
     return *current;
 }
 
-void Texture::Invalidate() { _mips.clear(); }
+void Texture::Invalidate() {
+    _mips.clear();
+    ++_version;
+}
 
 bool Texture::HasTransparency() const {
     return std::any_of(_pixels.begin(), _pixels.end(), [](uint32_t p) { return pf::A(p) != 255; });

@@ -73,6 +73,13 @@ void WindowBackend::Present(const Texture& frame) {
     SDL_RenderClear(_renderer);
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     SDL_RenderPresent(_renderer);
+    // Keeps the window responsive even before anything reads the events.
+    SDL_PumpEvents();
+}
+
+bool WindowBackend::CloseRequested() const {
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
 
     std::string_view Name() const override { return "window"; }
     void Present(const Texture& frame) override;
+    // True once the user has asked to close the window. Reads the event queue without taking events from it.
+    bool CloseRequested() const;
     bool IsAccelerated() const { return _accelerated; }
     SDL_Window* Window() const { return _window; }
 
