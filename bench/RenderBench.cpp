@@ -62,8 +62,9 @@ void RenderSystemFrame(benchmark::State& state) {
     render.SetBackend(std::make_unique<engine::OffscreenBackend>());
     engine::GameObject& cameraObject = engine::CreateGameObject("Camera");
     cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(CameraSize);
-    engine::CreateGameObject("Backdrop").AddComponent<engine::SpriteRenderer>().SetSprite(
-        engine::SpriteFactory::Gradient(BackdropSpec()));
+    engine::CreateGameObject("Backdrop")
+        .AddComponent<engine::SpriteRenderer>()
+        .SetSprite(engine::SpriteFactory::Gradient(BackdropSpec()));
     auto sprite = engine::SpriteFactory::Disc(BallSpec());
     for (int k = 0; k < Balls; ++k) {
         engine::GameObject& ball = engine::CreateGameObject("Ball");
@@ -79,7 +80,8 @@ void RenderSystemFrame(benchmark::State& state) {
 BENCHMARK(RenderSystemFrame)->Unit(benchmark::kMillisecond);
 
 SDL_Surface* SurfaceOf(const engine::Texture& art) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, art.Width(), art.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, art.Width(), art.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_memcpy(surface->pixels, art.Pixels(), static_cast<size_t>(art.Width()) * art.Height() * 4);
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
     return surface;
@@ -97,8 +99,8 @@ void SdlBlitFrame(benchmark::State& state) {
         SDL_BlitScaled(backdrop, nullptr, frame, nullptr);
         for (int k = 0; k < Balls; ++k) {
             engine::Vector2 p = BallPosition(k);
-            SDL_Rect to{static_cast<int>(540.0f + p.x * ppu) - side / 2, static_cast<int>(960.0f - p.y * ppu) - side / 2,
-                        side, side};
+            SDL_Rect to{static_cast<int>(540.0f + p.x * ppu) - side / 2,
+                        static_cast<int>(960.0f - p.y * ppu) - side / 2, side, side};
             SDL_BlitScaled(ball, nullptr, frame, &to);
         }
         benchmark::DoNotOptimize(frame->pixels);

@@ -16,7 +16,8 @@
 namespace {
 
 // Headless runs draw offscreen, so a screenshot can be taken; others draw into a window.
-std::unique_ptr<engine::RenderBackend> OpenDisplay(bool headless, const std::string& title, std::string& error) {
+std::unique_ptr<engine::RenderBackend> OpenDisplay(bool headless, const std::string& title,
+                                                   std::string& error) {
     if (headless) return std::make_unique<engine::OffscreenBackend>();
     return engine::WindowBackend::Open(title, engine::Screen::Width(), engine::Screen::Height(), error);
 }

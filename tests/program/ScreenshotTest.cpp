@@ -21,8 +21,8 @@ ProgramOptions Parse(std::vector<std::string> arguments) {
 TEST(ProgramScreenshot, HeadlessRunSavesTheLastFrameOfThePlaceholderScene) {
     support::TempDir dir;
     auto shot = dir.Path() / "out.png";
-    ProgramOptions options = Parse({"--headless", "--seconds", "1", "--data-dir", dir.Path().string(), "--screenshot",
-                                    shot.string()});
+    ProgramOptions options = Parse(
+        {"--headless", "--seconds", "1", "--data-dir", dir.Path().string(), "--screenshot", shot.string()});
     EXPECT_EQ(options.screenshot, shot);
     ASSERT_EQ(RunProgram(options), 0);
 
@@ -39,7 +39,7 @@ TEST(ProgramScreenshot, HeadlessRunSavesTheLastFrameOfThePlaceholderScene) {
 
 TEST(ProgramScreenshot, AFileThatCannotBeWrittenFailsTheRun) {
     support::TempDir dir;
-    ProgramOptions options = Parse({"--headless", "--frames", "1", "--data-dir", dir.Path().string(), "--screenshot",
-                                    (dir.Path() / "no" / "such" / "folder.png").string()});
+    ProgramOptions options = Parse({"--headless", "--frames", "1", "--data-dir", dir.Path().string(),
+                                    "--screenshot", (dir.Path() / "no" / "such" / "folder.png").string()});
     EXPECT_EQ(RunProgram(options), 1);
 }

@@ -5,16 +5,29 @@
 
 #include "engine/math/Color.h"
 
-// Packing and blending of the 32-bit premultiplied pixels every texture and frame uses (A R G B, high to low).
+// Packing and blending of the 32-bit premultiplied pixels every texture and frame uses (A R G B, high to
+// low).
 namespace engine::PixelFormat {
 
-constexpr uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
-constexpr uint32_t A(uint32_t p) { return p >> 24; }
-constexpr uint32_t R(uint32_t p) { return (p >> 16) & 0xFFu; }
-constexpr uint32_t G(uint32_t p) { return (p >> 8) & 0xFFu; }
-constexpr uint32_t B(uint32_t p) { return p & 0xFFu; }
+constexpr uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+constexpr uint32_t A(uint32_t p) {
+    return p >> 24;
+}
+constexpr uint32_t R(uint32_t p) {
+    return (p >> 16) & 0xFFu;
+}
+constexpr uint32_t G(uint32_t p) {
+    return (p >> 8) & 0xFFu;
+}
+constexpr uint32_t B(uint32_t p) {
+    return p & 0xFFu;
+}
 
-inline uint32_t ToByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+inline uint32_t ToByte(float v) {
+    return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // Straight-alpha colour to a premultiplied pixel.
 inline uint32_t FromColor(Color c) {

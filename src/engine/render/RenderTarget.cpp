@@ -86,7 +86,8 @@ void RenderTarget::EnableSpriteCache(size_t budgetPixels) {
     _spriteCache = budgetPixels > 0 ? std::make_unique<ScaledSpriteCache>(budgetPixels) : nullptr;
 }
 
-void RenderTarget::DrawSprite(const Sprite& sprite, const Matrix2D& localToPixels, const SpriteDrawOptions& options) {
+void RenderTarget::DrawSprite(const Sprite& sprite, const Matrix2D& localToPixels,
+                              const SpriteDrawOptions& options) {
     if (options.tint.a <= 0.0f || _clip.IsEmpty()) return;
     const Rect& region = sprite.TextureRect();
     Vector2 pivot = sprite.PivotPixels();
@@ -108,7 +109,8 @@ bool RenderTarget::DrawUnrotated(const Texture& texture, const Rect& region, con
     PixelRect source{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
                      static_cast<int>(region.height)};
     if (static_cast<float>(source.x) != region.x || static_cast<float>(source.y) != region.y ||
-        static_cast<float>(source.width) != region.width || static_cast<float>(source.height) != region.height)
+        static_cast<float>(source.width) != region.width ||
+        static_cast<float>(source.height) != region.height)
         return false;
     float left = std::min(m.tx, m.tx + m.a * region.width), top = std::min(m.ty, m.ty + m.d * region.height);
     int width = static_cast<int>(std::lround(std::fabs(m.a) * region.width));
@@ -122,13 +124,22 @@ bool RenderTarget::DrawUnrotated(const Texture& texture, const Rect& region, con
         BlitRegion(texture, source, x, y, tint);
         return true;
     }
-    if (!_spriteCache || static_cast<size_t>(width) * static_cast<size_t>(height) > _spriteCache->Budget() / 4) return false;
-    ScaledSpriteCache::Key key{texture.Id(), texture.Version(), source.x, source.y, source.width, source.height,
-                               width, height, flipX, flipY};
+    if (!_spriteCache ||
+        static_cast<size_t>(width) * static_cast<size_t>(height) > _spriteCache->Budget() / 4)
+        return false;
+    ScaledSpriteCache::Key key{texture.Id(), texture.Version(),
+                               source.x,     source.y,
+                               source.width, source.height,
+                               width,        height,
+                               flipX,        flipY};
     const Texture& scaled = _spriteCache->Get(key, [&] {
         auto image = std::make_unique<Texture>(width, height);
         float fx = static_cast<float>(width) / region.width, fy = static_cast<float>(height) / region.height;
-        Matrix2D fit{flipX ? -fx : fx, 0.0f, 0.0f, flipY ? -fy : fy, flipX ? static_cast<float>(width) : 0.0f,
+        Matrix2D fit{flipX ? -fx : fx,
+                     0.0f,
+                     0.0f,
+                     flipY ? -fy : fy,
+                     flipX ? static_cast<float>(width) : 0.0f,
                      flipY ? static_cast<float>(height) : 0.0f};
         SpriteRasterizer::Draw(*image, {0, 0, width, height}, texture, region, fit, Color::White());
         return image;

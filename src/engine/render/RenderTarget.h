@@ -72,16 +72,20 @@ public:
     // Blends a solid rectangle.
     void FillRect(const PixelRect& rect, Color color);
 
-    // Draws a sprite given the mapping from its local space (world units, y up, origin at the pivot) to pixels.
-    void DrawSprite(const Sprite& sprite, const Matrix2D& localToPixels, const SpriteDrawOptions& options = {});
+    // Draws a sprite given the mapping from its local space (world units, y up, origin at the pivot) to
+    // pixels.
+    void DrawSprite(const Sprite& sprite, const Matrix2D& localToPixels,
+                    const SpriteDrawOptions& options = {});
     // Blends a picture at whole-pixel position (x, y) at its own size, tinted.
     void DrawImage(const Texture& image, int x, int y, Color tint = Color::White());
     // Draws triangles (each three vertices), coloured by the vertices and, when given, textured.
     // With `repeat` the texel coordinates wrap around the texture; otherwise they clamp to its edge.
-    void DrawTriangles(std::span<const Vertex> vertices, const Texture* texture = nullptr, bool repeat = false);
+    void DrawTriangles(std::span<const Vertex> vertices, const Texture* texture = nullptr,
+                       bool repeat = false);
 
-    // Keeps resampled copies (up to `budgetPixels` in all) of sprites drawn unrotated, so one drawn at the same
-    // size every frame is filtered only once; such sprites land on whole pixels. 0 switches the cache off.
+    // Keeps resampled copies (up to `budgetPixels` in all) of sprites drawn unrotated, so one drawn at the
+    // same size every frame is filtered only once; such sprites land on whole pixels. 0 switches the cache
+    // off.
     void EnableSpriteCache(size_t budgetPixels);
 
 private:

@@ -14,7 +14,9 @@
 namespace engine::Sampling {
 
 // 16.16 fixed point, rounded.
-inline int64_t ToFixed(float v) { return static_cast<int64_t>(std::llround(static_cast<double>(v) * 65536.0)); }
+inline int64_t ToFixed(float v) {
+    return static_cast<int64_t>(std::llround(static_cast<double>(v) * 65536.0));
+}
 
 // Bilinear blend of four pixels with weights fx/256 towards the right and fy/256 towards the bottom.
 inline uint32_t Blend4(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy);
@@ -34,13 +36,15 @@ inline uint32_t BlendPairs(__m128i top, __m128i bottom, uint32_t fx, uint32_t fy
     const __m128i zero = _mm_setzero_si128();
     top = _mm_unpacklo_epi8(top, zero);
     bottom = _mm_unpacklo_epi8(bottom, zero);
-    __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
-                                                  _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy)))),
-                                    8);
+    __m128i column =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                                     _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy)))),
+                       8);
     __m128i right = _mm_srli_si128(column, 8);
-    __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(column, _mm_set1_epi16(static_cast<short>(256 - fx))),
-                                                 _mm_mullo_epi16(right, _mm_set1_epi16(static_cast<short>(fx)))),
-                                   8);
+    __m128i mixed =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(column, _mm_set1_epi16(static_cast<short>(256 - fx))),
+                                     _mm_mullo_epi16(right, _mm_set1_epi16(static_cast<short>(fx)))),
+                       8);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
 }
 
@@ -59,7 +63,9 @@ inline int Wrap(int i, int n) {
     return m < 0 ? m + n : m;
 }
 
-inline int ClampIndex(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
+inline int ClampIndex(int i, int n) {
+    return i < 0 ? 0 : (i >= n ? n - 1 : i);
+}
 
 // A rectangle of texels of one texture, read with bilinear filtering.
 // Coordinates are 16.16 fixed point relative to the area's top-left corner, texel centres at +0.5.

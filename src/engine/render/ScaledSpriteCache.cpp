@@ -25,9 +25,11 @@ const Texture& ScaledSpriteCache::Get(const Key& key, const std::function<std::u
 }
 
 void ScaledSpriteCache::EvictOldest() {
-    auto oldest = std::min_element(_entries.begin(), _entries.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-    _pixels -= static_cast<size_t>(oldest->second.image->Width()) * static_cast<size_t>(oldest->second.image->Height());
+    auto oldest = std::min_element(_entries.begin(), _entries.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
+    _pixels -= static_cast<size_t>(oldest->second.image->Width()) *
+               static_cast<size_t>(oldest->second.image->Height());
     _entries.erase(oldest);
 }
 

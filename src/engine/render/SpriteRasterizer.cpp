@@ -36,8 +36,8 @@ struct SpriteSpanJob {
 };
 
 template <bool Repeat, bool Tinted>
-void RunSpriteSpans(Texture& target, const PixelRect& clip, int rowFirst, int rowEnd, const SpriteSpanJob& job,
-                    float extentW, float extentH) {
+void RunSpriteSpans(Texture& target, const PixelRect& clip, int rowFirst, int rowEnd,
+                    const SpriteSpanJob& job, float extentW, float extentH) {
     uint32_t* pixels = target.Pixels();
     const int stride = target.Width();
     const Matrix2D& e = job.pixelToExtent;
@@ -120,8 +120,10 @@ void Draw(Texture& target, const PixelRect& clip, const Texture& texture, const 
     job.area.stride = tex.Width();
     job.area.x = std::clamp(static_cast<int>(std::lround(region.x * fx)), 0, tex.Width() - 1);
     job.area.y = std::clamp(static_cast<int>(std::lround(region.y * fy)), 0, tex.Height() - 1);
-    job.area.width = std::clamp(static_cast<int>(std::lround(region.width * fx)), 1, tex.Width() - job.area.x);
-    job.area.height = std::clamp(static_cast<int>(std::lround(region.height * fy)), 1, tex.Height() - job.area.y);
+    job.area.width =
+        std::clamp(static_cast<int>(std::lround(region.width * fx)), 1, tex.Width() - job.area.x);
+    job.area.height =
+        std::clamp(static_cast<int>(std::lround(region.height * fy)), 1, tex.Height() - job.area.y);
     job.pixelToExtent = texelToPixels.Inverse();
     job.tint = pf::Tint::From(tint);
 
@@ -130,19 +132,26 @@ void Draw(Texture& target, const PixelRect& clip, const Texture& texture, const 
     float offsetU = offset.x - std::floor(offset.x);
     float offsetV = offset.y - std::floor(offset.y);
     float areaW = static_cast<float>(job.area.width), areaH = static_cast<float>(job.area.height);
-    Matrix2D extentToSample{areaW / region.width * scale.x, 0.0f, 0.0f,
-                            areaH / region.height * scale.y, offsetU * areaW, -offsetV * areaH};
+    Matrix2D extentToSample{areaW / region.width * scale.x,
+                            0.0f,
+                            0.0f,
+                            areaH / region.height * scale.y,
+                            offsetU * areaW,
+                            -offsetV * areaH};
     job.pixelToSample = extentToSample * job.pixelToExtent;
 
     bool tinted = !job.tint.IsWhite();
     if (repeat) {
-        if (tinted) RunSpriteSpans<true, true>(target, clip, rowFirst, rowEnd, job, region.width, region.height);
-        else RunSpriteSpans<true, false>(target, clip, rowFirst, rowEnd, job, region.width, region.height);
+        if (tinted)
+            RunSpriteSpans<true, true>(target, clip, rowFirst, rowEnd, job, region.width, region.height);
+        else
+            RunSpriteSpans<true, false>(target, clip, rowFirst, rowEnd, job, region.width, region.height);
     } else {
-        if (tinted) RunSpriteSpans<false, true>(target, clip, rowFirst, rowEnd, job, region.width, region.height);
-        else RunSpriteSpans<false, false>(target, clip, rowFirst, rowEnd, job, region.width, region.height);
+        if (tinted)
+            RunSpriteSpans<false, true>(target, clip, rowFirst, rowEnd, job, region.width, region.height);
+        else
+            RunSpriteSpans<false, false>(target, clip, rowFirst, rowEnd, job, region.width, region.height);
     }
 }
-
 
 }  // namespace engine::SpriteRasterizer

@@ -10,14 +10,18 @@ namespace engine::TriangleRasterizer {
 
 namespace pf = PixelFormat;
 
-void Draw(Texture& target, const PixelRect& clip, std::span<const Vertex> vertices, const Texture* texture, bool repeat) {
+void Draw(Texture& target, const PixelRect& clip, std::span<const Vertex> vertices, const Texture* texture,
+          bool repeat) {
     Sampling::Area area{};
-    if (texture != nullptr) area = {texture->Pixels(), texture->Width(), 0, 0, texture->Width(), texture->Height()};
+    if (texture != nullptr)
+        area = {texture->Pixels(), texture->Width(), 0, 0, texture->Width(), texture->Height()};
     uint32_t* pixels = target.Pixels();
     const int stride = target.Width();
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
         const Vertex* v[3] = {&vertices[i], &vertices[i + 1], &vertices[i + 2]};
-        auto edge = [](Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        auto edge = [](Vector2 a, Vector2 b, Vector2 p) {
+            return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        };
         float area2 = edge(v[0]->position, v[1]->position, v[2]->position);
         if (std::fabs(area2) < 1e-6f) continue;
         if (area2 < 0.0f) {
@@ -46,7 +50,8 @@ void Draw(Texture& target, const PixelRect& clip, std::span<const Vertex> vertic
         }
         // Top-left rule: a pixel centre exactly on an edge shared by two triangles is drawn once.
         auto isTopLeft = [](Vector2 a, Vector2 b) { return (a.y == b.y && b.x < a.x) || b.y < a.y; };
-        const bool topLeft[3] = {isTopLeft(v[1]->position, v[2]->position), isTopLeft(v[2]->position, v[0]->position),
+        const bool topLeft[3] = {isTopLeft(v[1]->position, v[2]->position),
+                                 isTopLeft(v[2]->position, v[0]->position),
                                  isTopLeft(v[0]->position, v[1]->position)};
         auto covers = [&](const float w[3]) {
             for (int k = 0; k < 3; ++k)
@@ -58,13 +63,15 @@ void Draw(Texture& target, const PixelRect& clip, std::span<const Vertex> vertic
             uint32_t* row = pixels + static_cast<ptrdiff_t>(py) * stride;
             for (int px = x0; px < x1; ++px) {
                 Vector2 p{static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f};
-                float w[3] = {edge(v[1]->position, v[2]->position, p), edge(v[2]->position, v[0]->position, p),
+                float w[3] = {edge(v[1]->position, v[2]->position, p),
+                              edge(v[2]->position, v[0]->position, p),
                               edge(v[0]->position, v[1]->position, p)};
                 if (!covers(w)) continue;
                 for (float& wk : w) wk *= inv;
                 uint32_t ch[4];
                 for (int k = 0; k < 4; ++k)
-                    ch[k] = static_cast<uint32_t>(w[0] * col[0][k] + w[1] * col[1][k] + w[2] * col[2][k] + 0.5f);
+                    ch[k] =
+                        static_cast<uint32_t>(w[0] * col[0][k] + w[1] * col[1][k] + w[2] * col[2][k] + 0.5f);
                 uint32_t c = pf::Pack(ch[0], ch[1], ch[2], ch[3]);
                 if (texture != nullptr) {
                     int64_t u = Sampling::ToFixed(w[0] * v[0]->uv.x + w[1] * v[1]->uv.x + w[2] * v[2]->uv.x);

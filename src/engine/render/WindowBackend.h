@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/runtime/SdlSubsystem.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -40,7 +41,7 @@ private:
     int _textureWidth = 0;
     int _textureHeight = 0;
     bool _accelerated = false;
-    bool _ownsVideo = false;
+    SdlSubsystem _video;  // stopped after the destructor has closed the window
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RichText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScaledSpriteCache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SortingLayers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteFactory.cpp

@@ -19,7 +19,9 @@ std::shared_ptr<Texture> Halves(int w, int h, Color left, Color right) {
 }
 
 // Local units -> pixels: `ppu` pixels per unit, origin at (cx, cy), y flipped.
-Matrix2D Place(float cx, float cy, float ppu) { return {ppu, 0.0f, 0.0f, -ppu, cx, cy}; }
+Matrix2D Place(float cx, float cy, float ppu) {
+    return {ppu, 0.0f, 0.0f, -ppu, cx, cy};
+}
 
 void ExpectColor(const RenderTarget& target, int x, int y, Color expected, float tolerance = 0.02f) {
     Color c = target.Pixels().GetPixel(x, y);
@@ -173,7 +175,8 @@ TEST(RenderTargetSpriteCache, UnrotatedSpritesMatchTheFilteredPathAndFollowTextu
         for (int pass = 0; pass < 2; ++pass) cached.DrawSprite(sprite, Place(50, 30, 40), options);
         filtered.DrawSprite(sprite, Place(50, 30, 40), options);
         for (int y = 12; y < 48; y += 5)
-            for (int x = 12; x < 88; x += 5) ExpectColor(cached, x, y, filtered.Pixels().GetPixel(x, y), 0.04f);
+            for (int x = 12; x < 88; x += 5)
+                ExpectColor(cached, x, y, filtered.Pixels().GetPixel(x, y), 0.04f);
     }
 
     RenderTarget target(100, 60);

@@ -20,8 +20,10 @@ public:
         setenv("SDL_VIDEODRIVER", name, 1);
     }
     ~VideoDriver() {
-        if (_old) setenv("SDL_VIDEODRIVER", _old->c_str(), 1);
-        else unsetenv("SDL_VIDEODRIVER");
+        if (_old)
+            setenv("SDL_VIDEODRIVER", _old->c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
     }
 
 private:
