@@ -11,8 +11,16 @@ namespace engine {
 std::unique_ptr<WindowBackend> WindowBackend::Open(const std::string& title, int screenWidth,
                                                    int screenHeight, std::string& error) {
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
+    const std::string advice = ". Run with --headless to play without a window.";
     if (std::string why; !backend->_video.Start(SDL_INIT_VIDEO, why)) {
-        error = "No display available (" + why + "). Run with --headless to play without a window.";
+        error = "No display available (" + why + ")" + advice;
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; unless asked for, that is no display.
+    std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        error = "No display available (SDL found only its '" + driver + "' video driver)" + advice;
         return nullptr;
     }
     // A phone-shaped screen is taller than most desktops: scale the window down to fit, keeping the aspect.

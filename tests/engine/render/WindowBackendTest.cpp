@@ -33,11 +33,14 @@ private:
 }  // namespace
 
 TEST(WindowBackend, WithoutADisplaySaysSoAndSuggestsHeadless) {
-    VideoDriver driver("no-such-display");
-    std::string error;
-    EXPECT_EQ(WindowBackend::Open("test", 1080, 1920, error), nullptr);
-    EXPECT_NE(error.find("No display"), std::string::npos) << error;
-    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    // No driver at all, and a fall-back to SDL's invisible driver that nobody asked for.
+    for (const char* drivers : {"no-such-display", "no-such-display,offscreen"}) {
+        VideoDriver driver(drivers);
+        std::string error;
+        EXPECT_EQ(WindowBackend::Open("test", 1080, 1920, error), nullptr) << drivers;
+        EXPECT_NE(error.find("No display"), std::string::npos) << error;
+        EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    }
 }
 
 TEST(WindowBackend, PresentsFramesAndNoticesACloseRequest) {
