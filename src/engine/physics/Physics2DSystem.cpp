@@ -172,6 +172,18 @@ void Physics2DSystem::RetryJoints() {
     }
 }
 
+void Physics2DSystem::ReanchorJoints(b2Body& body) {
+    // Handles first: re-making a joint changes the body's joint list.
+    std::vector<uintptr_t> handles;
+    for (b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next) {
+        if (uintptr_t handle = edge->joint->GetUserData().pointer) handles.push_back(handle);
+    }
+    for (uintptr_t handle : handles) {
+        Joint2D* joint = _joints.Find(handle);
+        if (joint && joint->AutoConfigureConnectedAnchor()) joint->Rebuild(Joint2D::AnchorRule::Auto);
+    }
+}
+
 void Physics2DSystem::PullPose(Rigidbody2D& body) {
     Transform& transform = body.GetTransform();
     if (!body._live.body || !transform.HasChanged()) return;
@@ -181,7 +193,7 @@ void Physics2DSystem::PullPose(Rigidbody2D& body) {
     // Compare turns, not raw angles: the body's angle keeps counting past a full turn.
     float turn = std::remainder(b->GetAngle() - angle, 2.0f * Mathf::PI);
     if (b->GetPosition() == b2Vec2(p.x, p.y) && std::fabs(turn) < 1e-6f) return;
-    body.Teleport({p.x, p.y}, angle);
+    body.Teleport({p.x, p.y}, angle, true);
 }
 
 void Physics2DSystem::SyncTransforms() {
@@ -226,7 +238,7 @@ void Physics2DSystem::ApplyMoves(float dt) {
         // Box2D caps how far a body travels in one step; a longer move is a teleport.
         if (b2Distance(target, body->GetPosition()) > 0.9f * b2_maxTranslation ||
             std::fabs(angle - body->GetAngle()) > 0.9f * b2_maxRotation) {
-            component->Teleport(FromB2(target), angle);
+            component->Teleport(FromB2(target), angle, false);
             continue;
         }
         // Travel there within the step, meeting what is in the way; the old velocity comes back afterwards.

@@ -95,6 +95,7 @@ private:
     void QueueMove(Rigidbody2D& body);
     // Brings one body to its transform now (before a joint reads the bodies' poses).
     void PullPose(Rigidbody2D& body);
+    void ReanchorJoints(b2Body& body);
     // The touching points of a body's colliders (or one collider's) after the last step.
     static int ReadContacts(b2Body& body, const Collider2D* only, std::span<ContactPoint2D> contacts);
     void RefilterAll();

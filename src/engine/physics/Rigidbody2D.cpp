@@ -223,7 +223,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     Transform& transform = GetTransform();
     transform.SetPosition({position.x, position.y, transform.Position().z});
     if (!_live.body) return;
-    Teleport(position, _live.body->GetAngle());
+    Teleport(position, _live.body->GetAngle(), true);
     transform.SetHasChanged(false);
 }
 
@@ -231,16 +231,17 @@ void Rigidbody2D::SetRotation(float degrees) {
     Transform& transform = GetTransform();
     transform.SetRotation(Quaternion::AngleZ(degrees));
     if (!_live.body) return;
-    Teleport(FromB2(_live.body->GetPosition()), degrees * Mathf::Deg2Rad);
+    Teleport(FromB2(_live.body->GetPosition()), degrees * Mathf::Deg2Rad, true);
     transform.SetHasChanged(false);
 }
 
-void Rigidbody2D::Teleport(Vector2 position, float radians) {
+void Rigidbody2D::Teleport(Vector2 position, float radians, bool fromOutside) {
     b2Body* body = _live.body;
     bool moved = FromB2(body->GetPosition()) != position;
     body->SetTransform(ToB2(position), radians);
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
     if (moved && _live.constraint) RebuildConstraintJoint();
+    if (fromOutside) Physics2DSystem::Require().ReanchorJoints(*body);
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
