@@ -19,7 +19,9 @@
 namespace engine {
 
 // Box2D's callbacks, passed on to the system. They only record: nothing here may create or destroy.
-class Physics2DSystem::Hooks final : public b2ContactFilter, public b2ContactListener, public b2DestructionListener {
+class Physics2DSystem::Hooks final : public b2ContactFilter,
+                                     public b2ContactListener,
+                                     public b2DestructionListener {
 public:
     explicit Hooks(Physics2DSystem& system) : _system(system) {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return _system.ShouldCollide(*a, *b); }
@@ -45,14 +47,18 @@ Physics2DSystem::Physics2DSystem() : _world(std::make_unique<b2World>(b2Vec2(0.0
 // Components are gone by now (scenes unload before systems); the world takes what is left with it.
 Physics2DSystem::~Physics2DSystem() = default;
 
-Physics2DSystem& Physics2DSystem::Require() { return Runtime::Require().GetOrAddSystem<Physics2DSystem>(); }
+Physics2DSystem& Physics2DSystem::Require() {
+    return Runtime::Require().GetOrAddSystem<Physics2DSystem>();
+}
 
 Physics2DSystem* Physics2DSystem::Find() {
     Runtime* runtime = Runtime::Current();
     return runtime ? runtime->GetSystem<Physics2DSystem>() : nullptr;
 }
 
-Vector2 Physics2DSystem::Gravity() const { return FromB2(_world->GetGravity()); }
+Vector2 Physics2DSystem::Gravity() const {
+    return FromB2(_world->GetGravity());
+}
 
 void Physics2DSystem::SetGravity(Vector2 gravity) {
     _world->SetGravity(ToB2(gravity));
@@ -129,7 +135,8 @@ void Physics2DSystem::OnJointLost(b2Joint& joint) {
 }
 
 void Physics2DSystem::OnFixtureLost(b2Fixture& fixture) {
-    if (Collider2D* collider = _colliders.Find(fixture.GetUserData().pointer)) collider->FixtureLost(&fixture);
+    if (Collider2D* collider = _colliders.Find(fixture.GetUserData().pointer))
+        collider->FixtureLost(&fixture);
 }
 
 void Physics2DSystem::AddBody(Rigidbody2D& body) {
@@ -215,7 +222,9 @@ void Physics2DSystem::SyncTransforms() {
     RetryJoints();
 }
 
-void Physics2DSystem::QueueMove(Rigidbody2D& body) { _moves.emplace_back(&body); }
+void Physics2DSystem::QueueMove(Rigidbody2D& body) {
+    _moves.emplace_back(&body);
+}
 
 void Physics2DSystem::ApplyMoves(float dt) {
     _moved.clear();
@@ -268,7 +277,9 @@ int Depth(const Transform& transform) {
     return depth;
 }
 
-Quaternion TurnZ(float radians) { return {0.0f, 0.0f, std::sin(0.5f * radians), std::cos(0.5f * radians)}; }
+Quaternion TurnZ(float radians) {
+    return {0.0f, 0.0f, std::sin(0.5f * radians), std::cos(0.5f * radians)};
+}
 
 }  // namespace
 
@@ -358,7 +369,9 @@ void Physics2DSystem::DeliverTriggers() {
     }
 }
 
-void Physics2DSystem::OnAfterPhysicsStep() { DeliverTriggers(); }
+void Physics2DSystem::OnAfterPhysicsStep() {
+    DeliverTriggers();
+}
 
 int Physics2DSystem::ReadContacts(b2Body& body, const Collider2D* only, std::span<ContactPoint2D> contacts) {
     struct Found {

@@ -20,9 +20,12 @@ constexpr float MinimumMass = 0.0001f;
 
 b2BodyType ToBox2DType(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -33,9 +36,13 @@ Rigidbody2D::~Rigidbody2D() {
     if (_live.body && Physics2DSystem::Find()) DestroyBody();
 }
 
-void Rigidbody2D::OnEnable() { CreateBody(); }
+void Rigidbody2D::OnEnable() {
+    CreateBody();
+}
 
-void Rigidbody2D::OnDisable() { DestroyBody(); }
+void Rigidbody2D::OnDisable() {
+    DestroyBody();
+}
 
 void Rigidbody2D::CreateBody() {
     if (_live.body) return;
@@ -81,9 +88,13 @@ void Rigidbody2D::DestroyBody() {
     system->RemoveBody(*this);
 }
 
-void Rigidbody2D::AttachCollider(Collider2D& collider) { _live.colliders.push_back(&collider); }
+void Rigidbody2D::AttachCollider(Collider2D& collider) {
+    _live.colliders.push_back(&collider);
+}
 
-void Rigidbody2D::DetachCollider(Collider2D& collider) { std::erase(_live.colliders, &collider); }
+void Rigidbody2D::DetachCollider(Collider2D& collider) {
+    std::erase(_live.colliders, &collider);
+}
 
 void Rigidbody2D::ApplyMass() {
     b2Body* body = _live.body;
@@ -130,7 +141,8 @@ void Rigidbody2D::RebuildConstraintJoint() {
     } else {
         // Free along the one axis that is not frozen.
         b2WheelJointDef rail;
-        rail.Initialize(&ground, body, body->GetPosition(), freezeX ? b2Vec2(0.0f, 1.0f) : b2Vec2(1.0f, 0.0f));
+        rail.Initialize(&ground, body, body->GetPosition(),
+                        freezeX ? b2Vec2(0.0f, 1.0f) : b2Vec2(1.0f, 0.0f));
         _live.constraint = system.World().CreateJoint(&rail);
     }
 }
@@ -186,7 +198,9 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     SetConstraints(static_cast<RigidbodyConstraints2D>(freeze ? bits | flag : bits & ~flag));
 }
 
-Vector2 Rigidbody2D::Velocity() const { return _live.body ? FromB2(_live.body->GetLinearVelocity()) : _live.velocity; }
+Vector2 Rigidbody2D::Velocity() const {
+    return _live.body ? FromB2(_live.body->GetLinearVelocity()) : _live.velocity;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     if (_live.body) {
@@ -287,7 +301,9 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     }
 }
 
-bool Rigidbody2D::IsAwake() const { return _live.body && _live.body->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return _live.body && _live.body->IsAwake();
+}
 
 void Rigidbody2D::Sleep() {
     if (_live.body) _live.body->SetAwake(false);
@@ -302,6 +318,8 @@ int Rigidbody2D::GetContacts(std::span<ContactPoint2D> contacts) const {
     return Physics2DSystem::ReadContacts(*_live.body, nullptr, contacts);
 }
 
-std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const { return _live.colliders; }
+std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const {
+    return _live.colliders;
+}
 
 }  // namespace engine

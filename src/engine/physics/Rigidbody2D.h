@@ -71,7 +71,9 @@ public:
     // Freezing a position axis holds that coordinate where the body is (it follows teleports).
     RigidbodyConstraints2D Constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints2D constraints);
-    bool FreezeRotation() const { return HasConstraint(_constraints, RigidbodyConstraints2D::FreezeRotation); }
+    bool FreezeRotation() const {
+        return HasConstraint(_constraints, RigidbodyConstraints2D::FreezeRotation);
+    }
     void SetFreezeRotation(bool freeze);
 
     Vector2 Velocity() const;

@@ -13,9 +13,10 @@ uint64_t TriggerTracker::PairKey(uintptr_t a, uintptr_t b) {
     return (ia << 32) | ib;
 }
 
-void TriggerTracker::Begin(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b, uintptr_t handleB,
-                           bool bIsTrigger) {
-    if (++_touching[PairKey(handleA, handleB)] == 1) Report(a, handleA, aIsTrigger, b, handleB, bIsTrigger, true);
+void TriggerTracker::Begin(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b,
+                           uintptr_t handleB, bool bIsTrigger) {
+    if (++_touching[PairKey(handleA, handleB)] == 1)
+        Report(a, handleA, aIsTrigger, b, handleB, bIsTrigger, true);
 }
 
 void TriggerTracker::End(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b, uintptr_t handleB,
@@ -27,14 +28,14 @@ void TriggerTracker::End(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Coll
     Report(a, handleA, aIsTrigger, b, handleB, bIsTrigger, false);
 }
 
-void TriggerTracker::Report(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b, uintptr_t handleB,
-                            bool bIsTrigger, bool enter) {
+void TriggerTracker::Report(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b,
+                            uintptr_t handleB, bool bIsTrigger, bool enter) {
     if (aIsTrigger) Record(a, handleA, b, handleB, enter);
     if (bIsTrigger) Record(b, handleB, a, handleA, enter);
 }
 
-void TriggerTracker::Record(Collider2D& trigger, uintptr_t triggerHandle, Collider2D& other, uintptr_t otherHandle,
-                            bool enter) {
+void TriggerTracker::Record(Collider2D& trigger, uintptr_t triggerHandle, Collider2D& other,
+                            uintptr_t otherHandle, bool enter) {
     auto opposite = std::find_if(_events.begin(), _events.end(), [&](const Event& e) {
         return e.triggerHandle == triggerHandle && e.otherHandle == otherHandle && e.enter != enter;
     });

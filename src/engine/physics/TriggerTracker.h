@@ -24,8 +24,10 @@ public:
     };
 
     // One fixture pair began or ended touching; the flags say which side is a trigger.
-    void Begin(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b, uintptr_t handleB, bool bIsTrigger);
-    void End(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b, uintptr_t handleB, bool bIsTrigger);
+    void Begin(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b, uintptr_t handleB,
+               bool bIsTrigger);
+    void End(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b, uintptr_t handleB,
+             bool bIsTrigger);
 
     // The events since the last call, in the order they happened.
     std::vector<Event> TakeEvents();
@@ -33,9 +35,10 @@ public:
 
 private:
     static uint64_t PairKey(uintptr_t a, uintptr_t b);
-    void Record(Collider2D& trigger, uintptr_t triggerHandle, Collider2D& other, uintptr_t otherHandle, bool enter);
-    void Report(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b, uintptr_t handleB, bool bIsTrigger,
+    void Record(Collider2D& trigger, uintptr_t triggerHandle, Collider2D& other, uintptr_t otherHandle,
                 bool enter);
+    void Report(Collider2D& a, uintptr_t handleA, bool aIsTrigger, Collider2D& b, uintptr_t handleB,
+                bool bIsTrigger, bool enter);
 
     std::unordered_map<uint64_t, int> _touching;
     std::vector<Event> _events;

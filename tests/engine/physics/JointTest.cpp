@@ -17,7 +17,9 @@ using support::Place;
 
 namespace {
 
-float DistanceFromOrigin(const Rigidbody2D& body) { return body.Position().Magnitude(); }
+float DistanceFromOrigin(const Rigidbody2D& body) {
+    return body.Position().Magnitude();
+}
 
 TEST(HingeJoint2D, PendulumSwingsAboutAWorldPointItWorksOutItself) {
     support::HeadlessHarness harness;
@@ -47,9 +49,11 @@ TEST(HingeJoint2D, PlacingABodyFromOutsideReanchorsAnAutoConfiguredJoint) {
     pinned.SetPosition({10.0f, 5.0f});
     harness.RunSeconds(1.0);
     EXPECT_NEAR(Vector2::Distance(follows.ConnectedAnchor(), {8.0f, 0.0f}), 0.0f, 0.01f);
-    EXPECT_NEAR(Vector2::Distance(moved.Position(), {8.0f, 0.0f}), 2.0f, 0.02f) << "it swings about its new place";
+    EXPECT_NEAR(Vector2::Distance(moved.Position(), {8.0f, 0.0f}), 2.0f, 0.02f)
+        << "it swings about its new place";
     EXPECT_EQ(stays.ConnectedAnchor(), (Vector2{0.0f, 5.0f}));
-    EXPECT_NEAR(Vector2::Distance(pinned.Position(), {0.0f, 5.0f}), 2.0f, 0.05f) << "pulled back to its pivot";
+    EXPECT_NEAR(Vector2::Distance(pinned.Position(), {0.0f, 5.0f}), 2.0f, 0.05f)
+        << "pulled back to its pivot";
 }
 
 TEST(HingeJoint2D, MotorTurnsAndLimitsHold) {
