@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/ColliderShapes.h"
+#include "engine/physics/ContactReader.h"
 #include "engine/physics/Physics2DSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeTests.h"
@@ -196,7 +197,7 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 
 int Collider2D::GetContacts(std::span<ContactPoint2D> contacts) const {
     if (!_live.body) return 0;
-    return Physics2DSystem::ReadContacts(*_live.body, this, contacts);
+    return ContactReader::Read(*_live.body, this, contacts);
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {

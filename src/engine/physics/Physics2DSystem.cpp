@@ -13,7 +13,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/ComponentHooks.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -321,96 +320,8 @@ void Physics2DSystem::OnPhysicsStep(float fixedDeltaTime) {
     WriteBackPoses();
 }
 
-namespace {
-
-// Every component of the object, as handles: handlers may destroy anything.
-void AddReceivers(GameObject& object, std::vector<Ref<Component>>& receivers) {
-    if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
-    for (size_t i = 0; i < object.ComponentCount(); ++i) receivers.emplace_back(&object.ComponentAt(i));
-}
-
-void Notify(Component& receiver, Collider2D& other, bool enter) noexcept {
-    try {
-        if (enter) {
-            receiver.OnTriggerEnter2D(other);
-        } else {
-            receiver.OnTriggerExit2D(other);
-        }
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D") + " of " +
-                        DescribeComponent(receiver) + " failed: " + e.what());
-    } catch (...) {
-        Debug::LogError(std::string(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D") + " of " +
-                        DescribeComponent(receiver) + " failed");
-    }
-}
-
-}  // namespace
-
-void Physics2DSystem::DeliverTriggers() {
-    if (!_triggers.HasEvents()) return;
-    std::vector<Ref<Component>> receivers;
-    for (TriggerTracker::Event& event : _triggers.TakeEvents()) {
-        Collider2D* trigger = event.trigger.Get();
-        if (!trigger || !event.other) continue;
-        receivers.clear();
-        GameObject& owner = trigger->GetGameObject();
-        AddReceivers(owner, receivers);
-        if (Rigidbody2D* body = trigger->AttachedRigidbody(); body && &body->GetGameObject() != &owner) {
-            AddReceivers(body->GetGameObject(), receivers);
-        }
-        for (auto& ref : receivers) {
-            Component* receiver = ref.Get();
-            Collider2D* other = event.other.Get();
-            if (!other) break;
-            if (!receiver || receiver->IsDestroyed()) continue;
-            Notify(*receiver, *other, event.enter);
-        }
-    }
-}
-
 void Physics2DSystem::OnAfterPhysicsStep() {
-    DeliverTriggers();
-}
-
-int Physics2DSystem::ReadContacts(b2Body& body, const Collider2D* only, std::span<ContactPoint2D> contacts) {
-    struct Found {
-        uint64_t touchedId, ownId;
-        int point;
-        ContactPoint2D contact;
-    };
-    Physics2DSystem* system = Find();
-    if (!system || contacts.empty()) return 0;
-    std::vector<Found> found;
-    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
-        b2Contact* contact = edge->contact;
-        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        if (fa->IsSensor() || fb->IsSensor()) continue;
-        bool ownIsA = fa->GetBody() == &body;
-        Collider2D* own = system->_colliders.Find((ownIsA ? fa : fb)->GetUserData().pointer);
-        Collider2D* touched = system->_colliders.Find((ownIsA ? fb : fa)->GetUserData().pointer);
-        if (!own || !touched || (only && own != only)) continue;
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        // Box2D's normal points from A to B; ours from the touched collider to the own one.
-        Vector2 normal = FromB2(ownIsA ? -manifold.normal : manifold.normal);
-        int points = contact->GetManifold()->pointCount;
-        for (int i = 0; i < points; ++i) {
-            found.push_back({touched->GetInstanceID(), own->GetInstanceID(), i,
-                             ContactPoint2D(*touched, *own, FromB2(manifold.points[i]), normal,
-                                            manifold.separations[i])});
-        }
-    }
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.touchedId != b.touchedId) return a.touchedId < b.touchedId;
-        if (a.ownId != b.ownId) return a.ownId < b.ownId;
-        return a.point < b.point;
-    });
-    size_t count = std::min(found.size(), contacts.size());
-    for (size_t i = 0; i < count; ++i) contacts[i] = found[i].contact;
-    return static_cast<int>(count);
+    _triggers.Deliver();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactReader.h"
 #include "engine/physics/Physics2DSystem.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -315,7 +316,7 @@ void Rigidbody2D::WakeUp() {
 
 int Rigidbody2D::GetContacts(std::span<ContactPoint2D> contacts) const {
     if (!_live.body) return 0;
-    return Physics2DSystem::ReadContacts(*_live.body, nullptr, contacts);
+    return ContactReader::Read(*_live.body, nullptr, contacts);
 }
 
 std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const {

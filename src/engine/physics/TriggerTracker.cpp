@@ -1,8 +1,14 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Debug.h"
+#include "engine/scene/ComponentHooks.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -50,6 +56,54 @@ std::vector<TriggerTracker::Event> TriggerTracker::TakeEvents() {
     std::vector<Event> events;
     events.swap(_events);
     return events;
+}
+
+namespace {
+
+// Every component of the object, as handles: handlers may destroy anything.
+void AddReceivers(GameObject& object, std::vector<Ref<Component>>& receivers) {
+    if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
+    for (size_t i = 0; i < object.ComponentCount(); ++i) receivers.emplace_back(&object.ComponentAt(i));
+}
+
+void Notify(Component& receiver, Collider2D& other, bool enter) noexcept {
+    try {
+        if (enter) {
+            receiver.OnTriggerEnter2D(other);
+        } else {
+            receiver.OnTriggerExit2D(other);
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D") + " of " +
+                        DescribeComponent(receiver) + " failed: " + e.what());
+    } catch (...) {
+        Debug::LogError(std::string(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D") + " of " +
+                        DescribeComponent(receiver) + " failed");
+    }
+}
+
+}  // namespace
+
+void TriggerTracker::Deliver() {
+    if (_events.empty()) return;
+    std::vector<Ref<Component>> receivers;
+    for (Event& event : TakeEvents()) {
+        Collider2D* trigger = event.trigger.Get();
+        if (!trigger || !event.other) continue;
+        receivers.clear();
+        GameObject& owner = trigger->GetGameObject();
+        AddReceivers(owner, receivers);
+        if (Rigidbody2D* body = trigger->AttachedRigidbody(); body && &body->GetGameObject() != &owner) {
+            AddReceivers(body->GetGameObject(), receivers);
+        }
+        for (auto& ref : receivers) {
+            Component* receiver = ref.Get();
+            Collider2D* other = event.other.Get();
+            if (!other) break;
+            if (!receiver || receiver->IsDestroyed()) continue;
+            Notify(*receiver, *other, event.enter);
+        }
+    }
 }
 
 }  // namespace engine

@@ -31,7 +31,10 @@ public:
 
     // The events since the last call, in the order they happened.
     std::vector<Event> TakeEvents();
-    bool HasEvents() const { return !_events.empty(); }
+    // Hands the events since the last call to the components of each trigger's object (and of its body's
+    // object), in the order they happened. Handlers may destroy anything; what they destroy is not told of
+    // later events, and events they cause wait for the next call.
+    void Deliver();
 
 private:
     static uint64_t PairKey(uintptr_t a, uintptr_t b);
