@@ -26,7 +26,8 @@
 #include "engine/scene/Objects.h"
 #include "support/HeadlessHarness.h"
 
-// Every event of every bus, raised through its raise operation, reaches a hearer once with the payload as sent.
+// Every event of every bus, raised through its raise operation, reaches a hearer once with the payload as
+// sent.
 namespace {
 
 template <class T>
@@ -56,10 +57,13 @@ struct Samples {
     PrefabName Make(Type<PrefabName>) { return PrefabName::Treasure2Goble; }
     engine::GameObject* Make(Type<engine::GameObject*>) { return object; }
     IGoalIconReceiver* Make(Type<IGoalIconReceiver*>) { return &receiver; }
-    EventsHolderCommon::GoalIconReceiverRegistration Make(Type<EventsHolderCommon::GoalIconReceiverRegistration>) {
+    EventsHolderCommon::GoalIconReceiverRegistration Make(
+        Type<EventsHolderCommon::GoalIconReceiverRegistration>) {
         return registration;
     }
-    engine::PointerEventData* Make(Type<engine::PointerEventData*>) { return Opaque<engine::PointerEventData>(0); }
+    engine::PointerEventData* Make(Type<engine::PointerEventData*>) {
+        return Opaque<engine::PointerEventData>(0);
+    }
     engine::RectTransform* Make(Type<engine::RectTransform*>) { return Opaque<engine::RectTransform>(1); }
     PreviousLayoutAbstract* Make(Type<PreviousLayoutAbstract*>) { return Opaque<PreviousLayoutAbstract>(2); }
     IVector2Container* Make(Type<IVector2Container*>) { return Opaque<IVector2Container>(3); }
@@ -422,7 +426,9 @@ TEST(EventsHolderPlayableObjectRemoval, KindFormReachesOnlyTheKindHearers) {
     const Delegate<void(engine::GameObject*, std::string)> byText(
         [&heard](engine::GameObject*, std::string id) { heard.push_back("text " + id); });
     const Delegate<void(engine::GameObject*, PrefabName)> byKind(
-        [&heard](engine::GameObject*, PrefabName kind) { heard.push_back("kind " + PrefabNameToString(kind)); });
+        [&heard](engine::GameObject*, PrefabName kind) {
+            heard.push_back("kind " + PrefabNameToString(kind));
+        });
     EventsHolderPlayableObject::OnPlayableRemoved.Subscribe(byText);
     EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(byKind);
 

@@ -1,6 +1,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -177,39 +178,38 @@ struct Hearer : engine::Component {
     }
 };
 
-TEST(BusSubscribers, DestroyedSubscriberIsNeverCalledAgainWhetherOrNotItUnsubscribed) {
+// Component subscribers of one event, each on its own object.
+struct SceneHearers {
     support::HeadlessHarness harness;
     Calls calls;
     Event<> event;
-    auto& first = engine::CreateGameObject("first").AddComponent<Hearer>();
-    auto& second = engine::CreateGameObject("second").AddComponent<Hearer>();
-    first.calls = second.calls = &calls;
-    first.name = "first";
-    second.name = "second";
-    event.Subscribe(&first, &Hearer::Hear);
-    event.Subscribe(&second, &Hearer::Hear);
 
+    Hearer& Add(const std::string& name) {
+        auto& hearer = engine::CreateGameObject(name).AddComponent<Hearer>();
+        hearer.calls = &calls;
+        hearer.name = name;
+        event.Subscribe(&hearer, &Hearer::Hear);
+        return hearer;
+    }
+};
+
+TEST(BusSubscribers, DestroyedSubscriberIsNeverCalledAgainWhetherOrNotItUnsubscribed) {
+    SceneHearers scene;
+    Hearer& first = scene.Add("first");
+    scene.Add("second");
     engine::DestroyImmediate(first.GetGameObject());
-    event.Raise();
-    EXPECT_EQ(calls, Calls{"second"});
-    EXPECT_EQ(event.SubscriberCount(), 1u);
+    scene.event.Raise();
+    EXPECT_EQ(scene.calls, Calls{"second"});
+    EXPECT_EQ(scene.event.SubscriberCount(), 1u);
 }
 
 TEST(BusSubscribers, SubscriberDestroyedByAnEarlierHandlerIsSkippedInThatRaise) {
-    support::HeadlessHarness harness;
-    Calls calls;
-    Event<> event;
-    auto& killer = engine::CreateGameObject("killer").AddComponent<Hearer>();
-    auto& victim = engine::CreateGameObject("victim").AddComponent<Hearer>();
-    killer.calls = victim.calls = &calls;
-    killer.name = "killer";
-    victim.name = "victim";
+    SceneHearers scene;
+    Hearer& killer = scene.Add("killer");
+    Hearer& victim = scene.Add("victim");
     killer.then = [&victim] { engine::DestroyImmediate(victim.GetGameObject()); };
-    event.Subscribe(&killer, &Hearer::Hear);
-    event.Subscribe(&victim, &Hearer::Hear);
-
-    event.Raise();
-    EXPECT_EQ(calls, Calls{"killer"});
+    scene.event.Raise();
+    EXPECT_EQ(scene.calls, Calls{"killer"});
 }
 
 TEST(BusSubscribers, OwnedCallableDiesWithItsOwner) {
@@ -226,8 +226,18 @@ TEST(BusSubscribers, OwnedCallableDiesWithItsOwner) {
     EXPECT_FALSE(event.HasSubscribers());
 }
 
+static_assert(std::is_same_v<DelegatesHolder::EventHandler<>, Delegate<void()>>);
+static_assert(std::is_same_v<DelegatesHolder::EventHandler<int, bool>, Delegate<void(int, bool)>>);
+static_assert(std::is_same_v<DelegatesHolder::EventHandlerVoidWithReturn<int>, Delegate<int()>>);
+static_assert(std::is_same_v<DelegatesHolder::EventHandlerWithReturn<int>, Delegate<int(int)>>);
+static_assert(std::is_same_v<DelegatesHolder::EventHandlerWithReturn<int, float>, Delegate<int(float)>>);
+static_assert(std::is_same_v<DelegatesHolder::EventHandlerWithReturn<bool, std::string, int>,
+                             Delegate<bool(std::string, int)>>);
+
 int StaticHandlerCalls = 0;
-void StaticHandler(int) { ++StaticHandlerCalls; }
+void StaticHandler(int) {
+    ++StaticHandlerCalls;
+}
 
 TEST(HandlerIdentity, SameOperationOnTheSameTargetIsTheSameHandler) {
     Listener one{"one", nullptr, {}}, two{"two", nullptr, {}};

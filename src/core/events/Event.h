@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/events/Delegate.h"
@@ -72,8 +74,8 @@ public:
     // Live handlers only.
     std::size_t SubscriberCount() const {
         if (!_handlers) return 0;
-        return static_cast<std::size_t>(
-            std::count_if(_handlers->begin(), _handlers->end(), [](const Handler& h) { return h.IsAlive(); }));
+        return static_cast<std::size_t>(std::count_if(_handlers->begin(), _handlers->end(),
+                                                      [](const Handler& h) { return h.IsAlive(); }));
     }
     bool HasSubscribers() const { return SubscriberCount() > 0; }
 
@@ -82,9 +84,8 @@ public:
         const std::shared_ptr<const List> handlers = _handlers;
         if constexpr (std::is_void_v<R>) {
             if (!handlers) return;
-            for (const Handler& handler : *handlers) {
-                if (handler.IsAlive()) handler(args...);
-            }
+            // A dead handler's call does nothing, so no separate check.
+            for (const Handler& handler : *handlers) handler(args...);
         } else {
             R result{};
             if (!handlers) return result;
