@@ -113,7 +113,8 @@ void LevelValidator::CheckReadable(const LevelDataScripObj& record) {
                 const int next = record.GetNextStageFromTrigger(s, j);
                 if (next >= 0 && next < stages) continue;
                 const engine::JsonPath stageKey = stagesKey.Element(static_cast<std::size_t>(s));
-                const engine::JsonPath triggerKey = stageKey.Child("triggers").Element(static_cast<std::size_t>(j));
+                const engine::JsonPath triggersKey = stageKey.Child("triggers");
+                const engine::JsonPath triggerKey = triggersKey.Element(static_cast<std::size_t>(j));
                 throw LevelDataError(triggerKey.Child("nextStageId").ToString(),
                                      "stage " + std::to_string(next) + " does not exist; the level has " +
                                          std::to_string(stages) + " stages");
