@@ -1,6 +1,8 @@
 list(APPEND GAME_TEST_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/LevelFixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelDataScripObjTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelGeometryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelJsonFileTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelReadersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectPrefabHolderTest.cpp
 )
