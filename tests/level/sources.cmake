@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelDataScripObjTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelDataTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelFixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelGeometryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelJsonFileTest.cpp
