@@ -6,4 +6,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelJsonFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelReadersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectPrefabHolderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShippedLevelsTest.cpp
 )
