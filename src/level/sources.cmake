@@ -13,5 +13,7 @@ list(APPEND GAME_SOURCES
   ${_level}/ObjectsStorage.cpp
   ${_level}/PlayableObjectPrefabHolder.cpp
   ${_level}/PlayableObjectTable.cpp
+  ${_level}/PrefabHolder.cpp
   ${_level}/QelPlayableDataContainer.cpp
+  ${_level}/SetToPrefabName.cpp
 )

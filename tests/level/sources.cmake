@@ -6,5 +6,6 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelJsonFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelReadersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectPrefabHolderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrefabHolderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShippedLevelsTest.cpp
 )
