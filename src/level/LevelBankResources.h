@@ -9,8 +9,8 @@ namespace engine {
 class ResourceFolder;
 }
 
-// The built-in level texts among the text resources: "Levels Json/Level 1", "Levels Json/Level 2", ... with no
-// gap (a file data/Levels Json/Level N.json each).
+// The built-in level texts among the text resources: "Levels Json/Level 1", "Levels Json/Level 2", ... with
+// no gap (a file data/Levels Json/Level N.json each).
 class LevelBankResources {
 public:
     static constexpr std::string_view Folder = "Levels Json";

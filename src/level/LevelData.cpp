@@ -27,9 +27,13 @@ void LevelData::LoadCurrentLevelData(int levelNum) {
     }
 }
 
-bool LevelData::LoadLevel(int levelNum) { return Load(levelNum, *LevelStorage::Require().CurrentLevel()); }
+bool LevelData::LoadLevel(int levelNum) {
+    return Load(levelNum, *LevelStorage::Require().CurrentLevel());
+}
 
-bool LevelData::LoadInspectLevel(int levelNum) { return Load(levelNum, *LevelStorage::Require().InspectedLevel()); }
+bool LevelData::LoadInspectLevel(int levelNum) {
+    return Load(levelNum, *LevelStorage::Require().InspectedLevel());
+}
 
 int LevelData::LastPlayableLevel(int maxPossibleToPlayLevel) {
     const ::JSONBank* bank = JSONBank();
@@ -52,9 +56,11 @@ bool LevelData::Load(int levelNum, LevelDataScripObj& target) {
         if (path != nullptr) name += " (\"" + *path + "\")";
         const std::string* text = bank->LevelText(levelNum);
         if (text == nullptr) {
-            throw std::out_of_range("the level bank holds levels 1 to " + std::to_string(bank->m_JsonFiles.size()));
+            throw std::out_of_range("the level bank holds levels 1 to " +
+                                    std::to_string(bank->m_JsonFiles.size()));
         }
-        target.InsertLevelData(LevelJsonFile::Parse(*text), path != nullptr ? *path : std::string(), levelNum);
+        target.InsertLevelData(LevelJsonFile::Parse(*text), path != nullptr ? *path : std::string(),
+                               levelNum);
         return true;
     } catch (const std::exception& error) {
         engine::Debug::LogError(name + " cannot be loaded: " + error.what());

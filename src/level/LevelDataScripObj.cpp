@@ -20,7 +20,9 @@ std::function<LevelDataScripObj::CameraDefaults()>& CameraDefaultsSource() {
     return source;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace
 
@@ -35,17 +37,20 @@ LevelDataScripObj::CameraDefaults LevelDataScripObj::CameraDefaultsNow() {
 
 void LevelDataScripObj::InsertLevelData(const LevelJsonData& currentLevelJsonData, std::string levelFileName,
                                         int levelNum) {
-    InsertLevelData(currentLevelJsonData, std::move(levelFileName), levelNum, ObjectsStorage::RequireCatalogue());
+    InsertLevelData(currentLevelJsonData, std::move(levelFileName), levelNum,
+                    ObjectsStorage::RequireCatalogue());
 }
 
 void LevelDataScripObj::InsertLevelData(const LevelJsonData& currentLevelJsonData, std::string levelFileName,
-                                        int levelNum, std::shared_ptr<const PlayableObjectPrefabHolder> catalogue) {
+                                        int levelNum,
+                                        std::shared_ptr<const PlayableObjectPrefabHolder> catalogue) {
     *this = Prepare(currentLevelJsonData, std::move(levelFileName), levelNum, std::move(catalogue));
     LogAllowedAmounts();
 }
 
 LevelDataScripObj LevelDataScripObj::Prepare(const LevelJsonData& levelJsonData, std::string levelFileName,
-                                             int levelNum, std::shared_ptr<const PlayableObjectPrefabHolder> catalogue) {
+                                             int levelNum,
+                                             std::shared_ptr<const PlayableObjectPrefabHolder> catalogue) {
     if (!catalogue) throw std::invalid_argument("a level needs an object catalogue to resolve its kinds");
     LevelValidator::CheckLimits(levelJsonData.gameLevel);
     LevelDataScripObj prepared;
@@ -68,8 +73,8 @@ void LevelDataScripObj::Fill(const LevelJsonData& levelJsonData, std::string lev
         for (std::size_t j = 0; j < i; ++j) {
             if (level.levelMeshes[j].name != level.levelMeshes[i].name) continue;
             throw LevelDataError(meshesKey.Element(i).Child("name").ToString(),
-                                 "the mesh name " + Quoted(level.levelMeshes[i].name) + " is already used by mesh " +
-                                     std::to_string(j));
+                                 "the mesh name " + Quoted(level.levelMeshes[i].name) +
+                                     " is already used by mesh " + std::to_string(j));
         }
     }
 
@@ -98,8 +103,8 @@ void LevelDataScripObj::Fill(const LevelJsonData& levelJsonData, std::string lev
         try {
             memberName = Catalogue().GetNormalizedStringObjectId(object.objectId);
         } catch (const CatalogueKeyNotFound&) {
-            throw LevelDataError(where.ToString(),
-                                 Quoted(object.objectId) + " is neither a kind's member name nor an older id");
+            throw LevelDataError(where.ToString(), Quoted(object.objectId) +
+                                                       " is neither a kind's member name nor an older id");
         }
         const PrefabName kind = KindByName(memberName, where);
         if (!_objectAllowedAmountOnSceneMap.emplace(kind, object.objectsAmount).second) {
@@ -112,7 +117,8 @@ void LevelDataScripObj::Fill(const LevelJsonData& levelJsonData, std::string lev
 
     std::vector<LevelJsonData::CheckerOnScene> checkers;
     const auto& single = level.checkerOnScene;
-    if (single.active && LevelPoint::IsGiven(single.positionBuoy1) && LevelPoint::IsGiven(single.positionBuoy2)) {
+    if (single.active && LevelPoint::IsGiven(single.positionBuoy1) &&
+        LevelPoint::IsGiven(single.positionBuoy2)) {
         checkers.push_back(single);
     }
     checkers.insert(checkers.end(), level._checkerOnSceneArray.begin(), level._checkerOnSceneArray.end());
@@ -121,8 +127,9 @@ void LevelDataScripObj::Fill(const LevelJsonData& levelJsonData, std::string lev
     const engine::JsonPath goalsKey = levelKey.Child("goal");
     for (std::size_t i = 0; i < _goalObjectId.size(); ++i) {
         if (!_goalDictionary.emplace(_goalObjectId[i], _goalObjectAmount[i]).second) {
-            throw LevelDataError(goalsKey.Element(i).Child("objectToCollectID").ToString(),
-                                 "the goal id " + Quoted(_goalObjectId[i]) + " is already a goal of the level");
+            throw LevelDataError(
+                goalsKey.Element(i).Child("objectToCollectID").ToString(),
+                "the goal id " + Quoted(_goalObjectId[i]) + " is already a goal of the level");
         }
     }
 }

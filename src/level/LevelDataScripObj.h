@@ -41,13 +41,14 @@ public:
     static constexpr int _baseOrderInLayer = -2;
     static constexpr std::string_view _defaultMeshName = "default";
 
-    // Validates the text whole against the catalogue (the one of ObjectsStorage, or the given one), then fills
-    // the record. On LevelDataError (or a catalogue failure) the record keeps what it held.
+    // Validates the text whole against the catalogue (the one of ObjectsStorage, or the given one), then
+    // fills the record. On LevelDataError (or a catalogue failure) the record keeps what it held.
     void InsertLevelData(const LevelJsonData& currentLevelJsonData, std::string levelFileName, int levelNum);
     void InsertLevelData(const LevelJsonData& currentLevelJsonData, std::string levelFileName, int levelNum,
                          std::shared_ptr<const PlayableObjectPrefabHolder> catalogue);
     // The filled record without touching any other: what InsertLevelData would store.
-    static LevelDataScripObj Prepare(const LevelJsonData& levelJsonData, std::string levelFileName, int levelNum,
+    static LevelDataScripObj Prepare(const LevelJsonData& levelJsonData, std::string levelFileName,
+                                     int levelNum,
                                      std::shared_ptr<const PlayableObjectPrefabHolder> catalogue);
 
     const std::string& LevelFileName() const { return _levelFileName; }
@@ -61,7 +62,9 @@ public:
     // The kinds BallIdUsedInLevel names, in the same order.
     std::vector<PrefabName> GetBallKindsUsedInLevel() const;
     const std::vector<int>& BallSpawnChanceRelative() const { return _ballSpawnChanceRelative; }
-    const std::vector<int>& BallUsedByFlowerSpawnChenceRelative() const { return _ballUsedByFlowerSpawnChenceRelative; }
+    const std::vector<int>& BallUsedByFlowerSpawnChenceRelative() const {
+        return _ballUsedByFlowerSpawnChenceRelative;
+    }
     const std::vector<std::string>& ObjectIdUsedInLevel() const { return _objectIdUsedInLevel; }
     const std::vector<PrefabName>& ObjectIdUsedInLevelEnum() const { return _objectIdUsedInLevelEnum; }
     const std::vector<int>& ObjectAllowedAmountOnScene() const { return _objectAllowedAmountOnScene; }

@@ -14,7 +14,8 @@ const engine::JsonPath& StagesKey() {
 }
 
 LevelDataScripObj::PointPair Pair(const std::vector<float>& min, const std::vector<float>& max,
-                                  const engine::JsonPath& where, std::string_view minKey, std::string_view maxKey) {
+                                  const engine::JsonPath& where, std::string_view minKey,
+                                  std::string_view maxKey) {
     return {LevelPoint::ToVector2(min, where.Child(minKey)), LevelPoint::ToVector2(max, where.Child(maxKey))};
 }
 
@@ -41,7 +42,9 @@ int LevelDataScripObj::GetStageAmount() const {
     return IsLegacyStaged() ? Level().stages : static_cast<int>(Level().stageData.size());
 }
 
-int LevelDataScripObj::GetFirstStage() const { return GetStageAmount(); }
+int LevelDataScripObj::GetFirstStage() const {
+    return GetStageAmount();
+}
 
 LevelDataScripObj::PointPair LevelDataScripObj::GetStageSizePointsOld(int stageId) {
     switch (stageId) {
@@ -54,7 +57,8 @@ LevelDataScripObj::PointPair LevelDataScripObj::GetStageSizePointsOld(int stageI
     }
 }
 
-std::optional<std::vector<LevelDataScripObj::PointPair>> LevelDataScripObj::GetStageTriggerPointsOld(int stageId) {
+std::optional<std::vector<LevelDataScripObj::PointPair>> LevelDataScripObj::GetStageTriggerPointsOld(
+    int stageId) {
     switch (stageId) {
         case 1:
             return std::vector<PointPair>{{engine::Vector2{-10.0f, 19.5f}, engine::Vector2{10.0f, 21.5f}}};
@@ -75,8 +79,8 @@ std::vector<LevelDataScripObj::PointPair> LevelDataScripObj::GetStageSpawnRectPo
 LevelDataScripObj::PointPair LevelDataScripObj::GetStageSizePoints(int stageId) const {
     if (IsLegacyStaged()) return GetStageSizePointsOld(stageId);
     const auto& stage = Stage(stageId);
-    return Pair(stage.stageMin, stage.stageMax, StagesKey().Element(static_cast<std::size_t>(stageId)), "stageMin",
-                "stageMax");
+    return Pair(stage.stageMin, stage.stageMax, StagesKey().Element(static_cast<std::size_t>(stageId)),
+                "stageMin", "stageMax");
 }
 
 engine::Vector2 LevelDataScripObj::GetStagePosition(int stageId) const {
@@ -98,12 +102,14 @@ std::vector<LevelDataScripObj::PointPair> LevelDataScripObj::GetStageSpawnRectPo
     std::vector<PointPair> rects;
     for (std::size_t i = 0; i < stage.spawnRects.size(); ++i) {
         const auto& rect = stage.spawnRects[i];
-        rects.push_back(Pair(rect.positionMin, rect.positionMax, rectsKey.Element(i), "positionMin", "positionMax"));
+        rects.push_back(
+            Pair(rect.positionMin, rect.positionMax, rectsKey.Element(i), "positionMin", "positionMax"));
     }
     return rects;
 }
 
-std::optional<std::vector<LevelDataScripObj::PointPair>> LevelDataScripObj::GetStageTriggerPoints(int stageId) const {
+std::optional<std::vector<LevelDataScripObj::PointPair>> LevelDataScripObj::GetStageTriggerPoints(
+    int stageId) const {
     if (IsLegacyStaged()) return GetStageTriggerPointsOld(stageId);
     const auto& stage = Stage(stageId);
     const engine::JsonPath stageKey = StagesKey().Element(static_cast<std::size_t>(stageId));
@@ -111,8 +117,8 @@ std::optional<std::vector<LevelDataScripObj::PointPair>> LevelDataScripObj::GetS
     std::vector<PointPair> triggers;
     for (std::size_t i = 0; i < stage.triggers.size(); ++i) {
         const auto& trigger = stage.triggers[i];
-        triggers.push_back(Pair(trigger.triggerMin, trigger.triggerMax, triggersKey.Element(i), "triggerMin",
-                                "triggerMax"));
+        triggers.push_back(
+            Pair(trigger.triggerMin, trigger.triggerMax, triggersKey.Element(i), "triggerMin", "triggerMax"));
     }
     return triggers;
 }
@@ -132,13 +138,17 @@ std::string LevelDataScripObj::GetStageBackgroundName(int stageId) const {
 engine::Vector2 LevelDataScripObj::GetStageBackgroundPosition(int stageId) const {
     if (IsLegacyStaged()) return {0.0f, 0.0f};
     const auto& stage = Stage(stageId);
-    return LevelPoint::ToVector2(stage.bacgroundPosition, StagesKey().Element(static_cast<std::size_t>(stageId)).Child("bacgroundPosition"));
+    return LevelPoint::ToVector2(
+        stage.bacgroundPosition,
+        StagesKey().Element(static_cast<std::size_t>(stageId)).Child("bacgroundPosition"));
 }
 
 engine::Vector2 LevelDataScripObj::GetStageBackgroundScale(int stageId) const {
     if (IsLegacyStaged()) return {1.0f, 1.0f};
     const auto& stage = Stage(stageId);
-    return LevelPoint::ToVector2(stage.backgroundScale, StagesKey().Element(static_cast<std::size_t>(stageId)).Child("backgroundScale"));
+    return LevelPoint::ToVector2(
+        stage.backgroundScale,
+        StagesKey().Element(static_cast<std::size_t>(stageId)).Child("backgroundScale"));
 }
 
 float LevelDataScripObj::GetStageBackgroundRotation(int stageId) const {
@@ -149,7 +159,8 @@ float LevelDataScripObj::GetStageBackgroundRotation(int stageId) const {
 engine::Vector2 LevelDataScripObj::GetStageGravity(int stageId, engine::Vector2 gravityDefaultValue) const {
     if (IsLegacyStaged()) return gravityDefaultValue;
     const auto& stage = Stage(stageId);
-    return LevelPoint::ToVector2(stage.gravity, StagesKey().Element(static_cast<std::size_t>(stageId)).Child("gravity"));
+    return LevelPoint::ToVector2(stage.gravity,
+                                 StagesKey().Element(static_cast<std::size_t>(stageId)).Child("gravity"));
 }
 
 int LevelDataScripObj::NearestStage(engine::Vector2 position) const {
@@ -186,12 +197,15 @@ namespace {
 // One value per vertex of a mesh; `read` gets the vertex and its key (inside "levelMeshes", or the legacy
 // "levelSplineVrtex").
 template <class Read>
-auto MeshColumn(const std::vector<LevelJsonData::LevelSplineVertex>& vertices, bool legacy, int meshId, Read read) {
+auto MeshColumn(const std::vector<LevelJsonData::LevelSplineVertex>& vertices, bool legacy, int meshId,
+                Read read) {
     const engine::JsonPath meshesKey = LevelKey().Child("levelMeshes");
     const engine::JsonPath meshKey = meshesKey.Element(static_cast<std::size_t>(meshId < 0 ? 0 : meshId));
-    const engine::JsonPath verticesKey = legacy ? LevelKey().Child("levelSplineVrtex") : meshKey.Child("vertices");
+    const engine::JsonPath verticesKey =
+        legacy ? LevelKey().Child("levelSplineVrtex") : meshKey.Child("vertices");
     std::vector<decltype(read(LevelJsonData::LevelSplineVertex{}, verticesKey))> column;
-    for (std::size_t k = 0; k < vertices.size(); ++k) column.push_back(read(vertices[k], verticesKey.Element(k)));
+    for (std::size_t k = 0; k < vertices.size(); ++k)
+        column.push_back(read(vertices[k], verticesKey.Element(k)));
     return column;
 }
 
@@ -270,10 +284,12 @@ LevelSpline LevelDataScripObj::GetCameraStartRoutByJSonData() const {
         const int index = static_cast<int>(i);
         route.InsertPointAt(index, LevelPoint::ToVector3(vertex.position, where.Child("position")));
         if (LevelPoint::IsGiven(vertex.tangentLeft)) {
-            route.SetLeftTangent(index, LevelPoint::ToVector3(vertex.tangentLeft, where.Child("tangentLeft")));
+            route.SetLeftTangent(index,
+                                 LevelPoint::ToVector3(vertex.tangentLeft, where.Child("tangentLeft")));
         }
         if (LevelPoint::IsGiven(vertex.tangentRight)) {
-            route.SetRightTangent(index, LevelPoint::ToVector3(vertex.tangentRight, where.Child("tangentRight")));
+            route.SetRightTangent(index,
+                                  LevelPoint::ToVector3(vertex.tangentRight, where.Child("tangentRight")));
         }
         // The camera flies smoothly whatever the file says.
         route.SetTangentMode(index, LevelSpline::TangentMode::Continuous);

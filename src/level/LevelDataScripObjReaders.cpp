@@ -47,16 +47,17 @@ std::vector<engine::Vector2> LevelDataScripObj::GetBallOnScenePosition() const {
 }
 
 std::vector<PrefabName> LevelDataScripObj::GetBallOnSceneId() const {
-    return Column(Level().ballOnScene, "ballOnScene", [this](const auto& ball, const engine::JsonPath& where) {
-        const engine::JsonPath idKey = where.Child("ballId");
-        std::string templateName;
-        try {
-            templateName = GetNormalizedObjectId(ball.ballId);
-        } catch (const CatalogueKeyNotFound& error) {
-            throw LevelDataError(idKey.ToString(), error.what());
-        }
-        return KindByName(templateName, idKey);
-    });
+    return Column(Level().ballOnScene, "ballOnScene",
+                  [this](const auto& ball, const engine::JsonPath& where) {
+                      const engine::JsonPath idKey = where.Child("ballId");
+                      std::string templateName;
+                      try {
+                          templateName = GetNormalizedObjectId(ball.ballId);
+                      } catch (const CatalogueKeyNotFound& error) {
+                          throw LevelDataError(idKey.ToString(), error.what());
+                      }
+                      return KindByName(templateName, idKey);
+                  });
 }
 
 std::vector<RigidbodyType2D> LevelDataScripObj::GetBallOnSceneRigidBodyTypes() const {
@@ -66,15 +67,17 @@ std::vector<RigidbodyType2D> LevelDataScripObj::GetBallOnSceneRigidBodyTypes() c
 }
 
 std::vector<engine::Vector2> LevelDataScripObj::GetObjectsOnScenePosition() const {
-    return Column(Level().objectsOnScene, "objectsOnScene", [](const auto& object, const engine::JsonPath& where) {
-        return LevelPoint::ToVector2(object.position, where.Child("position"));
-    });
+    return Column(Level().objectsOnScene, "objectsOnScene",
+                  [](const auto& object, const engine::JsonPath& where) {
+                      return LevelPoint::ToVector2(object.position, where.Child("position"));
+                  });
 }
 
 std::vector<PrefabName> LevelDataScripObj::GetObjectsOnSceneId() const {
-    return Column(Level().objectsOnScene, "objectsOnScene", [this](const auto& object, const engine::JsonPath& where) {
-        return KindByName(object.objectId, where.Child("objectId"));
-    });
+    return Column(Level().objectsOnScene, "objectsOnScene",
+                  [this](const auto& object, const engine::JsonPath& where) {
+                      return KindByName(object.objectId, where.Child("objectId"));
+                  });
 }
 
 std::vector<RigidbodyType2D> LevelDataScripObj::GetObjectsOnSceneRigidBodyTypes() const {
@@ -113,13 +116,15 @@ std::vector<engine::Vector2> LevelDataScripObj::GetDecorativeObjectsOnScenePosit
 }
 
 std::vector<engine::Vector2> LevelDataScripObj::GetDecorativeObjectsOnSceneScale() const {
-    return DecorationColumn(Decorations(),
-                            [](const Decoration& d) { return engine::Vector2{d.entry->scale[0], d.entry->scale[1]}; });
+    return DecorationColumn(Decorations(), [](const Decoration& d) {
+        return engine::Vector2{d.entry->scale[0], d.entry->scale[1]};
+    });
 }
 
 std::vector<engine::Vector3> LevelDataScripObj::GetDecorativeObjectsOnSceneRotation() const {
-    return DecorationColumn(Decorations(),
-                            [](const Decoration& d) { return engine::Vector3{0.0f, 0.0f, d.entry->rotationZ}; });
+    return DecorationColumn(Decorations(), [](const Decoration& d) {
+        return engine::Vector3{0.0f, 0.0f, d.entry->rotationZ};
+    });
 }
 
 std::vector<int> LevelDataScripObj::GetDecorativeSortingOrder() const {
@@ -145,8 +150,8 @@ int LevelDataScripObj::DropdownCheckerBuoyAmount() const {
 namespace {
 
 // Where checker c of the record's list sits in the text: the single checker comes first when it is used.
-engine::JsonPath CheckerKey(const engine::JsonPath& singleKey, const engine::JsonPath& arrayKey, bool singleUsed,
-                            int checkerId) {
+engine::JsonPath CheckerKey(const engine::JsonPath& singleKey, const engine::JsonPath& arrayKey,
+                            bool singleUsed, int checkerId) {
     if (singleUsed && checkerId == 0) return singleKey;
     return arrayKey.Element(static_cast<std::size_t>(checkerId - (singleUsed ? 1 : 0)));
 }
@@ -164,31 +169,41 @@ std::array<engine::Vector3, 2> LevelDataScripObj::GetCheckerPoints(int checkerId
             LevelPoint::ToVector3(checker.positionBuoy2, where.Child("positionBuoy2"))};
 }
 
-std::optional<std::vector<engine::Vector3>> LevelDataScripObj::GetDropdownCheckerBuoyRopePoints(int checkerId) const {
+std::optional<std::vector<engine::Vector3>> LevelDataScripObj::GetDropdownCheckerBuoyRopePoints(
+    int checkerId) const {
     if (!_checkerDataArray) return std::nullopt;
     const auto& checker = Entry(*_checkerDataArray, checkerId, "_checkerOnSceneArray");
     if (checker.ropePoints.empty()) return std::nullopt;
     return ToVectors(checker.ropePoints);
 }
 
-int LevelDataScripObj::GetAnchorsAmount() const { return static_cast<int>(Level().locksInGame.size()); }
-
-std::vector<AnchorParametersContainer> LevelDataScripObj::GetAnchorsHawserParameters() const {
-    return Column(Level().locksInGame, "locksInGame", [this](const auto& lock, const engine::JsonPath& where) {
-        AnchorParametersContainer parameters;
-        parameters.SetTargetObjectId(Catalogue().GetPrefabEnumIdByGoalStringId(lock.lockColor));
-        parameters.SetTargetObjectAmount(lock.amount);
-        parameters.SetAnchorPosition(LevelPoint::ToVector2(lock.positionAnchor, where.Child("positionAnchor")));
-        parameters.SetAnchorRotation(lock.rotationZAnchor);
-        parameters.SetWheelPosition(LevelPoint::ToVector2(lock.positionBase, where.Child("positionBase")));
-        parameters.SetRopePoints(ToVectors(lock.ropeSegments));
-        return parameters;
-    });
+int LevelDataScripObj::GetAnchorsAmount() const {
+    return static_cast<int>(Level().locksInGame.size());
 }
 
-int LevelDataScripObj::GetFanAmount() const { return static_cast<int>(Level().fan.size()); }
+std::vector<AnchorParametersContainer> LevelDataScripObj::GetAnchorsHawserParameters() const {
+    return Column(Level().locksInGame, "locksInGame",
+                  [this](const auto& lock, const engine::JsonPath& where) {
+                      AnchorParametersContainer parameters;
+                      parameters.SetTargetObjectId(Catalogue().GetPrefabEnumIdByGoalStringId(lock.lockColor));
+                      parameters.SetTargetObjectAmount(lock.amount);
+                      parameters.SetAnchorPosition(
+                          LevelPoint::ToVector2(lock.positionAnchor, where.Child("positionAnchor")));
+                      parameters.SetAnchorRotation(lock.rotationZAnchor);
+                      parameters.SetWheelPosition(
+                          LevelPoint::ToVector2(lock.positionBase, where.Child("positionBase")));
+                      parameters.SetRopePoints(ToVectors(lock.ropeSegments));
+                      return parameters;
+                  });
+}
 
-int LevelDataScripObj::GetPetLifebuoyAmount() const { return static_cast<int>(Level().petLifebuysOnScene.size()); }
+int LevelDataScripObj::GetFanAmount() const {
+    return static_cast<int>(Level().fan.size());
+}
+
+int LevelDataScripObj::GetPetLifebuoyAmount() const {
+    return static_cast<int>(Level().petLifebuysOnScene.size());
+}
 
 std::vector<std::string> LevelDataScripObj::GetPetLifebuoyLockId(int petLifebuoyId) const {
     return Entry(Level().petLifebuysOnScene, petLifebuoyId, "petLifebuysOnScene").locksId;

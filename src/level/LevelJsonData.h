@@ -57,7 +57,8 @@ struct LevelJsonData {
         float y = 0.0f;
         float z = 0.0f;
         static constexpr auto JsonFields() {
-            return std::make_tuple(engine::JsonField("x", &Vector3Points::x), engine::JsonField("y", &Vector3Points::y),
+            return std::make_tuple(engine::JsonField("x", &Vector3Points::x),
+                                   engine::JsonField("y", &Vector3Points::y),
                                    engine::JsonField("z", &Vector3Points::z));
         }
     };
@@ -105,7 +106,9 @@ struct LevelJsonData {
     // One star step: the score the star needs beyond the previous one.
     struct Key {
         std::int64_t score = 0;
-        static constexpr auto JsonFields() { return std::make_tuple(engine::JsonField("score", &Key::score)); }
+        static constexpr auto JsonFields() {
+            return std::make_tuple(engine::JsonField("score", &Key::score));
+        }
     };
 
     struct LevelSplineVertex {
@@ -196,7 +199,8 @@ struct LevelJsonData {
         static constexpr auto JsonFields() {
             return std::make_tuple(engine::JsonField("position", &Fan::position),
                                    engine::JsonField("direction", &Fan::direction),
-                                   engine::JsonField("fanType", &Fan::fanType), engine::JsonField("speed", &Fan::speed));
+                                   engine::JsonField("fanType", &Fan::fanType),
+                                   engine::JsonField("speed", &Fan::speed));
         }
     };
 
@@ -208,7 +212,8 @@ struct LevelJsonData {
         static constexpr auto JsonFields() {
             return std::make_tuple(engine::JsonField("objectId", &Spinner::objectId),
                                    engine::JsonField("position", &Spinner::position),
-                                   engine::JsonField("color", &Spinner::color), engine::JsonField("scale", &Spinner::scale));
+                                   engine::JsonField("color", &Spinner::color),
+                                   engine::JsonField("scale", &Spinner::scale));
         }
     };
 
@@ -231,14 +236,15 @@ struct LevelJsonData {
         bool isOpenEnded = false;
         bool collider = false;
         static constexpr auto JsonFields() {
-            return std::make_tuple(engine::JsonField("sortingLayerName", &LevelMesh::sortingLayerName),
-                                   engine::JsonField("orderLayer", &LevelMesh::orderLayer),
-                                   engine::JsonField("name", &LevelMesh::name),
-                                   engine::JsonField("spriteShapeProfileName", &LevelMesh::spriteShapeProfileName),
-                                   engine::JsonField("vertices", &LevelMesh::vertices),
-                                   engine::JsonField("rotationZ", &LevelMesh::rotationZ),
-                                   engine::JsonField("isOpenEnded", &LevelMesh::isOpenEnded),
-                                   engine::JsonField("collider", &LevelMesh::collider));
+            return std::make_tuple(
+                engine::JsonField("sortingLayerName", &LevelMesh::sortingLayerName),
+                engine::JsonField("orderLayer", &LevelMesh::orderLayer),
+                engine::JsonField("name", &LevelMesh::name),
+                engine::JsonField("spriteShapeProfileName", &LevelMesh::spriteShapeProfileName),
+                engine::JsonField("vertices", &LevelMesh::vertices),
+                engine::JsonField("rotationZ", &LevelMesh::rotationZ),
+                engine::JsonField("isOpenEnded", &LevelMesh::isOpenEnded),
+                engine::JsonField("collider", &LevelMesh::collider));
         }
     };
 
@@ -309,30 +315,32 @@ struct LevelJsonData {
 
         static constexpr auto JsonFields() {
             return std::tuple_cat(
-                std::make_tuple(engine::JsonField("levelId", &Level::levelId),
-                                engine::JsonField("stages", &Level::stages),
-                                engine::JsonField("movesToComplete", &Level::movesToComplete),
-                                engine::JsonField("ballsAmount", &Level::ballsAmount),
-                                engine::JsonField("score", &Level::score), engine::JsonField("bgId", &Level::bgId),
-                                engine::JsonField("ballsInGame", &Level::ballsInGame),
-                                engine::JsonField("flowerBallsInGame", &Level::flowerBallsInGame),
-                                engine::JsonField("objectsInGame", &Level::objectsInGame),
-                                engine::JsonField("locksInGame", &Level::locksInGame),
-                                engine::JsonField("groundObjects", &Level::groundObjects),
-                                engine::JsonField("goal", &Level::goal), engine::JsonField("key", &Level::key)),
-                std::make_tuple(engine::JsonField("ballOnScene", &Level::ballOnScene),
-                                engine::JsonField("objectsOnScene", &Level::objectsOnScene),
-                                engine::JsonField("petLifebuysOnScene", &Level::petLifebuysOnScene),
-                                engine::JsonField("spinner", &Level::spinner),
-                                engine::JsonField("checkerOnScene", &Level::checkerOnScene),
-                                engine::JsonField("_checkerOnSceneArray", &Level::_checkerOnSceneArray),
-                                engine::JsonField("fan", &Level::fan), engine::JsonField("coral", &Level::coral),
-                                engine::JsonField("spawnRect", &Level::spawnRect),
-                                engine::JsonField("levelSplineVrtex", &Level::levelSplineVrtex),
-                                engine::JsonField("levelMeshes", &Level::levelMeshes),
-                                engine::JsonField("stageData", &Level::stageData),
-                                engine::JsonField("_cameraStartRout", &Level::_cameraStartRout),
-                                engine::JsonField("_cameraStartMovingDuration", &Level::_cameraStartMovingDuration)));
+                std::make_tuple(
+                    engine::JsonField("levelId", &Level::levelId),
+                    engine::JsonField("stages", &Level::stages),
+                    engine::JsonField("movesToComplete", &Level::movesToComplete),
+                    engine::JsonField("ballsAmount", &Level::ballsAmount),
+                    engine::JsonField("score", &Level::score), engine::JsonField("bgId", &Level::bgId),
+                    engine::JsonField("ballsInGame", &Level::ballsInGame),
+                    engine::JsonField("flowerBallsInGame", &Level::flowerBallsInGame),
+                    engine::JsonField("objectsInGame", &Level::objectsInGame),
+                    engine::JsonField("locksInGame", &Level::locksInGame),
+                    engine::JsonField("groundObjects", &Level::groundObjects),
+                    engine::JsonField("goal", &Level::goal), engine::JsonField("key", &Level::key)),
+                std::make_tuple(
+                    engine::JsonField("ballOnScene", &Level::ballOnScene),
+                    engine::JsonField("objectsOnScene", &Level::objectsOnScene),
+                    engine::JsonField("petLifebuysOnScene", &Level::petLifebuysOnScene),
+                    engine::JsonField("spinner", &Level::spinner),
+                    engine::JsonField("checkerOnScene", &Level::checkerOnScene),
+                    engine::JsonField("_checkerOnSceneArray", &Level::_checkerOnSceneArray),
+                    engine::JsonField("fan", &Level::fan), engine::JsonField("coral", &Level::coral),
+                    engine::JsonField("spawnRect", &Level::spawnRect),
+                    engine::JsonField("levelSplineVrtex", &Level::levelSplineVrtex),
+                    engine::JsonField("levelMeshes", &Level::levelMeshes),
+                    engine::JsonField("stageData", &Level::stageData),
+                    engine::JsonField("_cameraStartRout", &Level::_cameraStartRout),
+                    engine::JsonField("_cameraStartMovingDuration", &Level::_cameraStartMovingDuration)));
         }
     };
 

@@ -6,9 +6,10 @@
 
 engine::Vector2 LevelPoint::ToVector2(const std::vector<float>& point, const engine::JsonPath& where) {
     if (point.size() < 2) {
-        throw LevelDataError(where.ToString(), point.empty() ? std::string("the point is missing")
-                                                             : "the point has " + std::to_string(point.size()) +
-                                                                   " number, it needs x and y");
+        throw LevelDataError(where.ToString(), point.empty()
+                                                   ? std::string("the point is missing")
+                                                   : "the point has " + std::to_string(point.size()) +
+                                                         " number, it needs x and y");
     }
     return {point[0], point[1]};
 }

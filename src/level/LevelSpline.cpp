@@ -17,4 +17,6 @@ LevelSpline::Point& LevelSpline::At(int index) {
     return _points[static_cast<std::size_t>(index)];
 }
 
-const LevelSpline::Point& LevelSpline::At(int index) const { return const_cast<LevelSpline*>(this)->At(index); }
+const LevelSpline::Point& LevelSpline::At(int index) const {
+    return const_cast<LevelSpline*>(this)->At(index);
+}

@@ -12,9 +12,12 @@ std::shared_ptr<LevelDataScripObj> Required(std::shared_ptr<LevelDataScripObj> l
 }  // namespace
 
 LevelStorage::LevelStorage()
-    : _currentLevel(std::make_shared<LevelDataScripObj>()), _inspectedLevel(std::make_shared<LevelDataScripObj>()) {}
+    : _currentLevel(std::make_shared<LevelDataScripObj>()),
+      _inspectedLevel(std::make_shared<LevelDataScripObj>()) {}
 
-void LevelStorage::SetCurrentLevel(std::shared_ptr<LevelDataScripObj> level) { _currentLevel = Required(std::move(level)); }
+void LevelStorage::SetCurrentLevel(std::shared_ptr<LevelDataScripObj> level) {
+    _currentLevel = Required(std::move(level));
+}
 
 void LevelStorage::SetInspectedLevel(std::shared_ptr<LevelDataScripObj> level) {
     _inspectedLevel = Required(std::move(level));

@@ -11,15 +11,15 @@ namespace {
 
 void CheckValue(long long value, long long min, long long max, const engine::JsonPath& where) {
     if (value >= min && value <= max) return;
-    throw LevelDataError(where.ToString(), std::to_string(value) + " is outside " + std::to_string(min) + " to " +
-                                               std::to_string(max));
+    throw LevelDataError(where.ToString(), std::to_string(value) + " is outside " + std::to_string(min) +
+                                               " to " + std::to_string(max));
 }
 
 template <class T>
 void CheckCount(const std::vector<T>& list, int max, const engine::JsonPath& where) {
     if (list.size() <= static_cast<std::size_t>(max)) return;
-    throw LevelDataError(where.ToString(),
-                         std::to_string(list.size()) + " entries, more than the " + std::to_string(max) + " allowed");
+    throw LevelDataError(where.ToString(), std::to_string(list.size()) + " entries, more than the " +
+                                               std::to_string(max) + " allowed");
 }
 
 // Checks the list's length and then `each` (entry, its key) for every entry.
@@ -34,13 +34,15 @@ void CheckList(const std::vector<T>& list, int max, const engine::JsonPath& list
     CheckCount(list, max, listKey);
 }
 
-void CheckSpline(const std::vector<LevelJsonData::LevelSplineVertex>& vertices, const engine::JsonPath& where) {
+void CheckSpline(const std::vector<LevelJsonData::LevelSplineVertex>& vertices,
+                 const engine::JsonPath& where) {
     CheckCount(vertices, LevelLimits::VerticesPerSpline, where);
 }
 
 }  // namespace
 
-void LevelValidator::Validate(const LevelJsonData& level, std::shared_ptr<const PlayableObjectPrefabHolder> catalogue) {
+void LevelValidator::Validate(const LevelJsonData& level,
+                              std::shared_ptr<const PlayableObjectPrefabHolder> catalogue) {
     (void)LevelDataScripObj::Prepare(level, {}, 0, std::move(catalogue));
 }
 
@@ -51,26 +53,31 @@ void LevelValidator::CheckLimits(const LevelJsonData::Level& level) {
     // "stages" counts only where "stageData" does not.
     if (level.stageData.empty()) CheckValue(level.stages, 0, LevelLimits::Stages, key.Child("stages"));
 
-    CheckList(level.ballsInGame, LevelLimits::KindsInGame, key.Child("ballsInGame"), [](const auto& ball, const auto& at) {
-        CheckValue(ball.dropChanceRelative, 0, LevelLimits::DrawWeight, at.Child("dropChanceRelative"));
-    });
+    CheckList(level.ballsInGame, LevelLimits::KindsInGame, key.Child("ballsInGame"),
+              [](const auto& ball, const auto& at) {
+                  CheckValue(ball.dropChanceRelative, 0, LevelLimits::DrawWeight,
+                             at.Child("dropChanceRelative"));
+              });
     CheckList(level.flowerBallsInGame, LevelLimits::KindsInGame, key.Child("flowerBallsInGame"),
               [](const auto& ball, const auto& at) {
-                  CheckValue(ball.dropChanceRelative, 0, LevelLimits::DrawWeight, at.Child("dropChanceRelative"));
+                  CheckValue(ball.dropChanceRelative, 0, LevelLimits::DrawWeight,
+                             at.Child("dropChanceRelative"));
               });
     CheckList(level.objectsInGame, LevelLimits::KindsInGame, key.Child("objectsInGame"),
               [](const auto& object, const auto& at) {
                   CheckValue(object.objectsAmount, 0, LevelLimits::BallsOnField, at.Child("objectsAmount"));
               });
     CheckList(level.goal, LevelLimits::KindsInGame, key.Child("goal"), [](const auto& goal, const auto& at) {
-        if (goal.objectToCollectID.empty()) throw LevelDataError(at.Child("objectToCollectID").ToString(), "no goal id");
+        if (goal.objectToCollectID.empty())
+            throw LevelDataError(at.Child("objectToCollectID").ToString(), "no goal id");
         CheckValue(goal.amountToCollect, 0, LevelLimits::AmountToCollect, at.Child("amountToCollect"));
     });
     CheckList(level.key, LevelLimits::StarSteps, key.Child("key"));
-    CheckList(level.locksInGame, LevelLimits::ListEntries, key.Child("locksInGame"), [](const auto& lock, const auto& at) {
-        CheckValue(lock.amount, 0, LevelLimits::AmountToCollect, at.Child("amount"));
-        CheckCount(lock.ropeSegments, LevelLimits::VerticesPerSpline, at.Child("ropeSegments"));
-    });
+    CheckList(level.locksInGame, LevelLimits::ListEntries, key.Child("locksInGame"),
+              [](const auto& lock, const auto& at) {
+                  CheckValue(lock.amount, 0, LevelLimits::AmountToCollect, at.Child("amount"));
+                  CheckCount(lock.ropeSegments, LevelLimits::VerticesPerSpline, at.Child("ropeSegments"));
+              });
     CheckList(level.groundObjects, LevelLimits::ListEntries, key.Child("groundObjects"));
     CheckList(level.ballOnScene, LevelLimits::ListEntries, key.Child("ballOnScene"));
     CheckList(level.objectsOnScene, LevelLimits::ListEntries, key.Child("objectsOnScene"));
@@ -94,10 +101,11 @@ void LevelValidator::CheckLimits(const LevelJsonData::Level& level) {
     CheckSpline(level.levelSplineVrtex, key.Child("levelSplineVrtex"));
     CheckList(level.levelMeshes, LevelLimits::Meshes, key.Child("levelMeshes"),
               [](const auto& mesh, const auto& at) { CheckSpline(mesh.vertices, at.Child("vertices")); });
-    CheckList(level.stageData, LevelLimits::Stages, key.Child("stageData"), [](const auto& stage, const auto& at) {
-        CheckCount(stage.triggers, LevelLimits::RectanglesPerStage, at.Child("triggers"));
-        CheckCount(stage.spawnRects, LevelLimits::RectanglesPerStage, at.Child("spawnRects"));
-    });
+    CheckList(level.stageData, LevelLimits::Stages, key.Child("stageData"),
+              [](const auto& stage, const auto& at) {
+                  CheckCount(stage.triggers, LevelLimits::RectanglesPerStage, at.Child("triggers"));
+                  CheckCount(stage.spawnRects, LevelLimits::RectanglesPerStage, at.Child("spawnRects"));
+              });
     CheckSpline(level._cameraStartRout, key.Child("_cameraStartRout"));
 }
 

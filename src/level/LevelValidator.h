@@ -13,7 +13,8 @@ class PlayableObjectPrefabHolder;
 class LevelValidator {
 public:
     // The whole check of a parsed level, as a load makes it; nothing is stored.
-    static void Validate(const LevelJsonData& level, std::shared_ptr<const PlayableObjectPrefabHolder> catalogue);
+    static void Validate(const LevelJsonData& level,
+                         std::shared_ptr<const PlayableObjectPrefabHolder> catalogue);
 
     static void CheckLimits(const LevelJsonData::Level& level);
     // Asks the filled record every query that the level's build and play will ask.

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace
 
@@ -73,7 +75,8 @@ PrefabName PlayableObjectPrefabHolder::GetPrefabEnumIdByString(std::string_view 
     throw CatalogueKeyNotFound(Quoted(objectIdString) + " names no kind");
 }
 
-std::optional<PrefabName> PlayableObjectPrefabHolder::TryGetPrefabEnumIdByString(std::string_view objectIdString) const {
+std::optional<PrefabName> PlayableObjectPrefabHolder::TryGetPrefabEnumIdByString(
+    std::string_view objectIdString) const {
     const auto found = _dictionaryStringToEnum.find(objectIdString);
     if (found == _dictionaryStringToEnum.end()) return std::nullopt;
     return found->second;
@@ -147,22 +150,24 @@ std::string PlayableObjectPrefabHolder::GetNormalizedStringObjectId(std::string_
     return PrefabNameToString(At(EntryByText(objectId)).PlayableId());
 }
 
-PrefabName PlayableObjectPrefabHolder::GetPrefabEnumIdByGoalStringId(std::string_view objectgoalIdString) const {
+PrefabName PlayableObjectPrefabHolder::GetPrefabEnumIdByGoalStringId(
+    std::string_view objectgoalIdString) const {
     const auto found = _dictionaryPlayableGoal.find(objectgoalIdString);
     return found == _dictionaryPlayableGoal.end() ? PrefabName::Non : At(found->second).PlayableId();
 }
 
 bool PlayableObjectPrefabHolder::CheckIfGoalIdCorespondToObjectWithId(std::string_view goalId,
-                                                                     PrefabName objectEnumId) const {
+                                                                      PrefabName objectEnumId) const {
     return At(EntryByGoal(goalId)).PlayableId() == objectEnumId;
 }
 
-bool PlayableObjectPrefabHolder::CheckIfGoalIdCorespondToObjectWithId(std::string_view goalId,
-                                                                     std::string_view objectIdNormalized) const {
+bool PlayableObjectPrefabHolder::CheckIfGoalIdCorespondToObjectWithId(
+    std::string_view goalId, std::string_view objectIdNormalized) const {
     const QelPlayableDataContainer& entry = At(EntryByGoal(goalId));
     if (PrefabNameToString(entry.PlayableId()) == objectIdNormalized) return true;
     const auto* oldIds = entry.OldId();
-    return oldIds != nullptr && std::find(oldIds->begin(), oldIds->end(), objectIdNormalized) != oldIds->end();
+    return oldIds != nullptr &&
+           std::find(oldIds->begin(), oldIds->end(), objectIdNormalized) != oldIds->end();
 }
 
 bool PlayableObjectPrefabHolder::GetIfIsGoalIdArray(PrefabName objectId) const {
@@ -178,8 +183,8 @@ void PlayableObjectPrefabHolder::PlayableDataArrayClear() {
     DefineDictionary();
 }
 
-void PlayableObjectPrefabHolder::PlayableDataArrayAdd(const std::vector<QelPlayableDataContainer>& playableData,
-                                                      std::string_view path) {
+void PlayableObjectPrefabHolder::PlayableDataArrayAdd(
+    const std::vector<QelPlayableDataContainer>& playableData, std::string_view path) {
     std::vector<QelPlayableDataContainer> merged;
     std::set<PrefabName> existingKinds;
     for (const QelPlayableDataContainer& entry : _qelPlayableDataContainer) {
@@ -187,8 +192,8 @@ void PlayableObjectPrefabHolder::PlayableDataArrayAdd(const std::vector<QelPlaya
     }
     for (const QelPlayableDataContainer& entry : playableData) {
         if (existingKinds.contains(entry.PlayableId())) {
-            engine::Debug::LogError("\t failed to add element with id: " + PrefabNameToString(entry.PlayableId()) +
-                                    "\t already contains in array");
+            engine::Debug::LogError("\t failed to add element with id: " +
+                                    PrefabNameToString(entry.PlayableId()) + "\t already contains in array");
             engine::Debug::LogError("\t scriptable object with path: " + std::string(path));
             continue;
         }

@@ -62,16 +62,18 @@ public:
     PrefabName GetPrefabEnumIdByGoalStringId(std::string_view objectgoalIdString) const;
     bool CheckIfGoalIdCorespondToObjectWithId(std::string_view goalId, PrefabName objectEnumId) const;
     // True when the goal's entry has this member name or lists it as an older id.
-    bool CheckIfGoalIdCorespondToObjectWithId(std::string_view goalId, std::string_view objectIdNormalized) const;
+    bool CheckIfGoalIdCorespondToObjectWithId(std::string_view goalId,
+                                              std::string_view objectIdNormalized) const;
 
     // Whether one of the kind's goal ids is a goal of the level store's current level.
     bool GetIfIsGoalIdArray(PrefabName objectId) const;
 
     // Editing (the game only reads the catalogue).
     void PlayableDataArrayClear();
-    // Merges a list of entries: existing entries keep their kinds (a repeated existing kind is dropped), a given
-    // entry of a kind that an existing entry has is logged and left out.
-    void PlayableDataArrayAdd(const std::vector<QelPlayableDataContainer>& playableData, std::string_view path);
+    // Merges a list of entries: existing entries keep their kinds (a repeated existing kind is dropped), a
+    // given entry of a kind that an existing entry has is logged and left out.
+    void PlayableDataArrayAdd(const std::vector<QelPlayableDataContainer>& playableData,
+                              std::string_view path);
     // The entry first, then the existing entries, each once.
     void PlayableDataArrayAdd(const QelPlayableDataContainer& playableData, std::string_view path);
     void UpdateData(const std::vector<std::string>& /*objectsPath*/) {}

@@ -16,7 +16,8 @@ class GameObject;
 // The catalogue's data as shipped in data/ ("PlayableObjectCatalogue"): one row per kind, in catalogue order,
 // with the names of its templates (which content makes), its older ids, goal ids and spawn properties.
 //
-//   {"_playable": [{"_playableId": "BallBlue", "_prefabGameScene": "BallBlue", "_goalUiPrefab": "BallBlueGoal",
+//   {"_playable": [{"_playableId": "BallBlue", "_prefabGameScene": "BallBlue", "_goalUiPrefab":
+//   "BallBlueGoal",
 //                   "_oldId": ["Ball_Blue"], "_goalId": ["blue"], "_explosinWillDestroy": true, ...}, ...]}
 class PlayableObjectTable {
 public:
@@ -40,7 +41,8 @@ public:
                                    engine::JsonField("_prefabUiIcon", &Row::_prefabUiIcon),
                                    engine::JsonField("_prefabUiIconAnim", &Row::_prefabUiIconAnim),
                                    engine::JsonField("_goalUiPrefab", &Row::_goalUiPrefab),
-                                   engine::JsonField("_oldId", &Row::_oldId), engine::JsonField("_goalId", &Row::_goalId),
+                                   engine::JsonField("_oldId", &Row::_oldId),
+                                   engine::JsonField("_goalId", &Row::_goalId),
                                    engine::JsonField("_explosinWillDestroy", &Row::_explosinWillDestroy),
                                    engine::JsonField("_firstSpawnDelaySec", &Row::_firstSpawnDelaySec),
                                    engine::JsonField("_scoreForDestruction", &Row::_scoreForDestruction));

@@ -5,8 +5,8 @@
 #include "engine/runtime/Debug.h"
 
 std::string_view PrefabHolder::EnumName(PrefabEnum value) {
-    static constexpr std::array<std::string_view, 5> names{"BallBlue", "BallGreen", "BallOrange", "BallPurple",
-                                                           "BallRed"};
+    static constexpr std::array<std::string_view, 5> names{"BallBlue", "BallGreen", "BallOrange",
+                                                           "BallPurple", "BallRed"};
     const auto index = static_cast<std::size_t>(value);
     return index < names.size() ? names[index] : std::string_view("?");
 }

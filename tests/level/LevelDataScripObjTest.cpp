@@ -49,12 +49,14 @@ TEST(LevelDataScripObj, FillsTheDerivedTablesInFileOrder) {
     EXPECT_EQ(level.BallMaxAmount(), 40);
     EXPECT_EQ(level.BgId(), 3);
     // Ball texts stay as written; their kinds resolve by kind name.
-    EXPECT_EQ(level.BallIdUsedInLevel(), (Strings{"BallRed", "Ball_Blue", "BallGreen", "BallOrange", "BallPurple"}));
+    EXPECT_EQ(level.BallIdUsedInLevel(),
+              (Strings{"BallRed", "Ball_Blue", "BallGreen", "BallOrange", "BallPurple"}));
     EXPECT_EQ(level.BallSpawnChanceRelative(), (Ints{2, 1, 0, 3, 1}));
     EXPECT_EQ(level.GetBallKindsUsedInLevel()[1], PrefabName::BallBlue);
     EXPECT_EQ(level.BallUsedByFlowerSpawnChenceRelative(), (Ints{4, 5, 6}));
     EXPECT_EQ(level.ObjectIdUsedInLevel(), (Strings{"Stone", "Wood2"}));
-    EXPECT_EQ(level.ObjectIdUsedInLevelEnum(), (std::vector<PrefabName>{PrefabName::Stone, PrefabName::Wood2}));
+    EXPECT_EQ(level.ObjectIdUsedInLevelEnum(),
+              (std::vector<PrefabName>{PrefabName::Stone, PrefabName::Wood2}));
     EXPECT_EQ(level.ObjectAllowedAmountOnScene(), (Ints{3, 1}));
     EXPECT_EQ(level.GetMaxAllowedOnScene(PrefabName::Stone), 3);
     EXPECT_EQ(level.GetMaxAllowedOnScene(PrefabName::BarrelRed), 0);
@@ -108,11 +110,13 @@ TEST(LevelDataScripObj, CheckersAreTheActiveSingleOneWithBothBuoysThenTheWholeAr
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.single);
-        const auto level = fixture.Load(LevelText(std::string("\"checkerOnScene\": ") + row.single + ", " + array));
+        const auto level =
+            fixture.Load(LevelText(std::string("\"checkerOnScene\": ") + row.single + ", " + array));
         EXPECT_EQ(level.DropdownCheckerBuoyAmount(), row.count);
         EXPECT_FLOAT_EQ(level.GetCheckerPoints(row.count - 1)[1].x, 7.0f);
     }
-    const auto single = fixture.Load(LevelText(R"("checkerOnScene": {"active": true, "positionBuoy1": [0, 0], "positionBuoy2": [9, 0]})"));
+    const auto single = fixture.Load(
+        LevelText(R"("checkerOnScene": {"active": true, "positionBuoy1": [0, 0], "positionBuoy2": [9, 0]})"));
     EXPECT_EQ(single.DropdownCheckerBuoyAmount(), 1);
 }
 
@@ -142,19 +146,23 @@ TEST(LevelDataScripObj, FailedLoadNamesTheKeyAndLeavesThePreviousRecordWhole) {
         {"repeated goal id", R"("goal": [{"objectToCollectID": "red"}, {"objectToCollectID": "red"}])",
          "gameLevel.goal[1].objectToCollectID"},
         {"empty goal id", R"("goal": [{"amountToCollect": 3}])", "gameLevel.goal[0].objectToCollectID"},
-        {"unknown extra kind", R"("objectsInGame": [{"objectId": "Dragon"}])", "gameLevel.objectsInGame[0].objectId"},
+        {"unknown extra kind", R"("objectsInGame": [{"objectId": "Dragon"}])",
+         "gameLevel.objectsInGame[0].objectId"},
         {"extra kind named by its template only", R"("objectsInGame": [{"objectId": "StoneIcon"}])",
          "gameLevel.objectsInGame[0].objectId"},
         {"one kind by member name and by older id",
-         R"("objectsInGame": [{"objectId": "BallRed"}, {"objectId": "Ball_Red"}])", "gameLevel.objectsInGame[1].objectId"},
-        {"unknown ball kind", R"("ballsInGame": [{"ballId": "BallPink"}])", "gameLevel.ballsInGame[0].ballId"},
+         R"("objectsInGame": [{"objectId": "BallRed"}, {"objectId": "Ball_Red"}])",
+         "gameLevel.objectsInGame[1].objectId"},
+        {"unknown ball kind", R"("ballsInGame": [{"ballId": "BallPink"}])",
+         "gameLevel.ballsInGame[0].ballId"},
         {"short stage corner", R"("stageData": [{"stageMin": [1], "stageMax": [2, 2]}])",
          "gameLevel.stageData[0].stageMin"},
         {"missing background scale",
          R"("stageData": [{"stageMin": [0, 0], "stageMax": [2, 2], "bacgroundPosition": [0, 0], "gravity": [0, -9]}])",
          "gameLevel.stageData[0].backgroundScale"},
         {"short spawn corner",
-         R"("stageData": [)" + Stage(std::string("[") + kSpawnRect + R"(, {"positionMin": [], "positionMax": [1, 1]}])") + "]",
+         R"("stageData": [)" +
+             Stage(std::string("[") + kSpawnRect + R"(, {"positionMin": [], "positionMax": [1, 1]}])") + "]",
          "gameLevel.stageData[0].spawnRects[1].positionMin"},
         {"trigger to a stage that does not exist",
          R"("stageData": [)" +
@@ -162,29 +170,36 @@ TEST(LevelDataScripObj, FailedLoadNamesTheKeyAndLeavesThePreviousRecordWhole) {
                    R"(, "triggers": [{"triggerMin": [0, 0], "triggerMax": [1, 1], "nextStageId": 1}])") +
              "]",
          "gameLevel.stageData[0].triggers[0].nextStageId"},
-        {"legacy stage without spawn rectangle", R"("stages": 2, "spawnRect": [{"positionMin": [0, 0], "positionMax": [1, 1]}])",
+        {"legacy stage without spawn rectangle",
+         R"("stages": 2, "spawnRect": [{"positionMin": [0, 0], "positionMax": [1, 1]}])",
          "gameLevel.spawnRect[1]"},
-        {"short mesh vertex", R"("levelMeshes": [{"name": "a", "vertices": [{"position": [0, 0], "tangentLeft": [0]}]}])",
+        {"short mesh vertex",
+         R"("levelMeshes": [{"name": "a", "vertices": [{"position": [0, 0], "tangentLeft": [0]}]}])",
          "gameLevel.levelMeshes[0].vertices[0].tangentLeft"},
         {"legacy mesh vertex without tangents", R"("levelSplineVrtex": [{"position": [0, 0]}])",
          "gameLevel.levelSplineVrtex[0].tangentLeft"},
         {"unknown tangent mode",
          R"("levelMeshes": [{"name": "a", "vertices": [{"position": [0, 0], "tangentLeft": [0, 0], "tangentRight": [0, 0], "mode": 7}]}])",
          "gameLevel.levelMeshes[0].vertices[0].mode"},
-        {"camera route point without position", R"("_cameraStartRout": [{"position": [0, 0]}, {"tangentLeft": [1, 1]}])",
+        {"camera route point without position",
+         R"("_cameraStartRout": [{"position": [0, 0]}, {"tangentLeft": [1, 1]}])",
          "gameLevel._cameraStartRout[1].position"},
-        {"preset ball of no kind", R"("ballOnScene": [{"position": [0, 0], "ballId": "BallRed"}, {"position": [0, 1], "ballId": "Red"}])",
+        {"preset ball of no kind",
+         R"("ballOnScene": [{"position": [0, 0], "ballId": "BallRed"}, {"position": [0, 1], "ballId": "Red"}])",
          "gameLevel.ballOnScene[1].ballId"},
-        {"preset ball named by its template", R"("ballOnScene": [{"position": [0, 0], "ballId": "BallRedIcon"}])",
+        {"preset ball named by its template",
+         R"("ballOnScene": [{"position": [0, 0], "ballId": "BallRedIcon"}])",
          "gameLevel.ballOnScene[0].ballId"},
-        {"preset ball without position", R"("ballOnScene": [{"ballId": "BallRed"}])", "gameLevel.ballOnScene[0].position"},
+        {"preset ball without position", R"("ballOnScene": [{"ballId": "BallRed"}])",
+         "gameLevel.ballOnScene[0].position"},
         {"preset object of no kind", R"("objectsOnScene": [{"position": [0, 0], "objectId": "Kraken"}])",
          "gameLevel.objectsOnScene[0].objectId"},
         {"checker buoy without point", R"("_checkerOnSceneArray": [{"positionBuoy1": [0, 0]}])",
          "gameLevel._checkerOnSceneArray[0].positionBuoy2"},
         {"anchor without wheel", R"("locksInGame": [{"lockColor": "red", "positionAnchor": [0, 0]}])",
          "gameLevel.locksInGame[0].positionBase"},
-        {"lifebuoy amounts not matching its locks", R"("petLifebuysOnScene": [{"locksId": ["red", "blue"], "amountToCollect": [3]}])",
+        {"lifebuoy amounts not matching its locks",
+         R"("petLifebuysOnScene": [{"locksId": ["red", "blue"], "amountToCollect": [3]}])",
          "gameLevel.petLifebuysOnScene[0].amountToCollect"},
         {"negative moves", R"("movesToComplete": -1)", "gameLevel.movesToComplete"},
         {"too many balls on the field", R"("ballsAmount": 1000000)", "gameLevel.ballsAmount"},
@@ -199,7 +214,8 @@ TEST(LevelDataScripObj, FailedLoadNamesTheKeyAndLeavesThePreviousRecordWhole) {
         LevelDataScripObj record;
         record.InsertLevelData(LevelJsonFile::Parse(LevelText(kFullLevel)), "before", 4, fixture.Catalogue());
         try {
-            record.InsertLevelData(LevelJsonFile::Parse(LevelText(row.body)), "after", 5, fixture.Catalogue());
+            record.InsertLevelData(LevelJsonFile::Parse(LevelText(row.body)), "after", 5,
+                                   fixture.Catalogue());
             ADD_FAILURE() << "loaded";
         } catch (const LevelDataError& error) {
             EXPECT_EQ(error.Key(), row.key) << error.what();
@@ -221,7 +237,8 @@ TEST(LevelDataScripObj, LaterLoadWithoutExtraKindsEmptiesTheirTables) {
     const level_test::LevelFixture fixture;
     LevelDataScripObj record;
     record.InsertLevelData(LevelJsonFile::Parse(LevelText(kFullLevel)), "first", 1, fixture.Catalogue());
-    record.InsertLevelData(LevelJsonFile::Parse(LevelText(R"("objectsInGame": [])")), "second", 2, fixture.Catalogue());
+    record.InsertLevelData(LevelJsonFile::Parse(LevelText(R"("objectsInGame": [])")), "second", 2,
+                           fixture.Catalogue());
     EXPECT_TRUE(record.ObjectIdUsedInLevel().empty());
     EXPECT_TRUE(record.ObjectIdUsedInLevelEnum().empty());
     EXPECT_TRUE(record.ObjectAllowedAmountOnScene().empty());

@@ -18,8 +18,8 @@ using level_test::LevelText;
 namespace {
 
 std::string GoalLevel(const std::string& goalId, int moves) {
-    return LevelText(R"("movesToComplete": )" + std::to_string(moves) + R"(, "goal": [{"objectToCollectID": ")" +
-                     goalId + R"(", "amountToCollect": 3}])");
+    return LevelText(R"("movesToComplete": )" + std::to_string(moves) +
+                     R"(, "goal": [{"objectToCollectID": ")" + goalId + R"(", "amountToCollect": 3}])");
 }
 
 // A scene with the level bank (three levels), the level store, the catalogue and LevelData, and a record of
@@ -55,7 +55,8 @@ protected:
         heard.push_back("ready " + std::to_string(level.LevelNum()) + " " + level.GoalObjectId().at(0) + " " +
                         std::to_string(level.MovesToComplete()));
     }};
-    Delegate<void(int)> onFailed{[this](int levelNum) { heard.push_back("failed " + std::to_string(levelNum)); }};
+    Delegate<void(int)> onFailed{
+        [this](int levelNum) { heard.push_back("failed " + std::to_string(levelNum)); }};
 };
 
 }  // namespace
@@ -80,7 +81,8 @@ TEST_F(LevelDataTest, InspectedLevelLoadsWithoutRaisingAnythingOrTouchingTheCurr
 }
 
 TEST_F(LevelDataTest, LevelThatCannotBeLoadedRaisesLoadFailedLogsOneErrorAndKeepsTheRecord) {
-    bank->m_JsonFiles.push_back(LevelText(R"("goal": [{"objectToCollectID": "red"}, {"objectToCollectID": "red"}])"));
+    bank->m_JsonFiles.push_back(
+        LevelText(R"("goal": [{"objectToCollectID": "red"}, {"objectToCollectID": "red"}])"));
     bank->_path.push_back("Levels Json/Level 4");
     bank->m_JsonFiles.push_back("{\"gameLevel\": [");
     bank->_path.push_back("Levels Json/Level 5");

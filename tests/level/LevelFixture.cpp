@@ -20,7 +20,8 @@ LevelFixture::LevelFixture() {
         if (added) slot->second = &store.CreateGameObject(std::string(name));
         return slot->second;
     };
-    _catalogue = std::make_shared<PlayableObjectPrefabHolder>(PlayableObjectTable::BuildEntries(rows, lookup));
+    _catalogue =
+        std::make_shared<PlayableObjectPrefabHolder>(PlayableObjectTable::BuildEntries(rows, lookup));
 }
 
 LevelDataScripObj LevelFixture::Load(std::string_view levelText, int levelNum) const {

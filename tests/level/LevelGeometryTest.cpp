@@ -24,7 +24,8 @@ std::string LegacyLevel(int stages) {
         rects += std::string(i ? ", " : "") + R"({"positionMin": [-6, )" + std::to_string(40 * i + 10) +
                  R"(], "positionMax": [6, )" + std::to_string(40 * i + 13) + "]}";
     }
-    return LevelText(R"("stages": )" + std::to_string(stages) + R"(, "bgId": 7, "spawnRect": [)" + rects + "]");
+    return LevelText(R"("stages": )" + std::to_string(stages) + R"(, "bgId": 7, "spawnRect": [)" + rects +
+                     "]");
 }
 
 // Two stages of the newer form; stage 1 leads to stage 0 through one trigger.
@@ -69,7 +70,8 @@ TEST(LevelGeometry, LegacyStagesFollowTheFixedLayout) {
     const auto level = fixture.Load(LegacyLevel(3));
     EXPECT_EQ(level.GetStageAmount(), 3);
     EXPECT_EQ(level.GetFirstStage(), 3);
-    const Vector2 corners[][2] = {{{-8.5f, -15}, {8.5f, 15}}, {{-8.5f, 25}, {8.5f, 55}}, {{-8.5f, 65}, {8.5f, 95}}};
+    const Vector2 corners[][2] = {
+        {{-8.5f, -15}, {8.5f, 15}}, {{-8.5f, 25}, {8.5f, 55}}, {{-8.5f, 65}, {8.5f, 95}}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         ExpectNear(level.GetStageSizePoints(i)[0], corners[i][0]);
@@ -162,7 +164,7 @@ TEST(LevelGeometry, MeshesOfTheNewerFormAndTheLegacyMesh) {
     ExpectNear(level.GetLevelMeshTangentRight(0)[0], {1, 0});
     EXPECT_EQ(level.GetLevelMeshVertexMode(0),
               (std::vector<LevelSpline::TangentMode>{LevelSpline::TangentMode::Continuous,
-                                                      LevelSpline::TangentMode::Broken}));
+                                                     LevelSpline::TangentMode::Broken}));
     EXPECT_TRUE(level.GetLevelMeshVertexPosition(1).empty());
     EXPECT_THROW((void)level.GetLevelMeshName(2), LevelDataError);
 

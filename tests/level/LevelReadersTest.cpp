@@ -24,7 +24,8 @@ TEST(LevelReaders, BodyTypeTextsMapExactlyDynamicAndKinematicAllElseStatic) {
     const auto level = fixture.Load(LevelText(R"("ballOnScene": [{"position": [0, 0], "ballId": "BallRed"}],
         "objectsOnScene": [{"position": [0, 0], "objectId": "Chest", "rigidBodyType": "Kinematic"}])"));
     EXPECT_EQ(level.GetBallOnSceneRigidBodyTypes(), std::vector<RigidbodyType2D>{RigidbodyType2D::Static});
-    EXPECT_EQ(level.GetObjectsOnSceneRigidBodyTypes(), std::vector<RigidbodyType2D>{RigidbodyType2D::Kinematic});
+    EXPECT_EQ(level.GetObjectsOnSceneRigidBodyTypes(),
+              std::vector<RigidbodyType2D>{RigidbodyType2D::Kinematic});
 }
 
 TEST(LevelReaders, PresetBallsAndObjectsResolveTheirKindsInFileOrder) {

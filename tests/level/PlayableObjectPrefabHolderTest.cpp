@@ -36,7 +36,8 @@ protected:
 }  // namespace
 
 TEST_F(CatalogueTest, ResolvesMemberNameTemplateNameAndOlderIdButServesTemplatesForMemberNameAndOlderIdOnly) {
-    const PlayableObjectPrefabHolder catalogue({Entry(PrefabName::BallRed, "RedBallPrefab", {"Ball_Red", "r"})});
+    const PlayableObjectPrefabHolder catalogue(
+        {Entry(PrefabName::BallRed, "RedBallPrefab", {"Ball_Red", "r"})});
     for (const char* text : {"BallRed", "RedBallPrefab", "Ball_Red", "r"}) {
         EXPECT_EQ(catalogue.GetPrefabEnumIdByString(text), PrefabName::BallRed) << text;
     }
@@ -124,10 +125,11 @@ TEST_F(CatalogueTest, MergingAListKeepsExistingKindsAndLogsEachRepeatedOne) {
 
 TEST_F(CatalogueTest, GoalTestAsksTheCurrentLevelForEachGoalIdOfTheKind) {
     auto catalogue = std::make_shared<PlayableObjectPrefabHolder>(std::vector<QelPlayableDataContainer>{
-        Entry(PrefabName::BallRed, "BallRed", {}, {"crimson", "red"}), Entry(PrefabName::BallBlue, "BallBlue", {}, {"blue"}),
-        Entry(PrefabName::Wood, "Wood")});
+        Entry(PrefabName::BallRed, "BallRed", {}, {"crimson", "red"}),
+        Entry(PrefabName::BallBlue, "BallBlue", {}, {"blue"}), Entry(PrefabName::Wood, "Wood")});
     LevelStorage::Require().CurrentLevel()->InsertLevelData(
-        LevelJsonFile::Parse(level_test::LevelText(R"("goal": [{"objectToCollectID": "red", "amountToCollect": 3}])")),
+        LevelJsonFile::Parse(
+            level_test::LevelText(R"("goal": [{"objectToCollectID": "red", "amountToCollect": 3}])")),
         "goals", 1, catalogue);
     EXPECT_TRUE(catalogue->GetIfIsGoalIdArray(PrefabName::BallRed));
     EXPECT_FALSE(catalogue->GetIfIsGoalIdArray(PrefabName::BallBlue));
@@ -135,7 +137,8 @@ TEST_F(CatalogueTest, GoalTestAsksTheCurrentLevelForEachGoalIdOfTheKind) {
     EXPECT_THROW((void)catalogue->GetIfIsGoalIdArray(PrefabName::Pearl), CatalogueKeyNotFound);
 }
 
-// The shipped table: an entry for every kind, each field template naming its own kind, goal ids for the balls.
+// The shipped table: an entry for every kind, each field template naming its own kind, goal ids for the
+// balls.
 TEST(ShippedCatalogue, HasAnEntryForEveryKindWhoseTemplateNameResolvesToIt) {
     const level_test::LevelFixture fixture;
     const PlayableObjectPrefabHolder& catalogue = *fixture.Catalogue();

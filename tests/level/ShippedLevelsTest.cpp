@@ -17,8 +17,8 @@
 
 // The shipped levels: every one passes the validator against the shipped catalogue, and is laid out to be
 // played: a way down from the start stage to stage 0, a camera route, spawn rectangles where play goes,
-// goals of colours that fall, preset balls clear of each other and of the ground, and on levels 1-3 the preset
-// balls where the tutorial steps look for them. Layouts assume balls of radius 0.5.
+// goals of colours that fall, preset balls clear of each other and of the ground, and on levels 1-3 the
+// preset balls where the tutorial steps look for them. Layouts assume balls of radius 0.5.
 namespace {
 
 using engine::Vector2;
@@ -33,12 +33,15 @@ struct Shipped {
 
     Shipped() {
         bank = &engine::CreateGameObject("LevelBank").AddComponent<JSONBank>();
-        count = LevelBankResources::Fill(*bank, engine::ResourceFolder(support::HeadlessHarness::SourceDataDir()));
+        count = LevelBankResources::Fill(*bank,
+                                         engine::ResourceFolder(support::HeadlessHarness::SourceDataDir()));
     }
     LevelDataScripObj Load(int levelNum) const { return fixture.Load(*bank->LevelText(levelNum), levelNum); }
 };
 
-bool IsPlainBall(PrefabName kind) { return kind >= PrefabName::BallBlue && kind <= PrefabName::BallRed; }
+bool IsPlainBall(PrefabName kind) {
+    return kind >= PrefabName::BallBlue && kind <= PrefabName::BallRed;
+}
 
 bool Inside(Vector2 p, const LevelDataScripObj::PointPair& rect, float margin = 0.0f) {
     return p.x >= rect[0].x - margin && p.x <= rect[1].x + margin && p.y >= rect[0].y - margin &&
@@ -56,7 +59,8 @@ bool InsidePolygon(Vector2 p, const std::vector<Vector2>& polygon) {
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Vector2 a = polygon[i];
         const Vector2 b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -73,7 +77,8 @@ std::set<int> StaticGroup(const LevelDataScripObj& level, int index) {
         const int from = open.back();
         open.pop_back();
         for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
-            if (group.contains(i) || kinds[i] != kinds[index] || bodies[i] != RigidbodyType2D::Static) continue;
+            if (group.contains(i) || kinds[i] != kinds[index] || bodies[i] != RigidbodyType2D::Static)
+                continue;
             if (Vector2::Distance(positions[from], positions[i]) > kInteractionDistance + 1e-4f) continue;
             group.insert(i);
             open.push_back(i);
@@ -112,7 +117,8 @@ TEST(ShippedLevels, EveryLevelPassesTheValidatorAndIsLaidOutToBePlayed) {
             const auto spawn = level.GetStageSpawnRectPoints(s);
             ASSERT_FALSE(spawn.empty());
             for (const auto& rect : spawn) {
-                EXPECT_TRUE(Inside(rect[0], level.GetStageSizePoints(s)) && Inside(rect[1], level.GetStageSizePoints(s)));
+                EXPECT_TRUE(Inside(rect[0], level.GetStageSizePoints(s)) &&
+                            Inside(rect[1], level.GetStageSizePoints(s)));
             }
             if (s == 0) continue;
             const auto triggers = level.GetStageTriggerPoints(s);
@@ -161,7 +167,8 @@ TEST(ShippedLevels, EveryLevelPassesTheValidatorAndIsLaidOutToBePlayed) {
             EXPECT_TRUE(Inside(p, stageRect));
             // Above the floor band at the bottom of its stage, not in the gap below it.
             EXPECT_GE(p.y, stageRect[0].y + 2.5f - 1e-3f);
-            for (std::size_t j = 0; j < i; ++j) EXPECT_GE(Vector2::Distance(p, positions[j]), 2 * kBallRadius - 1e-3f);
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GE(Vector2::Distance(p, positions[j]), 2 * kBallRadius - 1e-3f);
             for (std::size_t m = 0; m < ground.size(); ++m) {
                 const auto& outline = ground[m];
                 if (closed[m]) {
@@ -170,7 +177,8 @@ TEST(ShippedLevels, EveryLevelPassesTheValidatorAndIsLaidOutToBePlayed) {
                 float nearest = 1e9f;
                 const std::size_t edges = closed[m] ? outline.size() : outline.size() - 1;
                 for (std::size_t e = 0; e < edges; ++e) {
-                    nearest = std::min(nearest, DistanceToSegment(p, outline[e], outline[(e + 1) % outline.size()]));
+                    nearest = std::min(nearest,
+                                       DistanceToSegment(p, outline[e], outline[(e + 1) % outline.size()]));
                 }
                 EXPECT_GE(nearest, kBallRadius - 1e-3f) << "touching mesh " << m;
             }
