@@ -19,23 +19,10 @@ LevelDataScripObj::PointPair Pair(const std::vector<float>& min, const std::vect
     return {LevelPoint::ToVector2(min, where.Child(minKey)), LevelPoint::ToVector2(max, where.Child(maxKey))};
 }
 
-// An index the level lacks; the key names the list and the index asked for.
-[[noreturn]] void NoEntry(const engine::JsonPath& list, int index, std::size_t count) {
-    throw LevelDataError(list.Element(static_cast<std::size_t>(index < 0 ? 0 : index)).ToString(),
-                         "index " + std::to_string(index) + " is outside the " + std::to_string(count) +
-                             " entries of the list");
-}
-
-template <class T>
-const T& Entry(const std::vector<T>& list, int index, const engine::JsonPath& listKey) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) NoEntry(listKey, index, list.size());
-    return list[static_cast<std::size_t>(index)];
-}
-
 }  // namespace
 
 const LevelJsonData::StageData& LevelDataScripObj::Stage(int stageId) const {
-    return Entry(Level().stageData, stageId, StagesKey());
+    return LevelListEntry(Level().stageData, stageId, StagesKey());
 }
 
 int LevelDataScripObj::GetStageAmount() const {
@@ -71,7 +58,7 @@ std::optional<std::vector<LevelDataScripObj::PointPair>> LevelDataScripObj::GetS
 
 std::vector<LevelDataScripObj::PointPair> LevelDataScripObj::GetStageSpawnRectPointsOld(int stageId) const {
     const engine::JsonPath listKey = LevelKey().Child("spawnRect");
-    const auto& rect = Entry(Level().spawnRect, stageId, listKey);
+    const auto& rect = LevelListEntry(Level().spawnRect, stageId, listKey);
     const engine::JsonPath where = listKey.Element(static_cast<std::size_t>(stageId));
     return {Pair(rect.positionMin, rect.positionMax, where, "positionMin", "positionMax")};
 }
@@ -127,7 +114,7 @@ int LevelDataScripObj::GetNextStageFromTrigger(int stageId, int triggerId) const
     if (IsLegacyStaged()) return stageId < 1 ? 0 : stageId - 1;
     const auto& stage = Stage(stageId);
     const engine::JsonPath stageKey = StagesKey().Element(static_cast<std::size_t>(stageId));
-    return Entry(stage.triggers, triggerId, stageKey.Child("triggers")).nextStageId;
+    return LevelListEntry(stage.triggers, triggerId, stageKey.Child("triggers")).nextStageId;
 }
 
 std::string LevelDataScripObj::GetStageBackgroundName(int stageId) const {
@@ -180,7 +167,7 @@ int LevelDataScripObj::NearestStage(engine::Vector2 position) const {
 
 const LevelJsonData::LevelMesh* LevelDataScripObj::Mesh(int meshId) const {
     if (Level().levelMeshes.empty()) return nullptr;
-    return &Entry(Level().levelMeshes, meshId, LevelKey().Child("levelMeshes"));
+    return &LevelListEntry(Level().levelMeshes, meshId, LevelKey().Child("levelMeshes"));
 }
 
 const std::vector<LevelJsonData::LevelSplineVertex>& LevelDataScripObj::MeshVertices(int meshId) const {

@@ -21,16 +21,6 @@ auto Column(const std::vector<T>& list, std::string_view listName, Read read) {
     return column;
 }
 
-template <class T>
-const T& Entry(const std::vector<T>& list, int index, std::string_view listName) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-        const engine::JsonPath listKey = LevelKey().Child(listName);
-        throw LevelDataError(listKey.ToString(), "index " + std::to_string(index) + " is outside the " +
-                                                     std::to_string(list.size()) + " entries of the list");
-    }
-    return list[static_cast<std::size_t>(index)];
-}
-
 std::vector<engine::Vector3> ToVectors(const std::vector<LevelJsonData::Vector3Points>& points) {
     std::vector<engine::Vector3> vectors;
     vectors.reserve(points.size());
@@ -160,7 +150,8 @@ engine::JsonPath CheckerKey(const engine::JsonPath& singleKey, const engine::Jso
 
 std::array<engine::Vector3, 2> LevelDataScripObj::GetCheckerPoints(int checkerId) const {
     if (!_checkerDataArray) return {};
-    const auto& checker = Entry(*_checkerDataArray, checkerId, "_checkerOnSceneArray");
+    const auto& checker =
+        LevelListEntry(*_checkerDataArray, checkerId, LevelKey().Child("_checkerOnSceneArray"));
     const engine::JsonPath singleKey = LevelKey().Child("checkerOnScene");
     const engine::JsonPath arrayKey = LevelKey().Child("_checkerOnSceneArray");
     const bool singleUsed = _checkerDataArray->size() > Level()._checkerOnSceneArray.size();
@@ -172,7 +163,8 @@ std::array<engine::Vector3, 2> LevelDataScripObj::GetCheckerPoints(int checkerId
 std::optional<std::vector<engine::Vector3>> LevelDataScripObj::GetDropdownCheckerBuoyRopePoints(
     int checkerId) const {
     if (!_checkerDataArray) return std::nullopt;
-    const auto& checker = Entry(*_checkerDataArray, checkerId, "_checkerOnSceneArray");
+    const auto& checker =
+        LevelListEntry(*_checkerDataArray, checkerId, LevelKey().Child("_checkerOnSceneArray"));
     if (checker.ropePoints.empty()) return std::nullopt;
     return ToVectors(checker.ropePoints);
 }
@@ -206,9 +198,11 @@ int LevelDataScripObj::GetPetLifebuoyAmount() const {
 }
 
 std::vector<std::string> LevelDataScripObj::GetPetLifebuoyLockId(int petLifebuoyId) const {
-    return Entry(Level().petLifebuysOnScene, petLifebuoyId, "petLifebuysOnScene").locksId;
+    return LevelListEntry(Level().petLifebuysOnScene, petLifebuoyId, LevelKey().Child("petLifebuysOnScene"))
+        .locksId;
 }
 
 std::vector<int> LevelDataScripObj::GetPetLifebuoyLocksAmountToCollect(int petLifebuoyId) const {
-    return Entry(Level().petLifebuysOnScene, petLifebuoyId, "petLifebuysOnScene").amountToCollect;
+    return LevelListEntry(Level().petLifebuysOnScene, petLifebuoyId, LevelKey().Child("petLifebuysOnScene"))
+        .amountToCollect;
 }

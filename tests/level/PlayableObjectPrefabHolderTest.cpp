@@ -11,6 +11,7 @@
 #include "level/LevelJsonFile.h"
 #include "level/LevelStorage.h"
 #include "level/PlayableObjectPrefabHolder.h"
+#include "level/PlayableObjectTable.h"
 #include "support/HeadlessHarness.h"
 #include "support/LogCapture.h"
 
@@ -159,4 +160,30 @@ TEST(ShippedCatalogue, HasAnEntryForEveryKindWhoseTemplateNameResolvesToIt) {
     EXPECT_FALSE(kinds.contains(PrefabName::Non));
     EXPECT_EQ(catalogue.GetPrefabEnumIdByGoalStringId("orange"), PrefabName::BallOrange);
     EXPECT_EQ(catalogue.GetPrefabEnumIdByString("Ball_Purple"), PrefabName::BallPurple);
+}
+
+TEST_F(CatalogueTest, TableRowsBecomeEntriesWithTheirNamedTemplates) {
+    const auto rows = PlayableObjectTable::Parse(R"({"_playable": [
+        {"_playableId": "Stone", "_prefabGameScene": "StoneField", "_goalUiPrefab": "StoneGoal", "_goalId": ["stone"],
+         "_explosinWillDestroy": false, "_firstSpawnDelaySec": 0.5, "_scoreForDestruction": 40},
+        {"_playableId": "Pearl"}]})");
+    engine::Scene& store = harness.Runtime().Templates();
+    engine::GameObject& field = store.CreateGameObject("StoneField");
+    engine::GameObject& goal = store.CreateGameObject("StoneGoal");
+    const auto lookup = [&](std::string_view name) -> engine::GameObject* {
+        return name == "StoneField" ? &field : name == "StoneGoal" ? &goal : nullptr;
+    };
+    const PlayableObjectPrefabHolder catalogue(PlayableObjectTable::BuildEntries(rows, lookup));
+    EXPECT_EQ(catalogue.GetPrefab(PrefabName::Stone), &field);
+    EXPECT_EQ(catalogue.GetGoalUiPrefab("stone"), &goal);
+    EXPECT_EQ(catalogue.GetUiPrefab(PrefabName::Stone), nullptr);
+    EXPECT_FALSE(catalogue.CheckIfCanBeDestroyedByExplosion(PrefabName::Stone));
+    EXPECT_FLOAT_EQ(catalogue.GetPrefabFirstTimeSpawnDelay(PrefabName::Stone), 0.5f);
+    EXPECT_EQ(catalogue.GetScoreForDestruction(PrefabName::Stone), 40);
+    EXPECT_TRUE(catalogue.CheckIfCanBeDestroyedByExplosion(PrefabName::Pearl));
+
+    EXPECT_THROW((void)PlayableObjectTable::BuildEntries(rows, [](std::string_view) { return nullptr; }),
+                 std::invalid_argument);
+    EXPECT_THROW((void)PlayableObjectTable::Parse(R"({"_playable": [{"_playableId": "Kraken"}]})"),
+                 std::invalid_argument);
 }
