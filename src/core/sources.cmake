@@ -12,6 +12,7 @@ list(APPEND GAME_SOURCES
   ${_core}/qel/QelVarContainer.cpp
   ${_core}/singleton/IReadyToUse.cpp
   ${_core}/singleton/IReadyToUseExtention.cpp
+  ${_core}/singleton/SingletonQuitFlags.cpp
   ${_core}/tools/CurveTools.cpp
   ${_core}/tools/DelayUtilities.cpp
   ${_core}/tools/DelayUtilitiesStatic.cpp

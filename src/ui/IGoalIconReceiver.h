@@ -17,5 +17,6 @@ public:
     // Whether it still accepts icons.
     virtual bool ICanReceiveIcon() const = 0;
     // One icon has arrived for the goal `goalId`.
-    virtual void GoalIconReceived(engine::GameObject* objectToRemove, const std::string& goalId, float delay) = 0;
+    virtual void GoalIconReceived(engine::GameObject* objectToRemove, const std::string& goalId,
+                                  float delay) = 0;
 };

@@ -19,7 +19,7 @@ struct IsDelegate<Delegate<S>> : std::true_type {};
 
 template <class F>
 constexpr bool IsFunctionPointer =
-    std::is_pointer_v<std::decay_t<F>> && std::is_function_v<std::remove_pointer_t<std::decay_t<F>>>;
+    std::is_pointer_v<std::decay_t<F>>&& std::is_function_v<std::remove_pointer_t<std::decay_t<F>>>;
 
 }  // namespace delegate_detail
 
@@ -39,15 +39,14 @@ public:
 
     // A free or static function, known by its address.
     template <class F>
-        requires delegate_detail::IsFunctionPointer<F> && std::is_invocable_r_v<R, F, Args...>
-    Delegate(F function)  // NOLINT: a function converts to its handler
+    requires delegate_detail::IsFunctionPointer<F> && std::is_invocable_r_v<R, F, Args...> Delegate(
+        F function)  // NOLINT: a function converts to its handler
         : _call(function), _binding(HandlerBinding::Static(MethodKey::Of(function))) {}
 
     // A method bound to its target. Engine-object targets are held weakly; plain targets must
     // outlive the subscription.
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    Delegate(T* target, M method) {
+    requires std::is_member_function_pointer_v<M> Delegate(T* target, M method) {
         if (target == nullptr) throw std::invalid_argument("Delegate: a method needs a target");
         if constexpr (std::is_base_of_v<engine::Object, T>) {
             _call = [ref = engine::Ref<T>(target), method](Args... args) -> R {
@@ -57,7 +56,9 @@ public:
             };
             _binding = HandlerBinding::ObjectMethod(*target, MethodKey::Of(method));
         } else {
-            _call = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
+            _call = [target, method](Args... args) -> R {
+                return (target->*method)(std::forward<Args>(args)...);
+            };
             _binding = HandlerBinding::PointerMethod(target, MethodKey::Of(method));
         }
     }
@@ -65,9 +66,9 @@ public:
     // Any other callable (a lambda, a bound functor): a fresh identity, shared by the copies of
     // this delegate, so keep the delegate to unsubscribe it.
     template <class F>
-        requires(!delegate_detail::IsDelegate<std::decay_t<F>>::value && !delegate_detail::IsFunctionPointer<F> &&
-                 std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F&& callable)  // NOLINT: lambdas convert to handlers
+    requires(!delegate_detail::IsDelegate<std::decay_t<F>>::value && !delegate_detail::IsFunctionPointer<F> &&
+             std::is_invocable_r_v<R, F&, Args...>)
+        Delegate(F&& callable)  // NOLINT: lambdas convert to handlers
         : _call(std::forward<F>(callable)), _binding(HandlerBinding::Callable(nullptr)) {}
 
     // A callable that dies with `owner` (typically the component whose state it captures).

@@ -28,6 +28,6 @@ struct DelegatesHolder {
     using EventHandlerVoidWithReturn = Delegate<T1()>;
 
     template <class T1, class... Ts>
-        requires(sizeof...(Ts) <= 2)
-    using EventHandlerWithReturn = Delegate<typename delegates_detail::WithReturn<T1, Ts...>::Type>;
+    requires(sizeof...(Ts) <= 2) using EventHandlerWithReturn =
+        Delegate<typename delegates_detail::WithReturn<T1, Ts...>::Type>;
 };

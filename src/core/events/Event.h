@@ -72,8 +72,8 @@ public:
     // Live handlers only.
     std::size_t SubscriberCount() const {
         if (!_handlers) return 0;
-        return static_cast<std::size_t>(
-            std::count_if(_handlers->begin(), _handlers->end(), [](const Handler& h) { return h.IsAlive(); }));
+        return static_cast<std::size_t>(std::count_if(_handlers->begin(), _handlers->end(),
+                                                      [](const Handler& h) { return h.IsAlive(); }));
     }
     bool HasSubscribers() const { return SubscriberCount() > 0; }
 

@@ -20,7 +20,8 @@ struct EventsHolderCommon {
     REEFPOP_BUS_EVENT(OnGameSessionSettingsReady, GameSessionSettingsReady);
     REEFPOP_BUS_EVENT(OnPlayerDataReady, PlayerDataReady);
     REEFPOP_BUS_EVENT(OnScoreForObjectsDataReady, ScoreForObjectsDataReady);
-    REEFPOP_BUS_EVENT(OnGoalIconReceiverRequest, GoalIconReceiverRequest, GoalIconReceiverRegistration /*iGoalReceiver*/);
+    REEFPOP_BUS_EVENT(OnGoalIconReceiverRequest, GoalIconReceiverRequest,
+                      GoalIconReceiverRegistration /*iGoalReceiver*/);
     REEFPOP_BUS_EVENT(OnLevelReadyToLaunch, LevelReadyToLaunch);
     REEFPOP_BUS_EVENT(OnPrepareLevelToLaunch, PrepareLevelToLaunch, int /*levelNum*/);
     REEFPOP_BUS_EVENT(OnLevelBuilded, LevelBuilded);

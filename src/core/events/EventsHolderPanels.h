@@ -14,20 +14,28 @@ struct EventsHolderPanels {
     REEFPOP_BUS_EVENT(OnShowBackgroundAlpha, ShowBackgroundAlpha);
     REEFPOP_BUS_EVENT(OnHideBackgroundAlpha, HideBackgroundAlpha);
     REEFPOP_BUS_EVENT(OnHiddenBackgroundAlpha, HiddenBackgroundAlpha);
-    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceCommonTop, AddPanelToParentPlaceCommonTop, engine::GameObject* /*panel*/);
-    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceCommonSide, AddPanelToParentPlaceCommonSide, engine::GameObject* /*panel*/);
-    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceCommonBottom, AddPanelToParentPlaceCommonBottom, engine::GameObject* /*panel*/);
-    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceMainTop, AddPanelToParentPlaceMainTop, engine::GameObject* /*panel*/);
-    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceMainSide, AddPanelToParentPlaceMainSide, engine::GameObject* /*panel*/);
-    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceMainBottom, AddPanelToParentPlaceMainBottom, engine::GameObject* /*panel*/);
+    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceCommonTop, AddPanelToParentPlaceCommonTop,
+                      engine::GameObject* /*panel*/);
+    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceCommonSide, AddPanelToParentPlaceCommonSide,
+                      engine::GameObject* /*panel*/);
+    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceCommonBottom, AddPanelToParentPlaceCommonBottom,
+                      engine::GameObject* /*panel*/);
+    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceMainTop, AddPanelToParentPlaceMainTop,
+                      engine::GameObject* /*panel*/);
+    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceMainSide, AddPanelToParentPlaceMainSide,
+                      engine::GameObject* /*panel*/);
+    REEFPOP_BUS_EVENT(OnAddPanelToParentPlaceMainBottom, AddPanelToParentPlaceMainBottom,
+                      engine::GameObject* /*panel*/);
     REEFPOP_BUS_EVENT(OnActivatePowerUp, ActivatePowerUp);
     REEFPOP_BUS_EVENT(OnLaunchPowerUp, LaunchPowerUp);
     REEFPOP_BUS_EVENT(OnDeactivatePowerUp, DeactivatePowerUp);
-    REEFPOP_BUS_EVENT(OnPassTargetToPowerUpElementPistol, PassTargetToPowerUpElementPistol, engine::GameObject* /*target*/);
+    REEFPOP_BUS_EVENT(OnPassTargetToPowerUpElementPistol, PassTargetToPowerUpElementPistol,
+                      engine::GameObject* /*target*/);
     REEFPOP_BUS_EVENT(OnHideIconPistol, HideIconPistol);
     REEFPOP_BUS_EVENT(OnHiddenIconPistol, HiddenIconPistol);
     REEFPOP_BUS_EVENT(OnShowIconPistol, ShowIconPistol);
-    REEFPOP_BUS_EVENT(OnPassTargetToPowerUpElementRockets, PassTargetToPowerUpElementRockets, engine::GameObject* /*target*/);
+    REEFPOP_BUS_EVENT(OnPassTargetToPowerUpElementRockets, PassTargetToPowerUpElementRockets,
+                      engine::GameObject* /*target*/);
     REEFPOP_BUS_EVENT(OnRocketTargetAchived, RocketTargetAchived);
     REEFPOP_BUS_EVENT(OnShowIconRockets, ShowIconRockets);
     REEFPOP_BUS_EVENT(OnHideIconRockets, HideIconRockets);

@@ -15,7 +15,8 @@ struct EventsHolderPlayableObject {
     REEFPOP_BUS_EVENT(OnGoalObjectReceived, GoalObjectReceived, engine::GameObject* /*playableObject*/,
                       PrefabName /*objectId*/);
     // Both removal events share one raise operation; the kind's type picks the event.
-    static constinit inline Event<engine::GameObject* /*playableObject*/, std::string /*objectId*/> OnPlayableRemoved;
+    static constinit inline Event<engine::GameObject* /*playableObject*/, std::string /*objectId*/>
+        OnPlayableRemoved;
     static constinit inline Event<engine::GameObject* /*playableObject*/, PrefabName /*objectIdEnum*/>
         OnPlayableRemovedEnum;
     static constexpr RaiseOperation<OnPlayableRemoved, OnPlayableRemovedEnum> PlayableObjectRemoved{};
@@ -24,6 +25,6 @@ struct EventsHolderPlayableObject {
     static constinit inline BasicEvent<bool(std::string /*objectId*/, IVector2Container* /*targetPosition*/)>
         OnGetTargetForIcon;
     static constexpr RaiseOperation<OnGetTargetForIcon> GetTargetForIcon{};
-    REEFPOP_BUS_EVENT(OnPlayableAddedOnScene, PlayableObjectAddedOnScene, engine::GameObject* /*playableObject*/,
-                      PrefabName /*objectIdEnum*/);
+    REEFPOP_BUS_EVENT(OnPlayableAddedOnScene, PlayableObjectAddedOnScene,
+                      engine::GameObject* /*playableObject*/, PrefabName /*objectIdEnum*/);
 };

@@ -45,7 +45,9 @@ HandlerBinding HandlerBinding::Callable(engine::Object* owner) {
     return binding;
 }
 
-bool HandlerBinding::IsAlive() const { return !_hasOwner || _owner.Get() != nullptr; }
+bool HandlerBinding::IsAlive() const {
+    return !_hasOwner || _owner.Get() != nullptr;
+}
 
 bool HandlerBinding::operator==(const HandlerBinding& other) const {
     return _kind == other._kind && _target == other._target && _method == other._method;

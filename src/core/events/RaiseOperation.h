@@ -27,6 +27,6 @@ struct RaiseOperation : raise_detail::RaiseOne<Events>... {
 
 // One line per event of a bus: the event and its raise operation.
 //   REEFPOP_BUS_EVENT(OnCoinAmountChanged, ChangeCoinAmount, int)
-#define REEFPOP_BUS_EVENT(EventName, RaiseName, ...)          \
-    static constinit inline Event<__VA_ARGS__> EventName;     \
+#define REEFPOP_BUS_EVENT(EventName, RaiseName, ...)      \
+    static constinit inline Event<__VA_ARGS__> EventName; \
     static constexpr RaiseOperation<EventName> RaiseName {}

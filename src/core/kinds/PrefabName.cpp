@@ -141,20 +141,24 @@ static_assert(ValuesAreDistinct(), "every PrefabName member has a value of its o
 
 }  // namespace
 
-std::span<const PrefabNameEntry> PrefabNameEntries() { return kEntries; }
+std::span<const PrefabNameEntry> PrefabNameEntries() {
+    return kEntries;
+}
 
 std::string PrefabNameToString(PrefabName kind) {
-    const auto* entry =
-        std::find_if(kEntries.begin(), kEntries.end(), [kind](const PrefabNameEntry& e) { return e.value == kind; });
+    const auto* entry = std::find_if(kEntries.begin(), kEntries.end(),
+                                     [kind](const PrefabNameEntry& e) { return e.value == kind; });
     if (entry == kEntries.end()) return std::to_string(static_cast<std::int32_t>(kind));
     return std::string(entry->name);
 }
 
 std::optional<PrefabName> TryParsePrefabName(std::string_view name) {
-    const auto* entry =
-        std::find_if(kEntries.begin(), kEntries.end(), [name](const PrefabNameEntry& e) { return e.name == name; });
+    const auto* entry = std::find_if(kEntries.begin(), kEntries.end(),
+                                     [name](const PrefabNameEntry& e) { return e.name == name; });
     if (entry == kEntries.end()) return std::nullopt;
     return entry->value;
 }
 
-std::ostream& operator<<(std::ostream& out, PrefabName kind) { return out << PrefabNameToString(kind); }
+std::ostream& operator<<(std::ostream& out, PrefabName kind) {
+    return out << PrefabNameToString(kind);
+}

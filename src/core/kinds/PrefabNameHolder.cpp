@@ -16,7 +16,8 @@ void PrefabNameHolder::Awake() {
 PrefabName PrefabNameHolder::GetPrefabNameFromString(std::string_view prefabNameString) const {
     auto found = _prefabNameDictionaryLocal.find(std::string(prefabNameString));
     if (found == _prefabNameDictionaryLocal.end()) {
-        throw std::out_of_range("PrefabNameHolder: \"" + std::string(prefabNameString) + "\" names no PrefabName");
+        throw std::out_of_range("PrefabNameHolder: \"" + std::string(prefabNameString) +
+                                "\" names no PrefabName");
     }
     return found->second;
 }
@@ -42,18 +43,22 @@ std::optional<std::string> PrefabNameHolder::DescribeSharedValues(std::span<cons
     // Each shared value once, in the order of its first member.
     std::vector<const PrefabNameEntry*> shared;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const bool seenBefore = std::any_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(i),
-                                            [&](const PrefabNameEntry& e) { return e.value == entries[i].value; });
+        const bool seenBefore =
+            std::any_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(i),
+                        [&](const PrefabNameEntry& e) { return e.value == entries[i].value; });
         if (seenBefore) continue;
-        const bool seenAfter = std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, entries.end(),
-                                           [&](const PrefabNameEntry& e) { return e.value == entries[i].value; });
+        const bool seenAfter =
+            std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, entries.end(),
+                        [&](const PrefabNameEntry& e) { return e.value == entries[i].value; });
         if (seenAfter) shared.push_back(&entries[i]);
     }
     if (shared.empty()) return std::nullopt;
     const std::string dashes(60, '-');
-    std::string text = dashes + "\n Enum PrefabName contains elements with same values." + " \n Check those elements: ";
+    std::string text =
+        dashes + "\n Enum PrefabName contains elements with same values." + " \n Check those elements: ";
     for (const PrefabNameEntry* entry : shared) {
-        text += "\n " + std::string(entry->name) + " = " + std::to_string(static_cast<int>(entry->value)) + "\t";
+        text +=
+            "\n " + std::string(entry->name) + " = " + std::to_string(static_cast<int>(entry->value)) + "\t";
     }
     text += "\n" + dashes;
     return text;

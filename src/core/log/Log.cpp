@@ -22,7 +22,9 @@ int Channel(float value) {
 
 }  // namespace
 
-void Log::SetSwitchSource(SwitchSource source) { Source() = std::move(source); }
+void Log::SetSwitchSource(SwitchSource source) {
+    Source() = std::move(source);
+}
 
 std::optional<bool> Log::ReadSwitch() {
     const SwitchSource& source = Source();
@@ -34,7 +36,9 @@ std::optional<bool> Log::ReadSwitch() {
     }
 }
 
-bool Log::IsActiveLog() { return ReadSwitch().value_or(false); }
+bool Log::IsActiveLog() {
+    return ReadSwitch().value_or(false);
+}
 
 void Log::Write(std::string_view info, const std::function<std::string()>& compose) {
     const std::optional<bool> active = ReadSwitch();
@@ -65,6 +69,7 @@ void Log::LogOut(std::string_view info, const engine::Color& color) {
 
 std::string Log::ColorToHex(const engine::Color& color) {
     char digits[7];
-    std::snprintf(digits, sizeof(digits), "%02X%02X%02X", Channel(color.r), Channel(color.g), Channel(color.b));
+    std::snprintf(digits, sizeof(digits), "%02X%02X%02X", Channel(color.r), Channel(color.g),
+                  Channel(color.b));
     return digits;
 }

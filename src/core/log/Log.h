@@ -30,13 +30,13 @@ public:
 
     // Anything with a text form.
     template <class T>
-        requires(!std::is_convertible_v<const T&, std::string_view>)
-    static void LogOut(const T& info, std::string_view color = {}) {
+    requires(!std::is_convertible_v<const T&, std::string_view>) static void LogOut(
+        const T& info, std::string_view color = {}) {
         LogOut(std::string_view(TextOf(info)), color);
     }
     template <class T>
-        requires(!std::is_convertible_v<const T&, std::string_view>)
-    static void LogOut(const T& info, const engine::Color& color) {
+    requires(!std::is_convertible_v<const T&, std::string_view>) static void LogOut(
+        const T& info, const engine::Color& color) {
         LogOut(std::string_view(TextOf(info)), color);
     }
 

@@ -20,7 +20,8 @@ public:
     }
 
     template <class Map>
-    static void RemoveFromDictionaryByValue(const typename Map::mapped_type& value, Map& dictionaryToRemoveFrom) {
+    static void RemoveFromDictionaryByValue(const typename Map::mapped_type& value,
+                                            Map& dictionaryToRemoveFrom) {
         RemoveFromDictionaryByValue(std::vector<typename Map::mapped_type>{value}, dictionaryToRemoveFrom);
     }
 };

@@ -4,23 +4,26 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RuntimeSystem.h"
+
 namespace {
 
-struct Registry {
+// Kept by the runtime: the registry lasts exactly as long as the run, and a new runtime starts empty.
+struct NamedEventRegistry : engine::RuntimeSystem {
     std::unordered_map<std::string, std::shared_ptr<Qel::IInvoker>> invokerDictionary;
     std::vector<std::shared_ptr<Qel::IInvoker>> invokerList;
 };
 
-Registry& Invokers() {
-    static Registry registry;
-    return registry;
+NamedEventRegistry& Invokers() {
+    return engine::Runtime::Require().GetOrAddSystem<NamedEventRegistry>();
 }
 
 }  // namespace
 
 bool EventHolder::CreateEvent(std::shared_ptr<Qel::IInvoker> invoker) {
     if (invoker == nullptr) return false;
-    Registry& registry = Invokers();
+    NamedEventRegistry& registry = Invokers();
     for (const auto& registered : registry.invokerList) {
         if (registered == invoker || registered->IInvokerId() == invoker->IInvokerId()) return false;
     }
@@ -30,7 +33,7 @@ bool EventHolder::CreateEvent(std::shared_ptr<Qel::IInvoker> invoker) {
 }
 
 Qel::IInvoker& EventHolder::Find(const std::string& invokerId) {
-    Registry& registry = Invokers();
+    NamedEventRegistry& registry = Invokers();
     auto found = registry.invokerDictionary.find(invokerId);
     if (found == registry.invokerDictionary.end()) {
         throw std::out_of_range("EventHolder: no named event is registered under \"" + invokerId + "\"");
@@ -38,9 +41,13 @@ Qel::IInvoker& EventHolder::Find(const std::string& invokerId) {
     return *found->second;
 }
 
-void EventHolder::Invoke(const std::string& invokerID) { Find(invokerID).Invoke(); }
+void EventHolder::Invoke(const std::string& invokerID) {
+    Find(invokerID).Invoke();
+}
 
-void EventHolder::Invoke(const std::string& invokerId, const Qel::ReaderArray& data) { Find(invokerId).Invoke(data); }
+void EventHolder::Invoke(const std::string& invokerId, const Qel::ReaderArray& data) {
+    Find(invokerId).Invoke(data);
+}
 
 std::shared_ptr<const Qel::ModifierArray> EventHolder::GetInvokerVarArray(const std::string& invokerId) {
     return Find(invokerId).ModifiableVarArray();
@@ -50,7 +57,8 @@ std::shared_ptr<const Qel::ModifierMap> EventHolder::GetInvokerVarDictionary(con
     return Find(invokerId).ModifiableVarDictionary();
 }
 
-std::shared_ptr<const Qel::ReaderArray> EventHolder::SubscribeAndGetArray(Qel::IInvoker& invoker, Qel::Action action,
+std::shared_ptr<const Qel::ReaderArray> EventHolder::SubscribeAndGetArray(Qel::IInvoker& invoker,
+                                                                          Qel::Action action,
                                                                           bool uniqueSubcription) {
     return invoker.SubscribeAndGetArray(std::move(action), uniqueSubcription);
 }

@@ -5,9 +5,9 @@
 
 #include "core/qel/IInvoker.h"
 
-// The process-wide registry of named events, by id. An id is registered once for the whole run; there is no
-// removal. Every operation that takes an id throws std::out_of_range when no event is registered under it.
-// Main thread only.
+// The registry of named events, by id, of the current run (it belongs to the runtime). An id is registered
+// once for the whole run; there is no removal. Every operation that takes an id throws std::out_of_range when
+// no event is registered under it. Main thread only.
 class EventHolder {
 public:
     // False, and nothing registered, when the same invoker or another with the same id is registered already.
@@ -19,7 +19,8 @@ public:
     static std::shared_ptr<const Qel::ModifierArray> GetInvokerVarArray(const std::string& invokerId);
     static std::shared_ptr<const Qel::ModifierMap> GetInvokerVarDictionary(const std::string& invokerId);
 
-    static std::shared_ptr<const Qel::ReaderArray> SubscribeAndGetArray(Qel::IInvoker& invoker, Qel::Action action,
+    static std::shared_ptr<const Qel::ReaderArray> SubscribeAndGetArray(Qel::IInvoker& invoker,
+                                                                        Qel::Action action,
                                                                         bool uniqueSubcription);
     static std::shared_ptr<const Qel::ReaderMap> SubscribeAndGetDictionary(Qel::IInvoker& invoker,
                                                                            Qel::Action action,

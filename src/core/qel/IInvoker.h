@@ -20,8 +20,10 @@ public:
     virtual void Invoke(const ReaderArray& data) = 0;
     virtual void Invoke() = 0;
     // Null when `uniqueSubcription` refused an action already subscribed, or when there are no variables.
-    virtual std::shared_ptr<const ReaderArray> SubscribeAndGetArray(Action action, bool uniqueSubcription) = 0;
-    virtual std::shared_ptr<const ReaderMap> SubscribeAndGetDictionary(Action action, bool uniqueSubcription) = 0;
+    virtual std::shared_ptr<const ReaderArray> SubscribeAndGetArray(Action action,
+                                                                    bool uniqueSubcription) = 0;
+    virtual std::shared_ptr<const ReaderMap> SubscribeAndGetDictionary(Action action,
+                                                                       bool uniqueSubcription) = 0;
     virtual void Subscribe(Action action, bool singleSubscriber) = 0;
     virtual std::shared_ptr<const ModifierArray> ModifiableVarArray() const = 0;
     virtual std::shared_ptr<const ModifierMap> ModifiableVarDictionary() const = 0;

@@ -38,13 +38,14 @@ void QelInvoker::Invoke(const ReaderArray& data) {
     if (_modifiablaVarArray) {
         const ModifierArray& variables = *_modifiablaVarArray;
         if (data.size() < variables.size()) {
-            throw std::invalid_argument("QelInvoker \"" + _leInvokerId + "\": " + std::to_string(variables.size()) +
-                                        " variables but " + std::to_string(data.size()) + " values");
+            throw std::invalid_argument("QelInvoker \"" + _leInvokerId +
+                                        "\": " + std::to_string(variables.size()) + " variables but " +
+                                        std::to_string(data.size()) + " values");
         }
         for (std::size_t i = 0; i < variables.size(); ++i) {
             if (data[i] == nullptr) {
-                throw std::invalid_argument("QelInvoker \"" + _leInvokerId + "\": value " + std::to_string(i) +
-                                            " is missing");
+                throw std::invalid_argument("QelInvoker \"" + _leInvokerId + "\": value " +
+                                            std::to_string(i) + " is missing");
             }
             variables[i]->SetValue(*data[i]);
         }
@@ -52,7 +53,9 @@ void QelInvoker::Invoke(const ReaderArray& data) {
     _subscribers.Raise();
 }
 
-void QelInvoker::Invoke() { _subscribers.Raise(); }
+void QelInvoker::Invoke() {
+    _subscribers.Raise();
+}
 
 bool QelInvoker::Add(Action action, bool unique) {
     if (unique && _subscribers.Contains(action)) return false;
@@ -65,11 +68,14 @@ std::shared_ptr<const ReaderArray> QelInvoker::SubscribeAndGetArray(Action actio
     return _dataReaderArray;
 }
 
-std::shared_ptr<const ReaderMap> QelInvoker::SubscribeAndGetDictionary(Action action, bool uniqueSubcription) {
+std::shared_ptr<const ReaderMap> QelInvoker::SubscribeAndGetDictionary(Action action,
+                                                                       bool uniqueSubcription) {
     if (!Add(std::move(action), uniqueSubcription)) return nullptr;
     return _dataReaderDictionary;
 }
 
-void QelInvoker::Subscribe(Action action, bool singleSubscriber) { Add(std::move(action), singleSubscriber); }
+void QelInvoker::Subscribe(Action action, bool singleSubscriber) {
+    Add(std::move(action), singleSubscriber);
+}
 
 }  // namespace Qel

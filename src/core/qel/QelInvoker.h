@@ -23,10 +23,13 @@ public:
     void Invoke(const ReaderArray& data) override;
     void Invoke() override;
     std::shared_ptr<const ReaderArray> SubscribeAndGetArray(Action action, bool uniqueSubcription) override;
-    std::shared_ptr<const ReaderMap> SubscribeAndGetDictionary(Action action, bool uniqueSubcription) override;
+    std::shared_ptr<const ReaderMap> SubscribeAndGetDictionary(Action action,
+                                                               bool uniqueSubcription) override;
     void Subscribe(Action action, bool singleSubscriber) override;
     std::shared_ptr<const ModifierArray> ModifiableVarArray() const override { return _modifiablaVarArray; }
-    std::shared_ptr<const ModifierMap> ModifiableVarDictionary() const override { return _vdifiableVarDictionary; }
+    std::shared_ptr<const ModifierMap> ModifiableVarDictionary() const override {
+        return _vdifiableVarDictionary;
+    }
     std::shared_ptr<const ReaderArray> ReadVarArray() const override { return _dataReaderArray; }
     std::shared_ptr<const ReaderMap> ReadVarDictionary() const override { return _dataReaderDictionary; }
     void Unsubscribe(const Action& action) override { _subscribers.UnsubscribeAll(action); }

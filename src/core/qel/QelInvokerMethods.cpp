@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "core/qel/EventHolder.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RuntimeSystem.h"
 
 namespace {
 
@@ -14,8 +16,13 @@ struct CachedVariables {
     Qel::ReaderArray asData;
 };
 
+// Per run, like the registry it caches from.
+struct NamedEventVariableCache : engine::RuntimeSystem {
+    std::unordered_map<std::string, CachedVariables> byId;
+};
+
 const CachedVariables& Cached(const std::string& invokerId) {
-    static std::unordered_map<std::string, CachedVariables> cache;
+    auto& cache = engine::Runtime::Require().GetOrAddSystem<NamedEventVariableCache>().byId;
     auto found = cache.find(invokerId);
     if (found != cache.end()) return found->second;
     CachedVariables entry;

@@ -9,15 +9,18 @@
 
 namespace Qel {
 
-QelVarContainer::QelVarContainer(std::string name, std::type_index type) : _type(type), _name(std::move(name)) {
+QelVarContainer::QelVarContainer(std::string name, std::type_index type)
+    : _type(type), _name(std::move(name)) {
     QelVarContainer::SetType(type);
 }
 
 QelVarContainer::AssignValue QelVarContainer::AssignFor(std::type_index type) {
     if (type == typeid(std::string))
         return [](QelVarContainer& t, const IQelVarContainerReader& s) { t._string = s.String(); };
-    if (type == typeid(int)) return [](QelVarContainer& t, const IQelVarContainerReader& s) { t._int = s.Int(); };
-    if (type == typeid(bool)) return [](QelVarContainer& t, const IQelVarContainerReader& s) { t._bool = s.Bool(); };
+    if (type == typeid(int))
+        return [](QelVarContainer& t, const IQelVarContainerReader& s) { t._int = s.Int(); };
+    if (type == typeid(bool))
+        return [](QelVarContainer& t, const IQelVarContainerReader& s) { t._bool = s.Bool(); };
     if (type == typeid(float))
         return [](QelVarContainer& t, const IQelVarContainerReader& s) { t._float = s.Float(); };
     if (type == typeid(::PrefabName))
@@ -27,9 +30,13 @@ QelVarContainer::AssignValue QelVarContainer::AssignFor(std::type_index type) {
     return nullptr;
 }
 
-engine::GameObject* QelVarContainer::GameObject() const { return _gameObject.Get(); }
+engine::GameObject* QelVarContainer::GameObject() const {
+    return _gameObject.Get();
+}
 
-void QelVarContainer::SetGameObject(engine::GameObject* value) { _gameObject = value; }
+void QelVarContainer::SetGameObject(engine::GameObject* value) {
+    _gameObject = value;
+}
 
 void QelVarContainer::SetType(std::type_index type) {
     _type = type;

@@ -17,6 +17,10 @@ IReadyToUse::IReadyToUse() : _readyToUseId(NextReadyToUseId()) {}
 
 IReadyToUse::IReadyToUse(const IReadyToUse& /*other*/) : _readyToUseId(NextReadyToUseId()) {}
 
-IReadyToUse& IReadyToUse::operator=(const IReadyToUse& /*other*/) { return *this; }
+IReadyToUse& IReadyToUse::operator=(const IReadyToUse& /*other*/) {
+    return *this;
+}
 
-IReadyToUse::~IReadyToUse() { IReadyToUseExtention::Forget(*this); }
+IReadyToUse::~IReadyToUse() {
+    IReadyToUseExtention::Forget(*this);
+}

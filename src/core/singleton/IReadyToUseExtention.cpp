@@ -18,7 +18,9 @@ std::unordered_map<uint64_t, Entry>& Entries() {
     return *entries;
 }
 
-Entry& Register(const IReadyToUse& instance) { return Entries()[instance.ReadyToUseId()]; }
+Entry& Register(const IReadyToUse& instance) {
+    return Entries()[instance.ReadyToUseId()];
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "core/singleton/SingletonQuitFlags.h"
 #include "core/singleton/SingletonUnavailable.h"
 #include "core/tools/TypeName.h"
 #include "engine/runtime/Debug.h"
@@ -19,10 +20,10 @@ class Singleton : public engine::Component {
 public:
     // The one instance of T: the cached one while it lives; otherwise the first active T in the loaded
     // scenes; otherwise a new object "(singleton) " + T's full name, carrying a new T and kept across scene
-    // loads. Null once an instance of T has received the application-quit callback: check the result, or
-    // use Require.
+    // loads. Null once an instance of T has received the application-quit callback, for the rest of the run:
+    // check the result, or use Require.
     static T* Instance() {
-        if (_applicationIsQuitting) return nullptr;
+        if (ApplicationIsQuitting()) return nullptr;
         std::lock_guard<std::recursive_mutex> guard(_lock);
         if (_instance.Get() == nullptr) Locate();
         return _instance.Get();
@@ -37,7 +38,9 @@ public:
     }
 
     // From here on, for the rest of the run, Instance() of T answers null.
-    void OnApplicationQuit() final { _applicationIsQuitting = true; }
+    void OnApplicationQuit() final { SingletonQuitFlags::MarkQuitting(typeid(T)); }
+
+    static bool ApplicationIsQuitting() { return SingletonQuitFlags::IsQuitting(typeid(T)); }
 
 protected:
     Singleton() = default;
@@ -67,7 +70,6 @@ private:
     static inline engine::Ref<T> _instance;
     // Re-entrant: a creation callback of the new T may read Instance() and finds it by the search.
     static inline std::recursive_mutex _lock;
-    static inline bool _applicationIsQuitting = false;
     // Set while the accessor creates the instance, so a creation callback never creates a second one.
     static inline bool _creating = false;
 };

@@ -17,7 +17,8 @@ public:
     // float; `totalArea` = their sum. Throws std::invalid_argument for a step that is not above zero or so
     // small that the cells could not be held.
     template <class Curve>
-    static std::vector<float> GetDiscretizedCurve(float& totalArea, float dt, const Curve& curveToDiscretize) {
+    static std::vector<float> GetDiscretizedCurve(float& totalArea, float dt,
+                                                  const Curve& curveToDiscretize) {
         const int cells = CellCount(dt);
         std::vector<float> area(static_cast<std::size_t>(cells));
         totalArea = 0.0f;
@@ -57,8 +58,8 @@ public:
     // Moves keys outside [minFrame, maxFrame] to the nearer end and clamps key values into
     // [minValue, maxValue]. The curve offers `Keys()` and `SetKeys(keys)`, keys with `time` and `value`.
     template <class Curve>
-    static void LimitAnimCurveKeyframeMinMaxThings(Curve& curve, float minFrame, float maxFrame, float minValue,
-                                                   float maxValue) {
+    static void LimitAnimCurveKeyframeMinMaxThings(Curve& curve, float minFrame, float maxFrame,
+                                                   float minValue, float maxValue) {
         auto keys = curve.Keys();
         for (auto& key : keys) {
             key.time = std::clamp(key.time, minFrame, maxFrame);

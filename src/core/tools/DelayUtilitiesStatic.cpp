@@ -12,7 +12,8 @@ bool DelayUtilitiesStatic::LaunchWithCoroutineDelay(Delegate<void()> action, eng
                                                     float delay) {
     DelayUtilities* runner = DelayUtilities::Instance();
     if (runner == nullptr) {
-        engine::Debug::LogWarning("DelayUtilitiesStatic: no DelayUtilities to run a delayed action; it is dropped");
+        engine::Debug::LogWarning(
+            "DelayUtilitiesStatic: no DelayUtilities to run a delayed action; it is dropped");
         handle = {};
         return false;
     }

@@ -26,10 +26,15 @@ engine::Routine MagicTools::AwaitCallback(float delay, Method<> onFinsh) {
     onFinsh();
 }
 
-engine::Routine MagicTools::Delay(float seconds, Method<> onFinish) { return AwaitCallback(seconds, std::move(onFinish)); }
+engine::Routine MagicTools::Delay(float seconds, Method<> onFinish) {
+    return AwaitCallback(seconds, std::move(onFinish));
+}
 
-engine::Routine MagicTools::AwaitMethod(float delay, Method<> method) { return AwaitCallback(delay, std::move(method)); }
+engine::Routine MagicTools::AwaitMethod(float delay, Method<> method) {
+    return AwaitCallback(delay, std::move(method));
+}
 
 engine::Routine MagicTools::AwaitMethodIntParameter(float delay, Method<int> method, int animationNumber) {
-    return AwaitCallback(delay, Method<>([method = std::move(method), animationNumber] { method(animationNumber); }));
+    return AwaitCallback(
+        delay, Method<>([method = std::move(method), animationNumber] { method(animationNumber); }));
 }

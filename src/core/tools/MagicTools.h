@@ -51,6 +51,7 @@ private:
         std::vector<std::decay_t<decltype(*first)>> sorted;
         sorted.reserve(order.size());
         for (std::size_t from : order) sorted.push_back(std::move(first[static_cast<std::ptrdiff_t>(from)]));
-        for (std::size_t i = 0; i < sorted.size(); ++i) first[static_cast<std::ptrdiff_t>(i)] = std::move(sorted[i]);
+        for (std::size_t i = 0; i < sorted.size(); ++i)
+            first[static_cast<std::ptrdiff_t>(i)] = std::move(sorted[i]);
     }
 };

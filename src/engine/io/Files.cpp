@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -73,14 +72,6 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
-
-std::filesystem::path Files::DefaultDataFolder(std::string_view productName) {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') return std::filesystem::path(dataHome) / productName;
-    const char* home = std::getenv("HOME");
-    const std::filesystem::path base = home != nullptr && home[0] != '\0' ? home : ".";
-    return base / ".local" / "share" / productName;
-}
 
 void Files::CreateFolder(const std::filesystem::path& folder) {
     std::error_code error;

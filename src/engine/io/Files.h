@@ -12,9 +12,6 @@ namespace engine {
 // Files and folders of the player's data. Every failure throws IoError naming the path and the reason.
 class Files {
 public:
-    // $XDG_DATA_HOME/<productName>, or ~/.local/share/<productName> when that is not set.
-    static std::filesystem::path DefaultDataFolder(std::string_view productName);
-
     // Creates the folder and its parents when missing.
     static void CreateFolder(const std::filesystem::path& folder);
 

@@ -48,7 +48,8 @@ template <class T>
 concept JsonRecordType = requires { T::JsonFields(); };
 
 // How one C++ type meets JSON. Records, bool, integers, floats, strings, enums (as their number),
-// std::optional (null when empty) and std::vector are provided; specialize for other types.
+// std::optional (null when empty), std::vector and JsonDocument (kept as it stands) are provided;
+// specialize for other types.
 template <class T, class Enable = void>
 struct JsonValue;
 
@@ -149,6 +150,13 @@ struct JsonValue<std::string> {
         out = json.get_ref<const std::string&>();
     }
     static JsonDocument Write(const std::string& in) { return in; }
+};
+
+// A part of the document kept as it stands.
+template <>
+struct JsonValue<JsonDocument> {
+    static void Read(const JsonDocument& json, JsonDocument& out, const JsonPath&) { out = json; }
+    static JsonDocument Write(const JsonDocument& in) { return in; }
 };
 
 template <class T>

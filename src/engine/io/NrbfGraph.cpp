@@ -36,11 +36,15 @@ std::optional<std::size_t> NrbfClassInfo::MemberIndex(std::string_view memberNam
     return std::nullopt;
 }
 
-std::uint32_t NrbfGraph::AddClass(NrbfClassInfo info) {
-    ValidateClass(info);
+std::uint32_t NrbfGraph::FindOrAddClass(NrbfClassInfo info) {
     for (std::size_t i = 0; i < _classes.size(); ++i) {
         if (_classes[i] == info) return static_cast<std::uint32_t>(i);
     }
+    return AddClass(std::move(info));
+}
+
+std::uint32_t NrbfGraph::AddClass(NrbfClassInfo info) {
+    ValidateClass(info);
     _classes.push_back(std::move(info));
     return static_cast<std::uint32_t>(_classes.size() - 1);
 }
@@ -51,35 +55,22 @@ NrbfRef NrbfGraph::AddInstance(std::uint32_t classIndex, std::vector<NrbfValue> 
         throw NrbfError("class '" + info.name + "' has " + std::to_string(info.members.size()) +
                         " members but " + std::to_string(values.size()) + " values were given");
     }
-    NrbfObject object;
-    object.kind = NrbfObjectKind::Class;
-    object.classIndex = classIndex;
-    object.values = std::move(values);
-    _objects.push_back(std::move(object));
-    return NrbfRef{static_cast<std::uint32_t>(_objects.size() - 1)};
+    return AddObject({NrbfObjectKind::Class, classIndex, {}, {}, std::move(values)});
 }
 
 NrbfRef NrbfGraph::AddString(std::string text) {
-    NrbfObject object;
-    object.kind = NrbfObjectKind::String;
-    object.text = std::move(text);
-    _objects.push_back(std::move(object));
-    return NrbfRef{static_cast<std::uint32_t>(_objects.size() - 1)};
+    return AddObject({NrbfObjectKind::String, 0, std::move(text), {}, {}});
 }
 
 NrbfRef NrbfGraph::AddPrimitiveArray(NrbfPrimitiveType type, std::vector<NrbfValue> elements) {
-    NrbfObject object;
-    object.kind = NrbfObjectKind::PrimitiveArray;
-    object.elementType = type;
-    object.values = std::move(elements);
-    _objects.push_back(std::move(object));
-    return NrbfRef{static_cast<std::uint32_t>(_objects.size() - 1)};
+    return AddObject({NrbfObjectKind::PrimitiveArray, 0, {}, type, std::move(elements)});
 }
 
 NrbfRef NrbfGraph::AddObjectArray(std::vector<NrbfValue> elements) {
-    NrbfObject object;
-    object.kind = NrbfObjectKind::ObjectArray;
-    object.values = std::move(elements);
+    return AddObject({NrbfObjectKind::ObjectArray, 0, {}, {}, std::move(elements)});
+}
+
+NrbfRef NrbfGraph::AddObject(NrbfObject object) {
     _objects.push_back(std::move(object));
     return NrbfRef{static_cast<std::uint32_t>(_objects.size() - 1)};
 }
@@ -91,19 +82,16 @@ const NrbfClassInfo& NrbfGraph::Class(std::uint32_t classIndex) const {
     return _classes[classIndex];
 }
 
-const NrbfObject& NrbfGraph::Object(NrbfRef ref) const {
+std::uint32_t NrbfGraph::CheckedIndex(NrbfRef ref) const {
     if (ref.index >= _objects.size()) {
         throw NrbfError("object reference " + std::to_string(ref.index) + " is out of range");
     }
-    return _objects[ref.index];
+    return ref.index;
 }
 
-NrbfObject& NrbfGraph::Object(NrbfRef ref) {
-    if (ref.index >= _objects.size()) {
-        throw NrbfError("object reference " + std::to_string(ref.index) + " is out of range");
-    }
-    return _objects[ref.index];
-}
+const NrbfObject& NrbfGraph::Object(NrbfRef ref) const { return _objects[CheckedIndex(ref)]; }
+
+NrbfObject& NrbfGraph::Object(NrbfRef ref) { return _objects[CheckedIndex(ref)]; }
 
 const NrbfClassInfo& NrbfGraph::ClassOf(NrbfRef instance) const {
     const NrbfObject& object = Object(instance);

@@ -43,8 +43,9 @@ struct NrbfObject {
 // by NrbfRef (cycles are fine), and one root. The writer turns it into bytes, the reader builds it back.
 class NrbfGraph {
 public:
-    // Adds a class shape, or returns the index of an equal one added before so instances share it.
     std::uint32_t AddClass(NrbfClassInfo info);
+    // The index of an equal shape added before, so that instances share it, or a new one.
+    std::uint32_t FindOrAddClass(NrbfClassInfo info);
     NrbfRef AddInstance(std::uint32_t classIndex, std::vector<NrbfValue> values);
     NrbfRef AddString(std::string text);
     NrbfRef AddPrimitiveArray(NrbfPrimitiveType type, std::vector<NrbfValue> elements);
@@ -77,6 +78,8 @@ public:
     void Validate() const;
 
 private:
+    NrbfRef AddObject(NrbfObject object);
+    std::uint32_t CheckedIndex(NrbfRef ref) const;
     void ValidateClass(const NrbfClassInfo& info) const;
     void ValidateValue(const NrbfValue& value, const NrbfMemberType& type, const std::string& where) const;
     template <class T>

@@ -22,7 +22,7 @@ NrbfClassInfo ListShape() {
 }  // namespace
 
 NrbfRef NrbfInt32List::Add(NrbfGraph& graph, std::span<const std::int32_t> values) {
-    const std::uint32_t classIndex = graph.AddClass(ListShape());
+    const std::uint32_t classIndex = graph.FindOrAddClass(ListShape());
     const NrbfRef items = graph.AddPrimitiveArray(NrbfPrimitiveType::Int32,
                                                   std::vector<NrbfValue>(values.begin(), values.end()));
     return graph.AddInstance(classIndex, {items, static_cast<std::int32_t>(values.size()), std::int32_t{0}});

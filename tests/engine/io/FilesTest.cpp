@@ -6,7 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/IoError.h"
 #include "engine/io/ResourceFolder.h"
-#include "TempFolder.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -41,8 +41,8 @@ private:
 }  // namespace
 
 TEST(Files, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
-    TempFolder folder;
-    const auto file = folder / "player.game";
+    support::TempDir folder;
+    const auto file = folder.Path() / "player.game";
     Files::WriteFileAtomically(file, std::string_view("old"));
     Files::WriteFileAtomically(file, std::string_view("new content"));
     EXPECT_EQ(Files::ReadText(file), "new content");
@@ -50,8 +50,8 @@ TEST(Files, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
 }
 
 TEST(Files, AFailedWriteKeepsTheOldFileWhole) {
-    TempFolder folder;
-    const auto file = folder / "player.game";
+    support::TempDir folder;
+    const auto file = folder.Path() / "player.game";
     Files::WriteFileAtomically(file, std::string_view("old"));
     {
         const FileSizeLimit limit(16);
@@ -62,8 +62,8 @@ TEST(Files, AFailedWriteKeepsTheOldFileWhole) {
 }
 
 TEST(Files, ErrorsNameThePath) {
-    TempFolder folder;
-    const auto missing = folder / "no-such-folder" / "file.txt";
+    support::TempDir folder;
+    const auto missing = folder.Path() / "no-such-folder" / "file.txt";
     for (const auto& action : {+[](const std::filesystem::path& p) { Files::ReadText(p); },
                                +[](const std::filesystem::path& p) { Files::WriteFileAtomically(p, "x"); }}) {
         try {
@@ -77,21 +77,21 @@ TEST(Files, ErrorsNameThePath) {
 }
 
 TEST(Files, CreatesTheDataFolderWithItsParents) {
-    TempFolder folder;
-    const auto data = folder / "share" / "reefpop";
+    support::TempDir folder;
+    const auto data = folder.Path() / "share" / "reefpop";
     Files::CreateFolder(data);
     Files::CreateFolder(data);  // already there: fine
     EXPECT_TRUE(std::filesystem::is_directory(data));
-    Files::WriteFileAtomically(folder / "plain", std::string_view("x"));
-    EXPECT_THROW(Files::CreateFolder(folder / "plain"), IoError);
+    Files::WriteFileAtomically(folder.Path() / "plain", std::string_view("x"));
+    EXPECT_THROW(Files::CreateFolder(folder.Path() / "plain"), IoError);
 }
 
 TEST(ResourceFolder, FindsTextByResourcePathAndNamesMissingOnes) {
-    TempFolder folder;
-    Files::CreateFolder(folder / "Levels Json");
-    Files::WriteFileAtomically(folder / "Levels Json" / "Level 1.json", std::string_view(R"({"gameLevel":{}})"));
-    Files::WriteFileAtomically(folder / "Levels Json" / "Level 1.txt", std::string_view("shadowed"));
-    Files::WriteFileAtomically(folder / "Notes.txt", std::string_view("plain text"));
+    support::TempDir folder;
+    Files::CreateFolder(folder.Path() / "Levels Json");
+    Files::WriteFileAtomically(folder.Path() / "Levels Json" / "Level 1.json", std::string_view(R"({"gameLevel":{}})"));
+    Files::WriteFileAtomically(folder.Path() / "Levels Json" / "Level 1.txt", std::string_view("shadowed"));
+    Files::WriteFileAtomically(folder.Path() / "Notes.txt", std::string_view("plain text"));
     const ResourceFolder resources(folder.Path());
 
     EXPECT_EQ(resources.LoadText("Levels Json/Level 1"), R"({"gameLevel":{}})");
@@ -106,10 +106,10 @@ TEST(ResourceFolder, FindsTextByResourcePathAndNamesMissingOnes) {
 }
 
 TEST(ResourceFolder, RefusesPathsOutsideTheFolder) {
-    TempFolder folder;
-    Files::CreateFolder(folder / "inner");
-    Files::WriteFileAtomically(folder / "secret.txt", std::string_view("x"));
-    const ResourceFolder resources(folder / "inner");
+    support::TempDir folder;
+    Files::CreateFolder(folder.Path() / "inner");
+    Files::WriteFileAtomically(folder.Path() / "secret.txt", std::string_view("x"));
+    const ResourceFolder resources(folder.Path() / "inner");
     for (const char* path : {"../secret", "", "/etc/passwd", "a//b", "a/./b", "a/", "..\\secret"}) {
         EXPECT_THROW(resources.LoadText(path), IoError) << path;
     }

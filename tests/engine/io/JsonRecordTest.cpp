@@ -31,6 +31,7 @@ struct Table {
     std::optional<std::string> _note;
     std::vector<Entry> _scoreForObjectData;
     std::vector<int> _levels{1, 2, 3};
+    JsonDocument _raw;
 
     static constexpr auto JsonFields() {
         return std::make_tuple(JsonField("_scoreMultiplier", &Table::_scoreMultiplier),
@@ -38,7 +39,7 @@ struct Table {
                                JsonField("_debug", &Table::_debug), JsonField("_kind", &Table::_kind),
                                JsonField("_total", &Table::_total), JsonField("_note", &Table::_note),
                                JsonField("_scoreForObjectData", &Table::_scoreForObjectData),
-                               JsonField("_levels", &Table::_levels));
+                               JsonField("_levels", &Table::_levels), JsonField("_raw", &Table::_raw));
     }
     bool operator==(const Table&) const = default;
 };
@@ -62,10 +63,12 @@ TEST(JsonRecord, WritesFieldsInDeclaredOrderAndReadsThemBack) {
     table._kind = Kind::Ball;
     table._total = -5000000000;
     table._scoreForObjectData = {{"Anchor", 7}};
+    table._raw = JsonRecord::Parse(R"({"z":1,"a":[true]})");
     const std::string text = JsonRecord::WriteText(table);
     EXPECT_EQ(text,
               R"({"_scoreMultiplier":0.1,"_scorePerMove":200,"_debug":false,"_kind":5,"_total":-5000000000,)"
-              R"("_note":null,"_scoreForObjectData":[{"_objectId":"Anchor","_value":7}],"_levels":[1,2,3]})");
+              R"("_note":null,"_scoreForObjectData":[{"_objectId":"Anchor","_value":7}],"_levels":[1,2,3],)"
+              R"("_raw":{"z":1,"a":[true]}})");
     Table back;
     back._levels.clear();
     JsonRecord::ReadText(text, back);

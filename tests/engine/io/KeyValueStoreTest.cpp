@@ -2,13 +2,13 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
-#include "TempFolder.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
 TEST(KeyValueStore, ValuesSurviveAReopenWithOddKeysAndLargeValues) {
-    TempFolder folder;
-    const auto file = folder / "prefs.db";
+    support::TempDir folder;
+    const auto file = folder.Path() / "prefs.db";
     const std::string document = R"({"events":[)" + std::string(300000, ' ') + R"({"name":"it's \"quoted\""}]})";
     const std::string oddKeys[] = {"ORVAN_CACHED_GAME_CONFIG ", "ORVAN_CACHED_GAME_CONFIG", "", "'; DROP TABLE prefs; --",
                                    "ключ ✓", std::string("nul\0inside", 10)};
@@ -31,8 +31,8 @@ TEST(KeyValueStore, ValuesSurviveAReopenWithOddKeysAndLargeValues) {
 }
 
 TEST(KeyValueStore, MissingKeysAndOtherTypesGiveTheDefault) {
-    TempFolder folder;
-    KeyValueStore store(folder / "prefs.db");
+    support::TempDir folder;
+    KeyValueStore store(folder.Path() / "prefs.db");
     store.SetInt("count", 3);
     store.SetString("name", "reef");
     EXPECT_EQ(store.GetInt("missing", 5), 5);
@@ -45,8 +45,8 @@ TEST(KeyValueStore, MissingKeysAndOtherTypesGiveTheDefault) {
 }
 
 TEST(KeyValueStore, DeletesOneKeyOrAll) {
-    TempFolder folder;
-    const auto file = folder / "prefs.db";
+    support::TempDir folder;
+    const auto file = folder.Path() / "prefs.db";
     {
         KeyValueStore store(file);
         store.SetInt("a", 1);
@@ -69,8 +69,8 @@ TEST(KeyValueStore, DeletesOneKeyOrAll) {
 }
 
 TEST(KeyValueStore, UnsavedChangesAreNotInTheFileUntilSave) {
-    TempFolder folder;
-    const auto file = folder / "prefs.db";
+    support::TempDir folder;
+    const auto file = folder.Path() / "prefs.db";
     KeyValueStore writer(file);
     writer.SetString("User_Data", "{}");
     {
@@ -83,8 +83,8 @@ TEST(KeyValueStore, UnsavedChangesAreNotInTheFileUntilSave) {
 }
 
 TEST(KeyValueStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
-    TempFolder folder;
-    const auto file = folder / "prefs.db";
+    support::TempDir folder;
+    const auto file = folder.Path() / "prefs.db";
     const std::string garbage(4096, 'G');
     Files::WriteFileAtomically(file, garbage);
     KeyValueStore store(file);
