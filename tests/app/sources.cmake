@@ -1,0 +1,7 @@
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressRun.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameSessionSettingsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScoreTableTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StorageDriverTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerDataTest.cpp
+)
