@@ -1,1 +1,2 @@
 reefpop_bench(frame_bench ${CMAKE_CURRENT_LIST_DIR}/FrameBench.cpp)
+reefpop_bench(event_raise_bench ${CMAKE_CURRENT_LIST_DIR}/EventRaiseBench.cpp)

@@ -1,6 +1,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -224,6 +225,14 @@ TEST(BusSubscribers, OwnedCallableDiesWithItsOwner) {
     EXPECT_EQ(heard, 2);
     EXPECT_FALSE(event.HasSubscribers());
 }
+
+static_assert(std::is_same_v<DelegatesHolder::EventHandler<>, Delegate<void()>>);
+static_assert(std::is_same_v<DelegatesHolder::EventHandler<int, bool>, Delegate<void(int, bool)>>);
+static_assert(std::is_same_v<DelegatesHolder::EventHandlerVoidWithReturn<int>, Delegate<int()>>);
+static_assert(std::is_same_v<DelegatesHolder::EventHandlerWithReturn<int>, Delegate<int(int)>>);
+static_assert(std::is_same_v<DelegatesHolder::EventHandlerWithReturn<int, float>, Delegate<int(float)>>);
+static_assert(std::is_same_v<DelegatesHolder::EventHandlerWithReturn<bool, std::string, int>,
+                             Delegate<bool(std::string, int)>>);
 
 int StaticHandlerCalls = 0;
 void StaticHandler(int) {

@@ -30,6 +30,8 @@ constexpr bool IsFunctionPointer =
 //   Delegate<void(int)> onCoins(this, &CoinsAmount::Refresh);   // method on a component
 //   Delegate<void()> onTick(&Ticker::Tick);                      // static function
 //   Delegate<void()> job([] { ... });                            // callable; copies share its identity
+// Build delegates when subscribing (or in Awake), not as editor-set fields: a delegate copied by Instantiate
+// would call the clone but keep the original's identity.
 template <class R, class... Args>
 class Delegate<R(Args...)> {
 public:
@@ -75,7 +77,11 @@ public:
     template <class F>
     static Delegate Owned(engine::Object& owner, F&& callable) {
         Delegate delegate;
-        delegate._call = std::forward<F>(callable);
+        delegate._call = [alive = engine::Ref<engine::Object>(&owner),
+                          call = std::decay_t<F>(std::forward<F>(callable))](Args... args) -> R {
+            if (alive.Get() == nullptr) return R();
+            return call(std::forward<Args>(args)...);
+        };
         delegate._binding = HandlerBinding::Callable(&owner);
         return delegate;
     }
@@ -83,9 +89,10 @@ public:
     explicit operator bool() const { return static_cast<bool>(_call); }
     bool IsAlive() const { return _call && _binding.IsAlive(); }
 
-    // Calls the operation; a dead or empty delegate does nothing.
+    // Calls the operation; a dead or empty delegate does nothing (the bound call checks its own target, so
+    // a call costs one liveness check).
     R operator()(Args... args) const {
-        if (!IsAlive()) return R();
+        if (!_call) return R();
         return _call(std::forward<Args>(args)...);
     }
 

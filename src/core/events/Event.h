@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/events/Delegate.h"
@@ -82,9 +84,8 @@ public:
         const std::shared_ptr<const List> handlers = _handlers;
         if constexpr (std::is_void_v<R>) {
             if (!handlers) return;
-            for (const Handler& handler : *handlers) {
-                if (handler.IsAlive()) handler(args...);
-            }
+            // A dead handler's call does nothing, so no separate check.
+            for (const Handler& handler : *handlers) handler(args...);
         } else {
             R result{};
             if (!handlers) return result;

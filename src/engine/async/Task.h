@@ -35,13 +35,21 @@ private:
     std::coroutine_handle<> _handle;
 };
 
+// Every task coroutine's promise carries this, so that only task coroutines may await a task.
+struct TaskPromiseTag {};
+
 template <class T>
 class TaskAwaiter {
 public:
     explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) {}
 
     bool await_ready() const { return _state->Status() != TaskStatus::Running; }
-    void await_suspend(std::coroutine_handle<> handle) {
+    template <class AwaitingPromise>
+    void await_suspend(std::coroutine_handle<AwaitingPromise> handle) {
+        // Other coroutine types (routines) have owners that may destroy them while suspended, which
+        // the resume job could not know about; they wait with WaitUntil(task.IsCompleted) instead.
+        static_assert(std::is_base_of_v<TaskPromiseTag, AwaitingPromise>,
+                      "Only a Task coroutine can co_await a Task; a routine waits with WaitUntil");
         // Find the inbox first: if there is none this throws while the coroutine is still ours to resume.
         std::shared_ptr<MainThreadInbox> inbox = MainThreadInbox::Current();
         auto frame = std::make_shared<SuspendedFrame>(handle);
@@ -60,7 +68,7 @@ private:
 };
 
 template <class T>
-class PromiseBase {
+class PromiseBase : public TaskPromiseTag {
 public:
     PromiseBase() : _state(std::make_shared<TaskState<T>>()) {}
     // A frame destroyed before it finished (its wait was dropped at shutdown) cancels its task.
@@ -101,7 +109,11 @@ public:
 // A coroutine runs at once up to its first co_await of an unfinished task. Its continuation then always
 // runs on the main thread, at the start of a later frame, whichever thread finished the awaited task.
 // Awaiting a finished task goes on at once. Copies share one outcome. Awaiting and ContinueWith are main
-// thread only; Status and the completion source work from any thread.
+// thread only; Status and the completion source work from any thread. A routine (engine::Routine) does
+// not co_await a task; it waits for it with a named wait (g++ 12 destroys a capturing lambda written
+// inside the co_await twice):
+//   RoutineWait finished = WaitUntil([task] { return task.IsCompleted(); });
+//   co_await finished;
 template <class T = void>
 class [[nodiscard]] Task {
 public:

@@ -8,6 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/async/WhenAll.h"
+#include "engine/scene/Objects.h"
 #include "support/HeadlessHarness.h"
 #include "support/LogCapture.h"
 
@@ -53,6 +54,19 @@ Task<> WaitLong(bool& destroyed, bool& resumed) {
     co_await Delay(60.0);
     resumed = true;
 }
+
+// A component whose routine waits for a task the way routines do.
+class TaskWaiter : public Component {
+public:
+    Routine WaitFor(Task<int> task) {
+        // Named, not a temporary inside co_await: g++ 12 destroys a lambda or braced temporary argument
+        // of a co_await operand twice.
+        RoutineWait finished = WaitUntil([task] { return task.IsCompleted(); });
+        co_await finished;
+        seen = task.Result();
+    }
+    int seen = 0;
+};
 
 }  // namespace
 
@@ -148,6 +162,18 @@ TEST(Task, ShutdownReleasesCoroutinesThatStillWait) {
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(resumed);
     EXPECT_TRUE(waiter.IsCanceled());
+}
+
+TEST(Task, ARoutineWaitsForATaskWithWaitUntil) {
+    support::HeadlessHarness harness;
+    TaskWaiter& waiter = CreateGameObject("Waiter").AddComponent<TaskWaiter>();
+    TaskCompletionSource<int> source;
+    waiter.StartCoroutine(waiter.WaitFor(source.GetTask()));
+    harness.RunFrames(2);
+    EXPECT_EQ(waiter.seen, 0);
+    std::thread([source] { source.SetResult(5); }).join();
+    harness.RunFrames(1);
+    EXPECT_EQ(waiter.seen, 5);
 }
 
 TEST(WhenAll, GathersResultsInOrderOrTheFirstFailure) {
