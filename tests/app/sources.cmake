@@ -4,4 +4,6 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScoreTableTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageDriverTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerDataTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressFormatTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressFileTest.cpp
 )

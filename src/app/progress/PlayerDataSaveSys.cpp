@@ -92,7 +92,7 @@ void PlayerDataSaveSys::SetAside(const std::filesystem::path& path) {
         if (std::filesystem::exists(aside, error)) continue;
         std::filesystem::rename(path, aside, error);
         if (!error) {
-            engine::Debug::LogError("\t The unreadable progress file is kept as " + aside.string());
+            engine::Debug::LogWarning("\t The unreadable progress file is kept as " + aside.string());
         } else {
             engine::Debug::LogError("\t The unreadable progress file could not be set aside: " + error.message());
         }
