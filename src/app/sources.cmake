@@ -3,6 +3,8 @@ list(APPEND GAME_SOURCES
   ${_app}/clock/DateTime.cpp
   ${_app}/clock/DeviceTimer.cpp
   ${_app}/clock/TimeTools.cpp
+  ${_app}/holders/BallAnimationDataHolder.cpp
+  ${_app}/holders/StageBackgroundHolder.cpp
   ${_app}/lives/LivesManager.cpp
   ${_app}/lives/WinStreakObserver.cpp
   ${_app}/lives/WinStreakState.cpp

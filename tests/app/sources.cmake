@@ -10,4 +10,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LivesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WinStreakTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameClockTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataHoldersTest.cpp
 )
