@@ -26,8 +26,11 @@ TEST(BallAnimationDataHolder, RepeatedTypeKeepsTheFirstClipAndSaysSoOnce) {
     const auto idle = Clip();
     const auto idleAgain = Clip();
     const auto appear = Clip();
-    auto holder = DataAsset::Load<BallAnimationDataHolder>(std::vector<BallAnimationDataHolder::AnimationData>{
-        {idle, Type::Idle}, {idleAgain, Type::Idle}, {appear, Type::Appearance}, {nullptr, Type::Destruction}});
+    auto holder = DataAsset::Load<BallAnimationDataHolder>(
+        std::vector<BallAnimationDataHolder::AnimationData>{{idle, Type::Idle},
+                                                            {idleAgain, Type::Idle},
+                                                            {appear, Type::Appearance},
+                                                            {nullptr, Type::Destruction}});
     EXPECT_EQ(holder->GetAnimClip(Type::Idle), idle);
     EXPECT_EQ(holder->GetAnimClip(Type::Appearance), appear);
     EXPECT_THROW(holder->GetAnimClip(Type::Destruction), std::out_of_range);

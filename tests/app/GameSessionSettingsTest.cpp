@@ -31,7 +31,8 @@ struct SettingsRun {
 
 TEST(GameSessionSettings, ShippedTextHoldsEveryKeyInOrderWithItsDefault) {
     support::HeadlessHarness harness;
-    const engine::JsonDocument shipped = engine::JsonRecord::Parse(engine::Resources::LoadText("Settings/GameSessionSettings"));
+    const engine::JsonDocument shipped =
+        engine::JsonRecord::Parse(engine::Resources::LoadText("Settings/GameSessionSettings"));
     const engine::JsonDocument defaults = engine::JsonRecord::Write(GameSessionSettingsJsonData{});
     std::vector<std::string> shippedKeys, recordKeys;
     for (const auto& item : shipped.items()) shippedKeys.push_back(item.key());

@@ -41,40 +41,76 @@ TEST_F(PlayerDataTest, EveryEventChangesItsFieldWithinItsBounds) {
         int saves = 1;
     };
     const std::vector<Case> cases = {
-        {"coins clamp at 0", [](Record& r) { r.Coins = 10; }, [] { P::ChangeCoinAmount(-25); }, [] { return A::Coins(); }, 0},
-        {"coins grow", [](Record& r) { r.Coins = 10; }, [] { P::ChangeCoinAmount(15); }, [] { return A::Coins(); }, 25},
-        {"coins saturate", [](Record& r) { r.Coins = INT_MAX - 1; }, [] { P::ChangeCoinAmount(5); }, [] { return A::Coins(); }, INT_MAX},
-        {"lives have no bound", [](Record& r) { r.lifeAmount = 0; }, [] { P::ChangeLifeAmount(-1, true); }, [] { return A::PlayerLifes(); }, -1},
-        {"life timer is set", [](Record&) {}, [] { P::ChangeLifeTimer(123456); }, [] { return A::LifeTimer(); }, 123456},
+        {"coins clamp at 0", [](Record& r) { r.Coins = 10; }, [] { P::ChangeCoinAmount(-25); },
+         [] { return A::Coins(); }, 0},
+        {"coins grow", [](Record& r) { r.Coins = 10; }, [] { P::ChangeCoinAmount(15); },
+         [] { return A::Coins(); }, 25},
+        {"coins saturate", [](Record& r) { r.Coins = INT_MAX - 1; }, [] { P::ChangeCoinAmount(5); },
+         [] { return A::Coins(); }, INT_MAX},
+        {"lives have no bound", [](Record& r) { r.lifeAmount = 0; }, [] { P::ChangeLifeAmount(-1, true); },
+         [] { return A::PlayerLifes(); }, -1},
+        {"life timer is set", [](Record&) {}, [] { P::ChangeLifeTimer(123456); },
+         [] { return A::LifeTimer(); }, 123456},
         {"score clamps at 0", [](Record&) {}, [] { P::ChangeScoreAmount(-5); }, [] { return A::Score(); }, 0},
-        {"moves clamp at 0", [](Record&) {}, [] { P::ChangeMovesAmount(-1); }, [] { return A::MovesRemain(); }, 0},
-        {"row boosters", [](Record& r) { r.Booster1 = 1; }, [] { P::ChangeBoosterRowAmount(-3); }, [] { return A::BoosterRow(); }, 0},
-        {"cross boosters", [](Record&) {}, [] { P::ChangeBoosterCrossAmount(2); }, [] { return A::BoosterCross(); }, 2},
-        {"mine boosters", [](Record&) {}, [] { P::ChangeBoosterMineAmount(4); }, [] { return A::BoosterMine(); }, 4},
-        {"pistols", [](Record& r) { r.Pistol = 2; }, [] { P::ChangePowerUpsPistolAmount(-5); }, [] { return A::Pistol(); }, 0},
+        {"moves clamp at 0", [](Record&) {}, [] { P::ChangeMovesAmount(-1); },
+         [] { return A::MovesRemain(); }, 0},
+        {"row boosters", [](Record& r) { r.Booster1 = 1; }, [] { P::ChangeBoosterRowAmount(-3); },
+         [] { return A::BoosterRow(); }, 0},
+        {"cross boosters", [](Record&) {}, [] { P::ChangeBoosterCrossAmount(2); },
+         [] { return A::BoosterCross(); }, 2},
+        {"mine boosters", [](Record&) {}, [] { P::ChangeBoosterMineAmount(4); },
+         [] { return A::BoosterMine(); }, 4},
+        {"pistols", [](Record& r) { r.Pistol = 2; }, [] { P::ChangePowerUpsPistolAmount(-5); },
+         [] { return A::Pistol(); }, 0},
         {"rockets", [](Record&) {}, [] { P::ChangePowerUpsRocketsAmount(3); }, [] { return A::Rocket(); }, 3},
         {"fans", [](Record&) {}, [] { P::ChangePowerUpsFanAmount(1); }, [] { return A::Fan(); }, 1},
-        {"max level has no bound", [](Record&) {}, [] { P::ChangeMaxAvailableLevel(0); }, [] { return A::MaxAvailableLevel(); }, 0},
+        {"max level has no bound", [](Record&) {}, [] { P::ChangeMaxAvailableLevel(0); },
+         [] { return A::MaxAvailableLevel(); }, 0},
         {"music", [](Record&) {}, [] { P::ChangeMusicVolume(false); }, [] { return A::Music(); }, 0},
         {"sounds", [](Record&) {}, [] { P::ChangeSoundsVolume(false); }, [] { return A::Sounds(); }, 0},
         {"terms", [](Record&) {}, [] { P::ChangeTermsValue(true); }, [] { return A::Terms(); }, 1},
-        {"win streak caps at 3", [](Record& r) { r.winStreakCount = 3; }, [] { P::ChangeWinStreakCount(1); }, [] { return A::WinStreakCount(); }, 3},
-        {"win streak floors at 0", [](Record& r) { r.winStreakCount = 1; }, [] { P::ChangeWinStreakCount(-1); P::ChangeWinStreakCount(-1); }, [] { return A::WinStreakCount(); }, 0, 2},
-        {"levels passed", [](Record&) {}, [] { P::OnPlixPlixPassedLevel(true); }, [] { return A::OnPlixPlixLevelsPassed(); }, 1},
-        {"questionnaire", [](Record&) {}, [] { P::OnPlixPlixLevelsQuestionnaire(true); }, [] { return A::OnPlixPlixLevelsQuestionnaire(); }, 1},
-        {"row booster choice", [](Record&) {}, [] { P::SetStateBoosterLine(true); }, [] { return A::SelectBoosterRow(); }, 1, 0},
-        {"cross booster choice", [](Record&) {}, [] { P::SetStateBoosterCross(true); }, [] { return A::SelectBoosterCross(); }, 1, 0},
-        {"mine booster choice", [](Record&) {}, [] { P::SetStateBoosterMine(true); }, [] { return A::SelectBoosterMine(); }, 1, 0},
-        {"choices reset", [](Record&) {}, [] { P::SetStateBoosterMine(true); P::ResetStateBoosters(); }, [] { return A::SelectBoosterMine(); }, 0, 0},
-        {"level finished", [](Record&) {}, [] { EventsHolderCommon::LevelFinished(true); }, [] { return A::LastPlayedLevelWinStatus(); }, 1},
-        {"gift timer taken", [](Record&) {}, [] { EventsHolderCommon::GiftTimerTaken(true); }, [] { return A::GiftTimerClaimStatus(); }, 1},
-        {"gift level", [](Record&) {}, [] { EventsHolderCommon::ChangeLevelOfGiftReceived(12); }, [] { return A::LevelOfGiftReceived(); }, 12},
-        {"stage", [](Record&) {}, [] { EventsHolderPlayableObject::ChangedStage(3); }, [] { return A::Stage(); }, 3},
-        {"shown first time", [](Record&) {}, [] { EventsHolderCommon::ChangeShownFirstTime(true); }, [] { return A::ShownFirstTime(); }, 1},
-        {"balls collected", [](Record&) {}, [] { EventsHolderCommon::ChangeAmountBallsCollected(44); }, [] { return A::AmountBallsCollected(); }, 44},
-        {"ads removed", [](Record&) {}, [] { P::ChangeAdsRemovedValue(true); }, [] { return A::AdsRemoved(); }, 1},
-        {"daily chest", [](Record&) {}, [] { P::ChangeDailyAdsChestRewardClaim(true); }, [] { return A::DailyAdsChestRewardClaim(); }, 1},
-        {"paused", [](Record&) {}, [] { P::ChangeApplicationPauseState(true); }, [] { return A::ApplicationPaused(); }, 1},
+        {"win streak caps at 3", [](Record& r) { r.winStreakCount = 3; }, [] { P::ChangeWinStreakCount(1); },
+         [] { return A::WinStreakCount(); }, 3},
+        {"win streak floors at 0", [](Record& r) { r.winStreakCount = 1; },
+         [] {
+             P::ChangeWinStreakCount(-1);
+             P::ChangeWinStreakCount(-1);
+         },
+         [] { return A::WinStreakCount(); }, 0, 2},
+        {"levels passed", [](Record&) {}, [] { P::OnPlixPlixPassedLevel(true); },
+         [] { return A::OnPlixPlixLevelsPassed(); }, 1},
+        {"questionnaire", [](Record&) {}, [] { P::OnPlixPlixLevelsQuestionnaire(true); },
+         [] { return A::OnPlixPlixLevelsQuestionnaire(); }, 1},
+        {"row booster choice", [](Record&) {}, [] { P::SetStateBoosterLine(true); },
+         [] { return A::SelectBoosterRow(); }, 1, 0},
+        {"cross booster choice", [](Record&) {}, [] { P::SetStateBoosterCross(true); },
+         [] { return A::SelectBoosterCross(); }, 1, 0},
+        {"mine booster choice", [](Record&) {}, [] { P::SetStateBoosterMine(true); },
+         [] { return A::SelectBoosterMine(); }, 1, 0},
+        {"choices reset", [](Record&) {},
+         [] {
+             P::SetStateBoosterMine(true);
+             P::ResetStateBoosters();
+         },
+         [] { return A::SelectBoosterMine(); }, 0, 0},
+        {"level finished", [](Record&) {}, [] { EventsHolderCommon::LevelFinished(true); },
+         [] { return A::LastPlayedLevelWinStatus(); }, 1},
+        {"gift timer taken", [](Record&) {}, [] { EventsHolderCommon::GiftTimerTaken(true); },
+         [] { return A::GiftTimerClaimStatus(); }, 1},
+        {"gift level", [](Record&) {}, [] { EventsHolderCommon::ChangeLevelOfGiftReceived(12); },
+         [] { return A::LevelOfGiftReceived(); }, 12},
+        {"stage", [](Record&) {}, [] { EventsHolderPlayableObject::ChangedStage(3); },
+         [] { return A::Stage(); }, 3},
+        {"shown first time", [](Record&) {}, [] { EventsHolderCommon::ChangeShownFirstTime(true); },
+         [] { return A::ShownFirstTime(); }, 1},
+        {"balls collected", [](Record&) {}, [] { EventsHolderCommon::ChangeAmountBallsCollected(44); },
+         [] { return A::AmountBallsCollected(); }, 44},
+        {"ads removed", [](Record&) {}, [] { P::ChangeAdsRemovedValue(true); },
+         [] { return A::AdsRemoved(); }, 1},
+        {"daily chest", [](Record&) {}, [] { P::ChangeDailyAdsChestRewardClaim(true); },
+         [] { return A::DailyAdsChestRewardClaim(); }, 1},
+        {"paused", [](Record&) {}, [] { P::ChangeApplicationPauseState(true); },
+         [] { return A::ApplicationPaused(); }, 1},
     };
     for (const Case& c : cases) {
         run.ConstructPlayer(c.before);
@@ -89,7 +125,8 @@ TEST_F(PlayerDataTest, ChangesAnnounceThemselvesWhereTheGameListens) {
     run.ConstructPlayer();
     apptest::EventRecorder<> lives{P::OnUpdatedLifesAmount}, pistol{P::OnUpdatedPowerUpsPistolAmount},
         rockets{P::OnUpdatedPowerUpsRocketsAmount}, fan{P::OnUpdatedPowerUpsFanAmount},
-        music{P::OnChangedMusicVolume}, sounds{P::OnChangedSoundsVolume}, infinity{P::OnUpdatedInfinityLifeTimer};
+        music{P::OnChangedMusicVolume}, sounds{P::OnChangedSoundsVolume},
+        infinity{P::OnUpdatedInfinityLifeTimer};
     P::ChangeLifeAmount(1, false);
     P::ChangePowerUpsPistolAmount(1);
     P::ChangePowerUpsRocketsAmount(1);
@@ -151,10 +188,12 @@ struct LevelResetTest : PlayerDataTest {
 TEST_F(LevelResetTest, LevelReadyResetsGoalsScoreMovesAndStageAndTheBuffer) {
     std::vector<int> invoked;
     Qel::Action scoreSeen([&] {
-        invoked.push_back(EventHolder::GetInvokerVarDictionary("OnChangeScoreAmount")->at("ScoreValue")->Int());
+        invoked.push_back(
+            EventHolder::GetInvokerVarDictionary("OnChangeScoreAmount")->at("ScoreValue")->Int());
     });
     Qel::Action movesSeen([&] {
-        invoked.push_back(EventHolder::GetInvokerVarDictionary("OnMovesAmountChanged")->at("MoveValue")->Int());
+        invoked.push_back(
+            EventHolder::GetInvokerVarDictionary("OnMovesAmountChanged")->at("MoveValue")->Int());
     });
     EventHolder::Subscribe("OnChangeScoreAmount", scoreSeen, true);
     EventHolder::Subscribe("OnMovesAmountChanged", movesSeen, true);

@@ -59,16 +59,40 @@ TEST(ProgressFormat, StreamHoldsOneClassRecordWithTheThirtyFourMembersInOrder) {
     const engine::NrbfClassInfo& info = graph.ClassOf(*graph.Root());
     EXPECT_EQ(info.name, "EvilPlayerProgressContainer");
     EXPECT_EQ(info.libraryName, PlayerProgressBinaryFormat::LibraryName);
-    const std::vector<std::pair<const char*, char>> expected = {
-        {"Coins", 'i'}, {"playerCurrentLevel", 'i'}, {"playerMaxAvailableLevelPrivate", 'i'}, {"scoreTotal", 'l'},
-        {"keysAmount", 'i'}, {"Booster1", 'i'}, {"Booster2", 'i'}, {"Booster3", 'i'}, {"Pistol", 'i'}, {"Fan", 'i'},
-        {"Rocket", 'i'}, {"winStreakCount", 'i'}, {"lifeAmount", 'i'}, {"lifeTimer", 'l'},
-        {"infinityLifeTimerTotalSec", 'l'}, {"music", 'b'}, {"sounds", 'b'}, {"terms", 'b'}, {"_adsIsRemoved", 'b'},
-        {"infinityLives", 'b'}, {"dailyAdsChestRewardClaim", 'b'}, {"dailyAdsChestRewardClaimTime", 'd'},
-        {"activatedInfinityLives", 'b'}, {"winStreak", 'b'}, {"keyProgress", 'L'}, {"applicationPaused", 'b'},
-        {"lastPlayedLevelWinStatus", 'b'}, {"giftTimerClaimStatus", 'b'}, {"unlockGiftLevels", 'L'},
-        {"onPlixPlixLevelsPassed", 'b'}, {"onPlixKelvoQuestionnaire", 'b'}, {"shownFirstTime", 'b'},
-        {"amountBallsCollected", 'i'}, {"levelOfGiftReceived", 'i'}};
+    const std::vector<std::pair<const char*, char>> expected = {{"Coins", 'i'},
+                                                                {"playerCurrentLevel", 'i'},
+                                                                {"playerMaxAvailableLevelPrivate", 'i'},
+                                                                {"scoreTotal", 'l'},
+                                                                {"keysAmount", 'i'},
+                                                                {"Booster1", 'i'},
+                                                                {"Booster2", 'i'},
+                                                                {"Booster3", 'i'},
+                                                                {"Pistol", 'i'},
+                                                                {"Fan", 'i'},
+                                                                {"Rocket", 'i'},
+                                                                {"winStreakCount", 'i'},
+                                                                {"lifeAmount", 'i'},
+                                                                {"lifeTimer", 'l'},
+                                                                {"infinityLifeTimerTotalSec", 'l'},
+                                                                {"music", 'b'},
+                                                                {"sounds", 'b'},
+                                                                {"terms", 'b'},
+                                                                {"_adsIsRemoved", 'b'},
+                                                                {"infinityLives", 'b'},
+                                                                {"dailyAdsChestRewardClaim", 'b'},
+                                                                {"dailyAdsChestRewardClaimTime", 'd'},
+                                                                {"activatedInfinityLives", 'b'},
+                                                                {"winStreak", 'b'},
+                                                                {"keyProgress", 'L'},
+                                                                {"applicationPaused", 'b'},
+                                                                {"lastPlayedLevelWinStatus", 'b'},
+                                                                {"giftTimerClaimStatus", 'b'},
+                                                                {"unlockGiftLevels", 'L'},
+                                                                {"onPlixPlixLevelsPassed", 'b'},
+                                                                {"onPlixKelvoQuestionnaire", 'b'},
+                                                                {"shownFirstTime", 'b'},
+                                                                {"amountBallsCollected", 'i'},
+                                                                {"levelOfGiftReceived", 'i'}};
     ASSERT_EQ(info.members.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto& [name, kind] = expected[i];
@@ -115,7 +139,8 @@ TEST(ProgressFormat, ReadsMembersByNameWhateverTheWriterCalledItsLibraries) {
     const engine::NrbfClassInfo& shape = source.ClassOf(root);
 
     engine::NrbfGraph graph;
-    engine::NrbfClassInfo info{shape.name, "Game.Saves, Version=3.1.0.0, Culture=neutral, PublicKeyToken=null", {}};
+    engine::NrbfClassInfo info{
+        shape.name, "Game.Saves, Version=3.1.0.0, Culture=neutral, PublicKeyToken=null", {}};
     engine::NrbfClassInfo listShape{
         "System.Collections.Generic.List`1[[System.Int32, System.Private.CoreLib, Version=8.0.0.0]]", "", {}};
     listShape.members = {{"_items", engine::NrbfMemberType::PrimitiveArray(NrbfPrimitiveType::Int32)},
@@ -135,7 +160,8 @@ TEST(ProgressFormat, ReadsMembersByNameWhateverTheWriterCalledItsLibraries) {
                 std::vector<engine::NrbfValue> elements(items.begin(), items.end());
                 elements.emplace_back(std::int32_t{-7});  // spare capacity past the count
                 const engine::NrbfRef array = graph.AddPrimitiveArray(NrbfPrimitiveType::Int32, elements);
-                value = graph.AddInstance(listClass, {array, static_cast<std::int32_t>(items.size()), std::int32_t{4}});
+                value = graph.AddInstance(listClass,
+                                          {array, static_cast<std::int32_t>(items.size()), std::int32_t{4}});
             }
         }
         info.members.push_back(member);
@@ -159,7 +185,8 @@ TEST(ProgressFormat, RefusesBytesThatAreNoProgressRecord) {
         return engine::NrbfWriter::Write(graph);
     };
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
-        {"cut short", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
+        {"cut short",
+         std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
         {"not the format", std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'}},
         {"another class", withShape([](auto& info, auto&) { info.name = "PlayerSettings"; })},
         {"a member missing", withShape([](auto& info, auto& values) {

@@ -32,6 +32,8 @@ ProgressRun::ProgressRun(engine::RuntimeOptions options)
     engine::CreateGameObject("Player data").AddComponent<PlayerDataSingleton>(playerData, buffer);
 }
 
-EvilPlayerProgressContainer ProgressRun::NewPlayer() const { return PlayerDataSaveSys::NewPlayerContainer(); }
+EvilPlayerProgressContainer ProgressRun::NewPlayer() const {
+    return PlayerDataSaveSys::NewPlayerContainer();
+}
 
 }  // namespace apptest

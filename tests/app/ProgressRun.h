@@ -16,14 +16,16 @@
 
 namespace apptest {
 
-// Headless options with the resources and data folders a test chooses (empty: the shipped data, a fresh folder).
-engine::RuntimeOptions Options(const std::filesystem::path& resources = {}, const std::filesystem::path& data = {});
+// Headless options with the resources and data folders a test chooses (empty: the shipped data, a fresh
+// folder).
+engine::RuntimeOptions Options(const std::filesystem::path& resources = {},
+                               const std::filesystem::path& data = {});
 
 // Writes a text resource under a resources folder.
 void WriteResource(const std::filesystem::path& resources, const std::string& path, const std::string& text);
 
-// A run wired the way the game's scenes wire the progress side: the settings asset and the player data with its
-// buffer, loaded and set on their holders. The player data is left unconstructed.
+// A run wired the way the game's scenes wire the progress side: the settings asset and the player data with
+// its buffer, loaded and set on their holders. The player data is left unconstructed.
 class ProgressRun {
 public:
     explicit ProgressRun(engine::RuntimeOptions options = Options());

@@ -7,9 +7,9 @@
 
 #include "engine/scene/Object.h"
 
-// Base of the game's data assets (settings, tables, player data): plain objects made from their authoring data,
-// shared by every component that refers to them, living as long as the run keeps them. They are engine objects
-// only so that bus handlers bound to them are dropped once they are gone.
+// Base of the game's data assets (settings, tables, player data): plain objects made from their authoring
+// data, shared by every component that refers to them, living as long as the run keeps them. They are engine
+// objects only so that bus handlers bound to them are dropped once they are gone.
 class DataAsset : public engine::Object {
 public:
     // Runs once, when the asset is loaded: read resources, create named events, subscribe handlers.
@@ -33,7 +33,8 @@ protected:
 template <class T>
 T& RequireAsset(const std::shared_ptr<T>& asset, const char* holderName) {
     if (asset == nullptr) {
-        throw std::logic_error(std::string(holderName) + " has no asset: someone appeals to it before it's ready");
+        throw std::logic_error(std::string(holderName) +
+                               " has no asset: someone appeals to it before it's ready");
     }
     return *asset;
 }

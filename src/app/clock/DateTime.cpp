@@ -69,11 +69,10 @@ std::string DateTime::ToIsoString() const {
     const std::int64_t secondOfDay = totalSeconds % SecondsPerDay;
     const Civil date = CivilFromDays(days - UnixEpochDays);
     char text[48];
-    int length = std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02lld:%02lld:%02lld",
-                               static_cast<long long>(date.year), date.month, date.day,
-                               static_cast<long long>(secondOfDay / 3600),
-                               static_cast<long long>(secondOfDay / 60 % 60),
-                               static_cast<long long>(secondOfDay % 60));
+    int length = std::snprintf(
+        text, sizeof text, "%04lld-%02u-%02uT%02lld:%02lld:%02lld", static_cast<long long>(date.year),
+        date.month, date.day, static_cast<long long>(secondOfDay / 3600),
+        static_cast<long long>(secondOfDay / 60 % 60), static_cast<long long>(secondOfDay % 60));
     std::string result(text, static_cast<std::size_t>(length));
     if (fraction != 0) {
         length = std::snprintf(text, sizeof text, ".%07lld", static_cast<long long>(fraction));

@@ -22,7 +22,8 @@ struct DateTime {
 
     // "YYYY-MM-DDTHH:MM:SS", then ".fffffff" when there is a fraction, then "Z" for UTC.
     std::string ToIsoString() const;
-    // The form ToIsoString writes (fraction of 1 to 7 digits optional, "Z" optional); nothing for any other text.
+    // The form ToIsoString writes (fraction of 1 to 7 digits optional, "Z" optional); nothing for any other
+    // text.
     static std::optional<DateTime> ParseIso(std::string_view text);
 
     bool operator==(const DateTime&) const = default;

@@ -2,4 +2,6 @@
 
 #include "app/clock/TimeTools.h"
 
-std::int64_t DeviceTimer::CpuSeconds() { return TimeTools::CurrentSecondsL(); }
+std::int64_t DeviceTimer::CpuSeconds() {
+    return TimeTools::CurrentSecondsL();
+}

@@ -19,8 +19,14 @@ double TimeTools::CurrentTime() {
     return ticks * 0.0001;
 }
 
-double TimeTools::CurrentSecondsD() { return CurrentTime() / 1000.0; }
+double TimeTools::CurrentSecondsD() {
+    return CurrentTime() / 1000.0;
+}
 
-float TimeTools::CurrentSecondsF() { return static_cast<float>(CurrentSecondsD()); }
+float TimeTools::CurrentSecondsF() {
+    return static_cast<float>(CurrentSecondsD());
+}
 
-std::int64_t TimeTools::CurrentSecondsL() { return static_cast<std::int64_t>(CurrentTime() / 1000.0); }
+std::int64_t TimeTools::CurrentSecondsL() {
+    return static_cast<std::int64_t>(CurrentTime() / 1000.0);
+}

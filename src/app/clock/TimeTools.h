@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The game clock: time since 2020-01-01 00:00 UTC by the device's UTC clock (the engine's clock of the running
-// runtime, so the virtual clock in tests). Lives and infinite lives are stamped with it and keep running while
-// the game is closed. A device clock set before the epoch gives negative values.
+// The game clock: time since 2020-01-01 00:00 UTC by the device's UTC clock (the engine's clock of the
+// running runtime, so the virtual clock in tests). Lives and infinite lives are stamped with it and keep
+// running while the game is closed. A device clock set before the epoch gives negative values.
 class TimeTools {
 public:
     // 2020-01-01 00:00:00 UTC as seconds since 1970-01-01.

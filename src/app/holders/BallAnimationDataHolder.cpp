@@ -14,7 +14,8 @@ void BallAnimationDataHolder::OnEnable() {
         const AnimationData& entry = _animationData[i];
         _animClipData[i] = entry._animationClip;
         _animTypeData[i] = entry._animationType;
-        if (entry._animationClip == nullptr || !_animationClipDictionary.emplace(entry._animationType, entry._animationClip).second) {
+        if (entry._animationClip == nullptr ||
+            !_animationClipDictionary.emplace(entry._animationType, entry._animationClip).second) {
             engine::Debug::Log("\t There's something wrong with animations.");
         }
     }

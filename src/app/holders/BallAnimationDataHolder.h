@@ -13,7 +13,14 @@ class AnimationClip;
 // The animation clip of each ball animation type, rebuilt into a table each time the asset is enabled.
 class BallAnimationDataHolder : public DataAsset {
 public:
-    enum class AnimationType { Appearance = 0, Idle = 1, HintActive = 2, HintPassive = 3, Destruction = 4, Non = 5 };
+    enum class AnimationType {
+        Appearance = 0,
+        Idle = 1,
+        HintActive = 2,
+        HintPassive = 3,
+        Destruction = 4,
+        Non = 5
+    };
     using ClipPtr = std::shared_ptr<const engine::AnimationClip>;
 
     struct AnimationData {
@@ -25,8 +32,8 @@ public:
         : _animationData(std::move(animationData)) {}
 
     // Builds the table from the entries in order. An entry without a clip, or of a type met before, logs
-    // "\t There's something wrong with animations." and stays out of the table (a repeated type keeps the first
-    // entry's clip); the parallel arrays still hold every entry.
+    // "\t There's something wrong with animations." and stays out of the table (a repeated type keeps the
+    // first entry's clip); the parallel arrays still hold every entry.
     void OnEnable() override;
 
     // The clip of the type; throws std::out_of_range for a type without one.

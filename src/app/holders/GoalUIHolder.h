@@ -11,7 +11,9 @@
 class GoalUIHolder : public DataAsset {
 public:
     const std::vector<engine::Ref<engine::GameObject>>& GoalHolder() const { return _goalHolder; }
-    void SetGoalHolder(std::vector<engine::Ref<engine::GameObject>> goalHolder) { _goalHolder = std::move(goalHolder); }
+    void SetGoalHolder(std::vector<engine::Ref<engine::GameObject>> goalHolder) {
+        _goalHolder = std::move(goalHolder);
+    }
     const std::vector<std::string>& ObjectID() const { return _objectId; }
     void SetObjectID(std::vector<std::string> objectId) { _objectId = std::move(objectId); }
 

@@ -8,8 +8,8 @@ void StageBackgroundHolder::OnEnable() {
         const engine::GameObject* background = prefab.Get();
         if (background == nullptr) continue;
         if (!_backgroundPrefabDictionary.emplace(background->Name(), prefab).second) {
-            engine::Debug::LogError("StageBackgroundHolder: two backgrounds are named \"" + background->Name() +
-                                    "\"; the first is used");
+            engine::Debug::LogError("StageBackgroundHolder: two backgrounds are named \"" +
+                                    background->Name() + "\"; the first is used");
         }
     }
 }

@@ -13,7 +13,9 @@ public:
         : _tagDataHolder(std::move(tagDataHolder)) {}
 
     const std::shared_ptr<::TagDataHolder>& TagDataHolder() const { return _tagDataHolder; }
-    void SetTagDataHolder(std::shared_ptr<::TagDataHolder> tagDataHolder) { _tagDataHolder = std::move(tagDataHolder); }
+    void SetTagDataHolder(std::shared_ptr<::TagDataHolder> tagDataHolder) {
+        _tagDataHolder = std::move(tagDataHolder);
+    }
 
 private:
     std::shared_ptr<::TagDataHolder> _tagDataHolder;

@@ -36,13 +36,13 @@ void LivesManager::DefineLivesByTimer() {
     if (AccessorPlayerData::PlayerLifes() < most) {
         const std::int64_t period = AccessorGameSessionSettings::SecondsToRecieveLife();
         // The waited time counts as a 32-bit number; a clock set back reads as no time at all.
-        const std::int64_t waited =
-            std::clamp<std::int64_t>(DeviceTimer::CpuSeconds() - AccessorPlayerData::LifeTimer(),
-                                     std::numeric_limits<std::int32_t>::min(),
-                                     std::numeric_limits<std::int32_t>::max());
+        const std::int64_t waited = std::clamp<std::int64_t>(
+            DeviceTimer::CpuSeconds() - AccessorPlayerData::LifeTimer(),
+            std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         const std::int64_t periods = waited / period;
         if (periods > 0) {
-            ChangeLifeAmount(static_cast<int>(std::min<std::int64_t>(periods, std::numeric_limits<int>::max())));
+            ChangeLifeAmount(
+                static_cast<int>(std::min<std::int64_t>(periods, std::numeric_limits<int>::max())));
             EventsHolderPlayerData::ChangeLifeTimer(AccessorPlayerData::LifeTimer() + periods * period);
         }
     }
@@ -64,7 +64,8 @@ void LivesManager::ChangeLifeAmount(int amount) {
         EventsHolderPlayerData::ChangeLifeAmount(amount, false);
     } else if (room != 0) {
         // Above the maximum the room is negative, and the gain brings the lives down to the maximum.
-        EventsHolderPlayerData::ChangeLifeAmount(static_cast<int>(std::max<std::int64_t>(room, INT32_MIN)), false);
+        EventsHolderPlayerData::ChangeLifeAmount(static_cast<int>(std::max<std::int64_t>(room, INT32_MIN)),
+                                                 false);
     }
 }
 

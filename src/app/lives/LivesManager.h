@@ -4,8 +4,8 @@
 #include "engine/runtime/Routine.h"
 
 // Lives: at most MaxLifeAmount; playing a level takes one (not while infinite lives last), winning gives it
-// back, and a spent life comes back every SecondsToRecieveLife seconds of the game clock, also while the game is
-// closed. Changes the player data only by raising player-data events; driven by the lives bus.
+// back, and a spent life comes back every SecondsToRecieveLife seconds of the game clock, also while the game
+// is closed. Changes the player data only by raising player-data events; driven by the lives bus.
 class LivesManager : public Singleton<LivesManager> {
 public:
     // Once, at start-up: subscribes to the lives bus for the rest of the run, runs the first refill check

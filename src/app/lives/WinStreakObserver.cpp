@@ -8,7 +8,9 @@
 #include "core/events/EventsHolderCommon.h"
 #include "core/events/EventsHolderPlayerData.h"
 
-void WinStreakObserver::OnEnable() { EventsHolderCommon::OnLevelFinished.Subscribe(this, &WinStreakObserver::LevelFinished); }
+void WinStreakObserver::OnEnable() {
+    EventsHolderCommon::OnLevelFinished.Subscribe(this, &WinStreakObserver::LevelFinished);
+}
 
 void WinStreakObserver::OnDisable() {
     EventsHolderCommon::OnLevelFinished.Unsubscribe(this, &WinStreakObserver::LevelFinished);

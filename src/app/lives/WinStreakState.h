@@ -7,7 +7,8 @@
 #include "engine/scene/Ref.h"
 
 // Shows the win streak as one of four images (image i for a streak of i) once the player is past level
-// WinStreakLevelPermission; refreshes after every save while enabled. An image is shown by activating its object.
+// WinStreakLevelPermission; refreshes after every save while enabled. An image is shown by activating its
+// object.
 class WinStreakState : public Singleton<WinStreakState> {
 public:
     WinStreakState() = default;

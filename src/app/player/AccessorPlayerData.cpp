@@ -7,4 +7,6 @@ PlayerData& AccessorPlayerData::Data() {
     return RequireAsset(PlayerDataSingleton::Require().PlayerData(), "PlayerDataSingleton");
 }
 
-void AccessorPlayerData::DataUpdateForceed() { EventsHolderPlayerData::SaveRequest(); }
+void AccessorPlayerData::DataUpdateForceed() {
+    EventsHolderPlayerData::SaveRequest();
+}

@@ -9,8 +9,8 @@
 #include "app/player/PlayerData.h"
 #include "core/kinds/PrefabName.h"
 
-// The read facade of the player's state: every read goes to the player data of PlayerDataSingleton (and throws
-// while it has none). Changes go through the bus events PlayerData hears, never through here.
+// The read facade of the player's state: every read goes to the player data of PlayerDataSingleton (and
+// throws while it has none). Changes go through the bus events PlayerData hears, never through here.
 class AccessorPlayerData {
 public:
     static bool LastPlayedLevelWinStatus() { return Data().LastPlayedLevelWinStatus(); }
@@ -55,7 +55,9 @@ public:
     static PrefabName UserBoosterMinePrefab() { return PrefabName::BoosterMine2; }
 
     static bool GoalCollected() { return Data().GoalCollected(); }
-    static int GetAmountToCollect(const std::string& goalObjectId) { return Data().GetAmountToCollect(goalObjectId); }
+    static int GetAmountToCollect(const std::string& goalObjectId) {
+        return Data().GetAmountToCollect(goalObjectId);
+    }
     static int GetAmountToCollect(std::span<const std::string> goalObjectId) {
         return Data().GetAmountToCollect(goalObjectId);
     }

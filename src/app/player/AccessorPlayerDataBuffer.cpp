@@ -10,6 +10,10 @@ const PlayerDataBuffer& Buffer() {
 
 }  // namespace
 
-int AccessorPlayerDataBuffer::Score() { return Buffer().Score(); }
+int AccessorPlayerDataBuffer::Score() {
+    return Buffer().Score();
+}
 
-int AccessorPlayerDataBuffer::MovesRemain() { return Buffer().MovesRemain(); }
+int AccessorPlayerDataBuffer::MovesRemain() {
+    return Buffer().MovesRemain();
+}

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-// What the player's progress reads of the level being played; the level store's current-level record provides it
-// (the player data's level reset, the win-streak count).
+// What the player's progress reads of the level being played; the level store's current-level record provides
+// it (the player data's level reset, the win-streak count).
 class ICurrentLevelRecord {
 public:
     virtual ~ICurrentLevelRecord() = default;

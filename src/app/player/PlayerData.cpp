@@ -114,4 +114,6 @@ int PlayerData::GetAmountCollected(const std::string& goalObjectId) const {
     return found == _goalCollectedDictionary.end() ? 0 : found->second;
 }
 
-void PlayerData::SaveRequest() { EventsHolderPlayerData::SaveRequest(); }
+void PlayerData::SaveRequest() {
+    EventsHolderPlayerData::SaveRequest();
+}

@@ -23,8 +23,8 @@ class GameObject;
 // meta-game flags) and what belongs to the running level (score, moves, stage, goals, the boosters chosen for
 // the next level). Filled once from the progress record (Construct); after that it changes only through the
 // player-data, common and playable-object bus events it hears from its loading on, each change clamped as the
-// game's rules say and followed by a save request (except the booster choice). Read through AccessorPlayerData.
-// Ready (readiness registry) once constructed.
+// game's rules say and followed by a save request (except the booster choice). Read through
+// AccessorPlayerData. Ready (readiness registry) once constructed.
 class PlayerData : public DataAsset, public IReadyToUse {
 public:
     PlayerData() = default;
@@ -35,13 +35,17 @@ public:
     // Fills the saved fields from the record and marks the data ready. Raises nothing, requests no save.
     void Construct(const EvilPlayerProgressContainer& container);
 
-    // Editor wiring: the level store's current-level record (the level reset reads it) and the object catalogue
-    // (a received goal object counts under its kind's goal ids).
+    // Editor wiring: the level store's current-level record (the level reset reads it) and the object
+    // catalogue (a received goal object counts under its kind's goal ids).
     void SetCurrentLevelScripObj(std::shared_ptr<const ICurrentLevelRecord> record) {
         _currentLevelScripObj = std::move(record);
     }
-    const std::shared_ptr<const ICurrentLevelRecord>& CurrentLevelScripObj() const { return _currentLevelScripObj; }
-    void SetGoalCatalogue(std::shared_ptr<const IGoalIdCatalogue> catalogue) { _goalCatalogue = std::move(catalogue); }
+    const std::shared_ptr<const ICurrentLevelRecord>& CurrentLevelScripObj() const {
+        return _currentLevelScripObj;
+    }
+    void SetGoalCatalogue(std::shared_ptr<const IGoalIdCatalogue> catalogue) {
+        _goalCatalogue = std::move(catalogue);
+    }
 
     bool LastPlayedLevelWinStatus() const { return _lastPlayedLevelWinStatus; }
     bool GiftTimerClaimStatus() const { return _giftTimerClaimStatus; }

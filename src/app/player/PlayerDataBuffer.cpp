@@ -32,10 +32,14 @@ int IntVariable(PlayerDataBuffer::EventsName event, const char* name) {
 
 std::string PlayerDataBuffer::EventId(EventsName name) {
     switch (name) {
-        case EventsName::OnMovesAmountChanged: return "OnMovesAmountChanged";
-        case EventsName::OnGoalObjectReceivedBuffer: return "OnGoalObjectReceivedBuffer";
-        case EventsName::OnChangeScoreAmount: return "OnChangeScoreAmount";
-        case EventsName::OnPlayerDataUpdate: return "OnPlayerDataUpdate";
+        case EventsName::OnMovesAmountChanged:
+            return "OnMovesAmountChanged";
+        case EventsName::OnGoalObjectReceivedBuffer:
+            return "OnGoalObjectReceivedBuffer";
+        case EventsName::OnChangeScoreAmount:
+            return "OnChangeScoreAmount";
+        case EventsName::OnPlayerDataUpdate:
+            return "OnPlayerDataUpdate";
     }
     return std::to_string(static_cast<int>(name));
 }

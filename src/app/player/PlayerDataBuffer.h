@@ -4,20 +4,25 @@
 
 #include "app/assets/DataAsset.h"
 
-// The running level's score and moves as the interface shows them, moved by named events so that the counters can
-// run step by step apart from the game logic's own values (PlayerData). Loading creates the four named events and
-// subscribes the buffer first to its own; after each change it invokes OnPlayerDataUpdate, on which the interface
-// refreshes. Read through AccessorPlayerDataBuffer.
+// The running level's score and moves as the interface shows them, moved by named events so that the counters
+// can run step by step apart from the game logic's own values (PlayerData). Loading creates the four named
+// events and subscribes the buffer first to its own; after each change it invokes OnPlayerDataUpdate, on
+// which the interface refreshes. Read through AccessorPlayerDataBuffer.
 class PlayerDataBuffer : public DataAsset {
 public:
     // The ids of the buffer's named events are these members' names.
-    enum class EventsName { OnMovesAmountChanged = 0, OnGoalObjectReceivedBuffer = 1, OnChangeScoreAmount = 2,
-                            OnPlayerDataUpdate = 3 };
+    enum class EventsName {
+        OnMovesAmountChanged = 0,
+        OnGoalObjectReceivedBuffer = 1,
+        OnChangeScoreAmount = 2,
+        OnPlayerDataUpdate = 3
+    };
 
     static std::string EventId(EventsName name);
 
     // The values shown before the first level (authoring data).
-    explicit PlayerDataBuffer(int score = 0, int movesRemain = 0) : _score(score), _movesRemain(movesRemain) {}
+    explicit PlayerDataBuffer(int score = 0, int movesRemain = 0)
+        : _score(score), _movesRemain(movesRemain) {}
 
     // Creates the named events OnMovesAmountChanged ("MoveValue", int), OnChangeScoreAmount ("ScoreValue",
     // int), OnGoalObjectReceivedBuffer ("GoalGameObject", "GoalEnum") and OnPlayerDataUpdate, in this order,

@@ -23,7 +23,9 @@ void PlayerData::LifeAmountChanged(int inreaseBy, bool /*updateTimer*/) {
     SaveRequest();
 }
 
-void PlayerData::CoinAmountChanged(int inreaseBy) { AddClampedAtZero(_coins, inreaseBy); }
+void PlayerData::CoinAmountChanged(int inreaseBy) {
+    AddClampedAtZero(_coins, inreaseBy);
+}
 
 void PlayerData::ChangeLifeTimer(std::int64_t seconds) {
     _lifeTimer = seconds;
@@ -37,11 +39,21 @@ void PlayerData::ChangeInfinityLifeTimer(std::int64_t seconds) {
     SaveRequest();
 }
 
-void PlayerData::ScoreAmountChanged(int inreaseBy) { AddClampedAtZero(_score, inreaseBy); }
-void PlayerData::MovesAmountChanged(int inreaseBy) { AddClampedAtZero(_movesRemain, inreaseBy); }
-void PlayerData::ChangeBooster1Amount(int inreaseBy) { AddClampedAtZero(_boosterRow, inreaseBy); }
-void PlayerData::ChangeBooster2Amount(int inreaseBy) { AddClampedAtZero(_boosterCross, inreaseBy); }
-void PlayerData::ChangeBooster3Amount(int inreaseBy) { AddClampedAtZero(_boosterMine, inreaseBy); }
+void PlayerData::ScoreAmountChanged(int inreaseBy) {
+    AddClampedAtZero(_score, inreaseBy);
+}
+void PlayerData::MovesAmountChanged(int inreaseBy) {
+    AddClampedAtZero(_movesRemain, inreaseBy);
+}
+void PlayerData::ChangeBooster1Amount(int inreaseBy) {
+    AddClampedAtZero(_boosterRow, inreaseBy);
+}
+void PlayerData::ChangeBooster2Amount(int inreaseBy) {
+    AddClampedAtZero(_boosterCross, inreaseBy);
+}
+void PlayerData::ChangeBooster3Amount(int inreaseBy) {
+    AddClampedAtZero(_boosterMine, inreaseBy);
+}
 
 void PlayerData::ChangePowerUpsPistolAmount(int inreaseBy) {
     _pistol = SaturatingAdd(_pistol, inreaseBy, 0);
@@ -100,9 +112,15 @@ void PlayerData::OnPlixPlixQuestionnaire(bool state) {
 }
 
 // Choosing boosters for the next level is not saved.
-void PlayerData::SetStateBoosterLine(bool state) { _selectBoosterRow = state; }
-void PlayerData::SetStateBoosterCross(bool state) { _selectBoosterCross = state; }
-void PlayerData::SetStateBoosterMine(bool state) { _selectBoosterMine = state; }
+void PlayerData::SetStateBoosterLine(bool state) {
+    _selectBoosterRow = state;
+}
+void PlayerData::SetStateBoosterCross(bool state) {
+    _selectBoosterCross = state;
+}
+void PlayerData::SetStateBoosterMine(bool state) {
+    _selectBoosterMine = state;
+}
 
 void PlayerData::ResetStateBoosters() {
     _selectBoosterRow = false;
@@ -173,7 +191,8 @@ void PlayerData::ChangeLevelOfGiftReceived(int value) {
 }
 
 void PlayerData::ObjectRemovedFromScene(engine::GameObject* /*playableObject*/, PrefabName objectId) {
-    if (_goalCatalogue == nullptr) throw std::logic_error("PlayerData: no object catalogue to count goals with");
+    if (_goalCatalogue == nullptr)
+        throw std::logic_error("PlayerData: no object catalogue to count goals with");
     for (const std::string& id : _goalCatalogue->GetStringGoalIdArray(objectId)) {
         const auto goal = _goalToCollectDictionary.find(id);
         if (goal == _goalToCollectDictionary.end()) continue;

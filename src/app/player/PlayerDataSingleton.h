@@ -21,7 +21,9 @@ public:
     const std::shared_ptr<::PlayerData>& PlayerData() const { return _playerData; }
     void SetPlayerData(std::shared_ptr<::PlayerData> playerData) { _playerData = std::move(playerData); }
     const std::shared_ptr<::PlayerDataBuffer>& PlayerDataBuffer() const { return _playerDataBudder; }
-    void SetPlayerDataBuffer(std::shared_ptr<::PlayerDataBuffer> buffer) { _playerDataBudder = std::move(buffer); }
+    void SetPlayerDataBuffer(std::shared_ptr<::PlayerDataBuffer> buffer) {
+        _playerDataBudder = std::move(buffer);
+    }
 
 private:
     std::shared_ptr<::PlayerData> _playerData;

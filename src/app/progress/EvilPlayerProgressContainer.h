@@ -13,10 +13,12 @@ struct EvilPlayerProgressContainer {
     std::int32_t playerCurrentLevel = 0;
 
     // Member 3, the highest available level, is reached through the property: writing stores the value when
-    // it is 2 or more and 1 otherwise, so it never falls below 1 that way. The raw read is the member as the file
-    // holds it.
+    // it is 2 or more and 1 otherwise, so it never falls below 1 that way. The raw read is the member as the
+    // file holds it.
     std::int32_t playerMaxAvailableLevel() const { return playerMaxAvailableLevelPrivate; }
-    void SetPlayerMaxAvailableLevel(std::int32_t value) { playerMaxAvailableLevelPrivate = value >= 2 ? value : 1; }
+    void SetPlayerMaxAvailableLevel(std::int32_t value) {
+        playerMaxAvailableLevelPrivate = value >= 2 ? value : 1;
+    }
     std::int32_t PlayerMaxAvailableLevelPrivate() const { return playerMaxAvailableLevelPrivate; }
 
     std::int64_t scoreTotal = 0;

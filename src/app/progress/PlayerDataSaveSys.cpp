@@ -30,7 +30,9 @@ struct SaveState : engine::RuntimeSystem {
     }
 };
 
-SaveState& State() { return engine::Runtime::Require().GetOrAddSystem<SaveState>(); }
+SaveState& State() {
+    return engine::Runtime::Require().GetOrAddSystem<SaveState>();
+}
 
 void ReportSaveFailure(const std::string& reason) {
     Log::LogOut("\t Player progress wasn't save ", Log::ColorNotOk());
@@ -94,7 +96,8 @@ void PlayerDataSaveSys::SetAside(const std::filesystem::path& path) {
         if (!error) {
             engine::Debug::LogWarning("\t The unreadable progress file is kept as " + aside.string());
         } else {
-            engine::Debug::LogError("\t The unreadable progress file could not be set aside: " + error.message());
+            engine::Debug::LogError("\t The unreadable progress file could not be set aside: " +
+                                    error.message());
         }
         return;
     }
@@ -184,7 +187,8 @@ void PlayerDataSaveSys::LaunchSaveSequence() {
     }
     const float delay = AccessorGameSessionSettings::SaveDelay();
     state.flagSave = true;
-    if (!DelayUtilitiesStatic::LaunchWithCoroutineDelay(Delegate<void()>(&PlayerDataSaveSys::SaveRoutine), delay)) {
+    if (!DelayUtilitiesStatic::LaunchWithCoroutineDelay(Delegate<void()>(&PlayerDataSaveSys::SaveRoutine),
+                                                        delay)) {
         state.flagSave = false;
         ReportSaveFailure("nothing runs the delayed save");
     }
@@ -197,7 +201,8 @@ void PlayerDataSaveSys::SaveRoutine() {
             EventsHolderPlayerData::PlayerDataUpdate();
         } catch (const std::exception& error) {
             // A failing hearer must not cost the save nor stop the saves after it.
-            engine::Debug::LogError(std::string("\t A hearer of the player-data update failed: ") + error.what());
+            engine::Debug::LogError(std::string("\t A hearer of the player-data update failed: ") +
+                                    error.what());
         }
         engine::Files::WriteFileAtomically(ProgressFilePath(), PlayerProgressBinaryFormat::Write(container));
         Log::LogOut("\t Save succeed ", Log::ColorOk());

@@ -29,15 +29,31 @@ constexpr Member<T> M(std::string_view name, T EvilPlayerProgressContainer::*fie
     return {name, field};
 }
 
-NrbfMemberType TypeOf(std::int32_t) { return NrbfMemberType::Primitive(NrbfPrimitiveType::Int32); }
-NrbfMemberType TypeOf(std::int64_t) { return NrbfMemberType::Primitive(NrbfPrimitiveType::Int64); }
-NrbfMemberType TypeOf(bool) { return NrbfMemberType::Primitive(NrbfPrimitiveType::Boolean); }
-NrbfMemberType TypeOf(const DateTime&) { return NrbfMemberType::Primitive(NrbfPrimitiveType::DateTime); }
-NrbfMemberType TypeOf(const IntList&) { return engine::NrbfInt32List::MemberType(); }
+NrbfMemberType TypeOf(std::int32_t) {
+    return NrbfMemberType::Primitive(NrbfPrimitiveType::Int32);
+}
+NrbfMemberType TypeOf(std::int64_t) {
+    return NrbfMemberType::Primitive(NrbfPrimitiveType::Int64);
+}
+NrbfMemberType TypeOf(bool) {
+    return NrbfMemberType::Primitive(NrbfPrimitiveType::Boolean);
+}
+NrbfMemberType TypeOf(const DateTime&) {
+    return NrbfMemberType::Primitive(NrbfPrimitiveType::DateTime);
+}
+NrbfMemberType TypeOf(const IntList&) {
+    return engine::NrbfInt32List::MemberType();
+}
 
-NrbfValue ValueOf(NrbfGraph&, std::int32_t value) { return value; }
-NrbfValue ValueOf(NrbfGraph&, std::int64_t value) { return value; }
-NrbfValue ValueOf(NrbfGraph&, bool value) { return value; }
+NrbfValue ValueOf(NrbfGraph&, std::int32_t value) {
+    return value;
+}
+NrbfValue ValueOf(NrbfGraph&, std::int64_t value) {
+    return value;
+}
+NrbfValue ValueOf(NrbfGraph&, bool value) {
+    return value;
+}
 NrbfValue ValueOf(NrbfGraph&, const DateTime& value) {
     return engine::NrbfDateTime{value.ticks, static_cast<engine::NrbfDateTimeKind>(value.kind)};
 }
@@ -108,13 +124,14 @@ constexpr auto PlayerProgressBinaryFormat::Members() {
     using C = EvilPlayerProgressContainer;
     return std::make_tuple(
         M("Coins", &C::Coins), M("playerCurrentLevel", &C::playerCurrentLevel),
-        M("playerMaxAvailableLevelPrivate", &C::playerMaxAvailableLevelPrivate), M("scoreTotal", &C::scoreTotal),
-        M("keysAmount", &C::keysAmount), M("Booster1", &C::Booster1), M("Booster2", &C::Booster2),
-        M("Booster3", &C::Booster3), M("Pistol", &C::Pistol), M("Fan", &C::Fan), M("Rocket", &C::Rocket),
-        M("winStreakCount", &C::winStreakCount), M("lifeAmount", &C::lifeAmount), M("lifeTimer", &C::lifeTimer),
-        M("infinityLifeTimerTotalSec", &C::infinityLifeTimerTotalSec), M("music", &C::music),
-        M("sounds", &C::sounds), M("terms", &C::terms), M("_adsIsRemoved", &C::_adsIsRemoved),
-        M("infinityLives", &C::infinityLives), M("dailyAdsChestRewardClaim", &C::dailyAdsChestRewardClaim),
+        M("playerMaxAvailableLevelPrivate", &C::playerMaxAvailableLevelPrivate),
+        M("scoreTotal", &C::scoreTotal), M("keysAmount", &C::keysAmount), M("Booster1", &C::Booster1),
+        M("Booster2", &C::Booster2), M("Booster3", &C::Booster3), M("Pistol", &C::Pistol), M("Fan", &C::Fan),
+        M("Rocket", &C::Rocket), M("winStreakCount", &C::winStreakCount), M("lifeAmount", &C::lifeAmount),
+        M("lifeTimer", &C::lifeTimer), M("infinityLifeTimerTotalSec", &C::infinityLifeTimerTotalSec),
+        M("music", &C::music), M("sounds", &C::sounds), M("terms", &C::terms),
+        M("_adsIsRemoved", &C::_adsIsRemoved), M("infinityLives", &C::infinityLives),
+        M("dailyAdsChestRewardClaim", &C::dailyAdsChestRewardClaim),
         M("dailyAdsChestRewardClaimTime", &C::dailyAdsChestRewardClaimTime),
         M("activatedInfinityLives", &C::activatedInfinityLives), M("winStreak", &C::winStreak),
         M("keyProgress", &C::keyProgress), M("applicationPaused", &C::applicationPaused),
@@ -122,7 +139,8 @@ constexpr auto PlayerProgressBinaryFormat::Members() {
         M("giftTimerClaimStatus", &C::giftTimerClaimStatus), M("unlockGiftLevels", &C::unlockGiftLevels),
         M("onPlixPlixLevelsPassed", &C::onPlixPlixLevelsPassed),
         M("onPlixKelvoQuestionnaire", &C::onPlixKelvoQuestionnaire), M("shownFirstTime", &C::shownFirstTime),
-        M("amountBallsCollected", &C::amountBallsCollected), M("levelOfGiftReceived", &C::levelOfGiftReceived));
+        M("amountBallsCollected", &C::amountBallsCollected),
+        M("levelOfGiftReceived", &C::levelOfGiftReceived));
 }
 
 std::vector<std::uint8_t> PlayerProgressBinaryFormat::Write(const EvilPlayerProgressContainer& record) {
@@ -133,7 +151,8 @@ std::vector<std::uint8_t> PlayerProgressBinaryFormat::Write(const EvilPlayerProg
     std::vector<engine::NrbfValue> values;
     std::apply(
         [&](const auto&... member) {
-            ((info.members.push_back({std::string(member.name), progress_format::TypeOf(record.*(member.field))}),
+            ((info.members.push_back(
+                  {std::string(member.name), progress_format::TypeOf(record.*(member.field))}),
               values.push_back(progress_format::ValueOf(graph, record.*(member.field)))),
              ...);
         },
@@ -155,7 +174,10 @@ EvilPlayerProgressContainer PlayerProgressBinaryFormat::Read(std::span<const std
         throw engine::NrbfError("the root object is a '" + className + "', not a progress record");
     }
     EvilPlayerProgressContainer record;
-    std::apply([&](const auto&... member) { (progress_format::ReadInto(graph, root, member.name, record.*(member.field)), ...); },
-               Members());
+    std::apply(
+        [&](const auto&... member) {
+            (progress_format::ReadInto(graph, root, member.name, record.*(member.field)), ...);
+        },
+        Members());
     return record;
 }

@@ -14,7 +14,8 @@ class PlayerProgressBinaryFormat {
 public:
     static constexpr std::string_view ClassName = "EvilPlayerProgressContainer";
     // The code library the written class record names. Reading accepts any library name.
-    static constexpr std::string_view LibraryName = "ReefPop, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr std::string_view LibraryName =
+        "ReefPop, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
     static std::vector<std::uint8_t> Write(const EvilPlayerProgressContainer& record);
 

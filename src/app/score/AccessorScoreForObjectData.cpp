@@ -11,9 +11,13 @@ const ScoreForObjectsScriptObj& Table() {
 
 }  // namespace
 
-float AccessorScoreForObjectData::ScoreMultiplier() { return Table().ScoreMultiplier(); }
+float AccessorScoreForObjectData::ScoreMultiplier() {
+    return Table().ScoreMultiplier();
+}
 
-int AccessorScoreForObjectData::ScorePerMove() { return Table().ScorePerMove(); }
+int AccessorScoreForObjectData::ScorePerMove() {
+    return Table().ScorePerMove();
+}
 
 int AccessorScoreForObjectData::GetScoreForObject(PrefabName objectId) {
     return ScoreForObjectDataSingleton::Require().GetScoreForObject(objectId);

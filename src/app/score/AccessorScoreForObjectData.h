@@ -2,8 +2,8 @@
 
 #include "core/kinds/PrefabName.h"
 
-// The read facade of the score table; each call reaches the table anew through ScoreForObjectDataSingleton and
-// throws while the holder has no table.
+// The read facade of the score table; each call reaches the table anew through ScoreForObjectDataSingleton
+// and throws while the holder has no table.
 class AccessorScoreForObjectData {
 public:
     static float ScoreMultiplier();

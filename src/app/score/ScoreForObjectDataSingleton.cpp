@@ -3,7 +3,8 @@
 #include "engine/runtime/Debug.h"
 
 void ScoreForObjectDataSingleton::OnEnable() {
-    if (!_scoreForObjectsScriptObj) engine::Debug::LogError("\t someone appeals to singletone before it's ready ");
+    if (!_scoreForObjectsScriptObj)
+        engine::Debug::LogError("\t someone appeals to singletone before it's ready ");
 }
 
 int ScoreForObjectDataSingleton::GetScoreForObject(PrefabName objectId) const {

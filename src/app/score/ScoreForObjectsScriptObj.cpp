@@ -21,7 +21,8 @@ void ScoreForObjectsScriptObj::OnEnable() {
 
 void ScoreForObjectsScriptObj::InsertDataContainerWhenPrefabNameIsReady(ScoreJsonData container) {
     _containerBuffer = std::move(container);
-    StorageDriver::CallWhenOrIfReady(StorageDriver::Action(this, &ScoreForObjectsScriptObj::InsertDataContainer));
+    StorageDriver::CallWhenOrIfReady(
+        StorageDriver::Action(this, &ScoreForObjectsScriptObj::InsertDataContainer));
 }
 
 void ScoreForObjectsScriptObj::InsertDataContainer() {
@@ -34,7 +35,8 @@ void ScoreForObjectsScriptObj::InsertDataContainer() {
         try {
             kind = names.GetPrefabNameFromString(entry._objectId);
         } catch (const std::out_of_range&) {
-            engine::Debug::LogError("\t Score table: \"" + entry._objectId + "\" names no object kind; it scores 0");
+            engine::Debug::LogError("\t Score table: \"" + entry._objectId +
+                                    "\" names no object kind; it scores 0");
             continue;
         }
         if (!lookup.emplace(kind, entry._value).second) {

@@ -8,10 +8,10 @@
 #include "app/score/ScoreJsonData.h"
 #include "core/kinds/PrefabName.h"
 
-// The score table: the score of one object per kind, the multiplier and the score per move left. Loading reads
-// the score-table text; the table is built from it once the start-up waiting list runs (by then the kind names
-// can be turned into kinds). Until then the asset's own stored multiplier and per-move score apply and every
-// kind scores 0.
+// The score table: the score of one object per kind, the multiplier and the score per move left. Loading
+// reads the score-table text; the table is built from it once the start-up waiting list runs (by then the
+// kind names can be turned into kinds). Until then the asset's own stored multiplier and per-move score apply
+// and every kind scores 0.
 class ScoreForObjectsScriptObj : public DataAsset {
 public:
     static constexpr const char* DefaultDirectoryPath = "Settings";
@@ -28,7 +28,8 @@ public:
     // Reads the text over the defaults (1.1, 200, no kind scores) and hands the record on.
     void OnEnable() override;
 
-    // Keeps the record and builds the table from it when the start-up waiting list runs (at once when it ran).
+    // Keeps the record and builds the table from it when the start-up waiting list runs (at once when it
+    // ran).
     void InsertDataContainerWhenPrefabNameIsReady(ScoreJsonData container);
     // Builds the table from the waiting record. An entry whose kind name names no kind, or names a kind a
     // second time, is left out with a logged error; the others are taken in the text's order.

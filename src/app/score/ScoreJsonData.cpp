@@ -2,4 +2,6 @@
 
 #include "app/assets/JsonRecordAdapter.h"
 
-void from_json(const nlohmann::json& json, ScoreJsonData& record) { ReadJsonRecordFrom(json, record); }
+void from_json(const nlohmann::json& json, ScoreJsonData& record) {
+    ReadJsonRecordFrom(json, record);
+}

@@ -9,8 +9,9 @@
 class GameSessionSettingsContainerScriptObj;
 
 // The read facade of the game settings: one getter per setting, each reading the settings asset anew through
-// GameSessionSettingsSingleton (no value is cached). Arrays and lists are the asset's own, handed out read-only.
-// A getter called while the holder has no asset throws (a wiring fault that ends the caller's callback).
+// GameSessionSettingsSingleton (no value is cached). Arrays and lists are the asset's own, handed out
+// read-only. A getter called while the holder has no asset throws (a wiring fault that ends the caller's
+// callback).
 class AccessorGameSessionSettings {
 public:
     // Owned by the settings asset.

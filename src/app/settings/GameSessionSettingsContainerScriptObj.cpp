@@ -21,8 +21,8 @@ void ForEachSetting(F&& visit) {
 // An array whose readers index it by booster size (or by size class) must hold between `least` and `most`
 // values; anything else falls back to the default array.
 template <class T>
-void CheckLength(std::vector<T>& values, const std::vector<T>& defaults, std::string_view key, std::size_t least,
-                 std::size_t most) {
+void CheckLength(std::vector<T>& values, const std::vector<T>& defaults, std::string_view key,
+                 std::size_t least, std::size_t most) {
     if (values.size() >= least && values.size() <= most) return;
     engine::Debug::LogError("\t Game settings: \"" + std::string(key) + "\" holds " +
                             std::to_string(values.size()) + " values where " + std::to_string(least) +
@@ -34,23 +34,24 @@ void CheckLength(std::vector<T>& values, const std::vector<T>& defaults, std::st
 void Sanitize(GameSessionSettingsJsonData& settings) {
     const GameSessionSettingsJsonData defaults;
     // One value per booster size 0, 1 and 2.
-    CheckLength(settings._boosterRowExplosionForce, defaults._boosterRowExplosionForce, "_boosterRowExplosionForce", 3,
-                SIZE_MAX);
+    CheckLength(settings._boosterRowExplosionForce, defaults._boosterRowExplosionForce,
+                "_boosterRowExplosionForce", 3, SIZE_MAX);
     CheckLength(settings._boosterCrossExplosionForce, defaults._boosterCrossExplosionForce,
                 "_boosterCrossExplosionForce", 3, SIZE_MAX);
-    CheckLength(settings._boosterMineExplosionForce, defaults._boosterMineExplosionForce, "_boosterMineExplosionForce",
-                3, SIZE_MAX);
+    CheckLength(settings._boosterMineExplosionForce, defaults._boosterMineExplosionForce,
+                "_boosterMineExplosionForce", 3, SIZE_MAX);
     CheckLength(settings._boosterRowRayNum, defaults._boosterRowRayNum, "_boosterRowRayNum", 3, SIZE_MAX);
     CheckLength(settings._boosterCrossExplosionWhide, defaults._boosterCrossExplosionWhide,
                 "_boosterCrossExplosionWhide", 3, SIZE_MAX);
-    CheckLength(settings._boosterCrossRayNum, defaults._boosterCrossRayNum, "_boosterCrossRayNum", 3, SIZE_MAX);
-    CheckLength(settings._boosterRowCombineDistance, defaults._boosterRowCombineDistance, "_boosterRowCombineDistance",
-                3, SIZE_MAX);
+    CheckLength(settings._boosterCrossRayNum, defaults._boosterCrossRayNum, "_boosterCrossRayNum", 3,
+                SIZE_MAX);
+    CheckLength(settings._boosterRowCombineDistance, defaults._boosterRowCombineDistance,
+                "_boosterRowCombineDistance", 3, SIZE_MAX);
     CheckLength(settings._boosterCrossCombineDistance, defaults._boosterCrossCombineDistance,
                 "_boosterCrossCombineDistance", 3, SIZE_MAX);
     // Each threshold is a size class whose booster the coloured ball picks from its three kinds.
-    CheckLength(settings._ballAmountToSpawnBooster, defaults._ballAmountToSpawnBooster, "_ballAmountToSpawnBooster", 1,
-                3);
+    CheckLength(settings._ballAmountToSpawnBooster, defaults._ballAmountToSpawnBooster,
+                "_ballAmountToSpawnBooster", 1, 3);
     if (settings._secondsToRecieveLife < 1) {
         engine::Debug::LogError("\t Game settings: \"_secondsToRecieveLife\" is " +
                                 std::to_string(settings._secondsToRecieveLife) +
@@ -113,7 +114,8 @@ void GameSessionSettingsContainerScriptObj::InsertDataContainer(GameSessionSetti
     });
 }
 
-void GameSessionSettingsContainerScriptObj::GetCurrentDataIntoContainer(GameSessionSettingsJsonData& container) const {
+void GameSessionSettingsContainerScriptObj::GetCurrentDataIntoContainer(
+    GameSessionSettingsJsonData& container) const {
     ForEachSetting([&](const auto& field) {
         if (!StaysInRecord(field.key) && field.key != "_onPlixPlixLevelPassed") {
             container.*(field.member) = _settings.*(field.member);

@@ -9,8 +9,8 @@
 
 // The settings data asset. Loading reads the settings text resource (DirectoryPath + "/" + FileName) over the
 // record's defaults and takes every setting from it, except the values the asset owns (the two diagnostic
-// switches, the highest playable level, the gift-timer level, the five booster explosion sizes and the initial
-// questionnaire flag), which the text never changes. Read through AccessorGameSessionSettings.
+// switches, the highest playable level, the gift-timer level, the five booster explosion sizes and the
+// initial questionnaire flag), which the text never changes. Read through AccessorGameSessionSettings.
 class GameSessionSettingsContainerScriptObj : public DataAsset {
 public:
     static constexpr const char* DefaultDirectoryPath = "Settings";

@@ -5,7 +5,8 @@
 #include "app/settings/GameSessionSettingsContainerScriptObj.h"
 #include "core/singleton/Singleton.h"
 
-// The one holder of the settings asset; every reader reaches the settings through it (AccessorGameSessionSettings).
+// The one holder of the settings asset; every reader reaches the settings through it
+// (AccessorGameSessionSettings).
 class GameSessionSettingsSingleton : public Singleton<GameSessionSettingsSingleton> {
 public:
     GameSessionSettingsSingleton() = default;
@@ -15,7 +16,8 @@ public:
     // Logs an error when the holder has no asset.
     void OnEnable() override;
 
-    const std::shared_ptr<::GameSessionSettingsContainerScriptObj>& GameSessionSettingsContainerScriptObj() const {
+    const std::shared_ptr<::GameSessionSettingsContainerScriptObj>& GameSessionSettingsContainerScriptObj()
+        const {
         return _gameSessionSettingsContainerScriptObj;
     }
 

@@ -17,7 +17,9 @@ struct StorageState : engine::RuntimeSystem {
     std::deque<StorageDriver::Action> waitingList;
 };
 
-StorageState& State() { return engine::Runtime::Require().GetOrAddSystem<StorageState>(); }
+StorageState& State() {
+    return engine::Runtime::Require().GetOrAddSystem<StorageState>();
+}
 
 }  // namespace
 
@@ -43,9 +45,13 @@ engine::Routine StorageDriver::MarkReadyAtEndOfFrame() {
     SetAccessorIsReadyToUse(true);
 }
 
-bool StorageDriver::ReadyToUse() { return State().readyToUse; }
+bool StorageDriver::ReadyToUse() {
+    return State().readyToUse;
+}
 
-bool StorageDriver::AccessorIsReadyToUse() { return State().accessorReadyToUse; }
+bool StorageDriver::AccessorIsReadyToUse() {
+    return State().accessorReadyToUse;
+}
 
 void StorageDriver::SetAccessorIsReadyToUse(bool ready) {
     State().accessorReadyToUse = ready;
@@ -58,7 +64,8 @@ void StorageDriver::CallWhenOrIfReady(Action action) {
         action();
         return;
     }
-    if (std::find(state.waitingList.begin(), state.waitingList.end(), action) != state.waitingList.end()) return;
+    if (std::find(state.waitingList.begin(), state.waitingList.end(), action) != state.waitingList.end())
+        return;
     state.waitingList.push_back(std::move(action));
 }
 

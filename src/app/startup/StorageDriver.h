@@ -32,7 +32,8 @@ public:
     // Runs the action now when the accessors are ready; otherwise queues it once (an equal action already
     // waiting is not queued again).
     static void CallWhenOrIfReady(Action action);
-    // Runs the waiting actions in the order queued, each once; one that throws is logged and the rest still run.
+    // Runs the waiting actions in the order queued, each once; one that throws is logged and the rest still
+    // run.
     static void CallWaitingList();
 
 private:
