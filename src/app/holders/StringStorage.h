@@ -2,21 +2,16 @@
 
 #include <memory>
 
+#include "app/assets/AssetHolder.h"
 #include "app/holders/TagDataHolder.h"
-#include "core/singleton/Singleton.h"
 
 // The one holder of the layer data; every reader reaches TagDataHolder through it.
-class StringStorage : public Singleton<StringStorage> {
+class StringStorage : public AssetHolder<StringStorage, ::TagDataHolder> {
 public:
-    StringStorage() = default;
-    explicit StringStorage(std::shared_ptr<::TagDataHolder> tagDataHolder)
-        : _tagDataHolder(std::move(tagDataHolder)) {}
+    using AssetHolder::AssetHolder;
 
-    const std::shared_ptr<::TagDataHolder>& TagDataHolder() const { return _tagDataHolder; }
+    const std::shared_ptr<::TagDataHolder>& TagDataHolder() const { return HeldAsset(); }
     void SetTagDataHolder(std::shared_ptr<::TagDataHolder> tagDataHolder) {
-        _tagDataHolder = std::move(tagDataHolder);
+        SetHeldAsset(std::move(tagDataHolder));
     }
-
-private:
-    std::shared_ptr<::TagDataHolder> _tagDataHolder;
 };

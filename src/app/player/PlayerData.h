@@ -132,6 +132,12 @@ private:
 
     // Adds to a stock held at 0 or more, then requests a save.
     void AddClampedAtZero(int& field, int inreaseBy);
+    // Stores a new value, then requests a save.
+    template <class T>
+    void Store(T& field, T value) {
+        field = value;
+        SaveRequest();
+    }
     static void SaveRequest();
 
     std::shared_ptr<const ICurrentLevelRecord> _currentLevelScripObj;

@@ -28,8 +28,7 @@ void PlayerData::CoinAmountChanged(int inreaseBy) {
 }
 
 void PlayerData::ChangeLifeTimer(std::int64_t seconds) {
-    _lifeTimer = seconds;
-    SaveRequest();
+    Store(_lifeTimer, seconds);
 }
 
 void PlayerData::ChangeInfinityLifeTimer(std::int64_t seconds) {
@@ -74,8 +73,7 @@ void PlayerData::ChangePowerUpsFanAmount(int inreaseBy) {
 }
 
 void PlayerData::MaxAvailableLevelChanged(int newMaxAvailableLevel) {
-    _maxAvailableLevel = newMaxAvailableLevel;
-    SaveRequest();
+    Store(_maxAvailableLevel, newMaxAvailableLevel);
 }
 
 void PlayerData::ChangeMusicVolume(bool state) {
@@ -91,8 +89,7 @@ void PlayerData::ChangeSoundsVolume(bool state) {
 }
 
 void PlayerData::TermsChanged(bool termsFlag) {
-    _terms = termsFlag;
-    SaveRequest();
+    Store(_terms, termsFlag);
 }
 
 void PlayerData::ChangeWinStreakCount(int inreaseBy) {
@@ -102,13 +99,11 @@ void PlayerData::ChangeWinStreakCount(int inreaseBy) {
 }
 
 void PlayerData::OnPlixPlixPassed(bool state) {
-    _onPlixPlixLevelsPassed = state;
-    SaveRequest();
+    Store(_onPlixPlixLevelsPassed, state);
 }
 
 void PlayerData::OnPlixPlixQuestionnaire(bool state) {
-    _onPlixKelvoQuestionnaire = state;
-    SaveRequest();
+    Store(_onPlixKelvoQuestionnaire, state);
 }
 
 // Choosing boosters for the next level is not saved.
@@ -176,18 +171,15 @@ void PlayerData::LevelLaunched() {
 }
 
 void PlayerData::LevelFinished(bool userWon) {
-    _lastPlayedLevelWinStatus = userWon;
-    SaveRequest();
+    Store(_lastPlayedLevelWinStatus, userWon);
 }
 
 void PlayerData::GiftTimerTaken(bool state) {
-    _giftTimerClaimStatus = state;
-    SaveRequest();
+    Store(_giftTimerClaimStatus, state);
 }
 
 void PlayerData::ChangeLevelOfGiftReceived(int value) {
-    _levelOfGiftReceived = value;
-    SaveRequest();
+    Store(_levelOfGiftReceived, value);
 }
 
 void PlayerData::ObjectRemovedFromScene(engine::GameObject* /*playableObject*/, PrefabName objectId) {
@@ -204,31 +196,25 @@ void PlayerData::ObjectRemovedFromScene(engine::GameObject* /*playableObject*/, 
 }
 
 void PlayerData::ChangeStage(int stageId) {
-    _stage = stageId;
-    SaveRequest();
+    Store(_stage, stageId);
 }
 
 void PlayerData::ApplicationPauseStateChanged(bool pauseState) {
-    _applicationPaused = pauseState;
-    SaveRequest();
+    Store(_applicationPaused, pauseState);
 }
 
 void PlayerData::AdsRemovedChanged(bool newValue) {
-    _adsRemoved = newValue;
-    SaveRequest();
+    Store(_adsRemoved, newValue);
 }
 
 void PlayerData::ChangeDailyAdsChestRewardClaim(bool newValue) {
-    _dailyAdsChestRewardClaim = newValue;
-    SaveRequest();
+    Store(_dailyAdsChestRewardClaim, newValue);
 }
 
 void PlayerData::ChangeShownFirstTime(bool state) {
-    _shownFirstTime = state;
-    SaveRequest();
+    Store(_shownFirstTime, state);
 }
 
 void PlayerData::ChangeAmountBallsCollected(int value) {
-    _amountBallsCollected = value;
-    SaveRequest();
+    Store(_amountBallsCollected, value);
 }

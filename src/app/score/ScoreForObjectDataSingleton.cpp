@@ -3,10 +3,9 @@
 #include "engine/runtime/Debug.h"
 
 void ScoreForObjectDataSingleton::OnEnable() {
-    if (!_scoreForObjectsScriptObj)
-        engine::Debug::LogError("\t someone appeals to singletone before it's ready ");
+    if (!HeldAsset()) engine::Debug::LogError("\t someone appeals to singletone before it's ready ");
 }
 
 int ScoreForObjectDataSingleton::GetScoreForObject(PrefabName objectId) const {
-    return RequireAsset(_scoreForObjectsScriptObj, "ScoreForObjectDataSingleton").GetScoreForObject(objectId);
+    return RequireAsset(HeldAsset(), "ScoreForObjectDataSingleton").GetScoreForObject(objectId);
 }

@@ -2,15 +2,14 @@
 
 #include <memory>
 
+#include "app/assets/AssetHolder.h"
 #include "app/score/ScoreForObjectsScriptObj.h"
-#include "core/singleton/Singleton.h"
 
 // The one holder of the score table; read through AccessorScoreForObjectData.
-class ScoreForObjectDataSingleton : public Singleton<ScoreForObjectDataSingleton> {
+class ScoreForObjectDataSingleton
+    : public AssetHolder<ScoreForObjectDataSingleton, ::ScoreForObjectsScriptObj> {
 public:
-    ScoreForObjectDataSingleton() = default;
-    explicit ScoreForObjectDataSingleton(std::shared_ptr<::ScoreForObjectsScriptObj> asset)
-        : _scoreForObjectsScriptObj(std::move(asset)) {}
+    using AssetHolder::AssetHolder;
 
     // Logs an error when the holder has no asset.
     void OnEnable() override;
@@ -19,9 +18,6 @@ public:
     int GetScoreForObject(PrefabName objectId) const;
 
     const std::shared_ptr<::ScoreForObjectsScriptObj>& ScoreForObjectsScriptObj() const {
-        return _scoreForObjectsScriptObj;
+        return HeldAsset();
     }
-
-private:
-    std::shared_ptr<::ScoreForObjectsScriptObj> _scoreForObjectsScriptObj;
 };

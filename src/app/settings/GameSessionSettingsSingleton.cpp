@@ -3,7 +3,7 @@
 #include "engine/runtime/Debug.h"
 
 void GameSessionSettingsSingleton::OnEnable() {
-    if (_gameSessionSettingsContainerScriptObj) return;
+    if (HeldAsset()) return;
     engine::Debug::LogError("\t someone appeals to singletone before it's ready \t obj name: " +
                             GetGameObject().Name());
 }

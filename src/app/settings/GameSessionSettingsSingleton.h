@@ -2,25 +2,21 @@
 
 #include <memory>
 
+#include "app/assets/AssetHolder.h"
 #include "app/settings/GameSessionSettingsContainerScriptObj.h"
-#include "core/singleton/Singleton.h"
 
 // The one holder of the settings asset; every reader reaches the settings through it
 // (AccessorGameSessionSettings).
-class GameSessionSettingsSingleton : public Singleton<GameSessionSettingsSingleton> {
+class GameSessionSettingsSingleton
+    : public AssetHolder<GameSessionSettingsSingleton, ::GameSessionSettingsContainerScriptObj> {
 public:
-    GameSessionSettingsSingleton() = default;
-    explicit GameSessionSettingsSingleton(std::shared_ptr<::GameSessionSettingsContainerScriptObj> asset)
-        : _gameSessionSettingsContainerScriptObj(std::move(asset)) {}
+    using AssetHolder::AssetHolder;
 
     // Logs an error when the holder has no asset.
     void OnEnable() override;
 
     const std::shared_ptr<::GameSessionSettingsContainerScriptObj>& GameSessionSettingsContainerScriptObj()
         const {
-        return _gameSessionSettingsContainerScriptObj;
+        return HeldAsset();
     }
-
-private:
-    std::shared_ptr<::GameSessionSettingsContainerScriptObj> _gameSessionSettingsContainerScriptObj;
 };
