@@ -1,10 +1,11 @@
-// The bus handlers of PlayerData: every change the player's state goes through.
+// The bus handlers of PlayerData: every change of the player's state goes through one of them.
+#include "app/player/PlayerData.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 #include "app/clock/DeviceTimer.h"
 #include "app/player/AccessorPlayerDataBuffer.h"
-#include "app/player/PlayerData.h"
 #include "app/player/PlayerDataBuffer.h"
 #include "app/player/SaturatingAdd.h"
 #include "app/settings/AccessorGameSessionSettings.h"

@@ -57,288 +57,111 @@ bool AccessorGameSessionSettings::onPlixKelvoQuestionnaire() {
     return Asset().onPlixKelvoQuestionnaire();
 }
 
-int AccessorGameSessionSettings::ScreenDefaultWidth() {
-    return Asset().Settings()._screenDefaultWidth;
-}
-int AccessorGameSessionSettings::ScreenDefaultHeight() {
-    return Asset().Settings()._screenDefaultHeight;
-}
-int AccessorGameSessionSettings::MaxLifeAmount() {
-    return Asset().Settings()._maxLifeAmount;
-}
-int AccessorGameSessionSettings::SecondsToRecieveLife() {
-    return Asset().Settings()._secondsToRecieveLife;
-}
-int AccessorGameSessionSettings::WinStreakMaxCount() {
-    return Asset().Settings()._winStreakMaxCount;
-}
-int AccessorGameSessionSettings::WinStreakLevelPermission() {
-    return Asset().Settings()._winStreakLevelPermission;
-}
-float AccessorGameSessionSettings::SaveDelay() {
-    return Asset().Settings()._saveDelay;
-}
-const std::vector<int>& AccessorGameSessionSettings::BallAmountToSpawnBooster() {
-    return Asset().Settings()._ballAmountToSpawnBooster;
-}
-int AccessorGameSessionSettings::MinBallAmountForAction() {
-    return Asset().Settings()._minBallAmountForAction;
-}
-float AccessorGameSessionSettings::BoosterExplosionDuration() {
-    return Asset().Settings()._boosterExplosionDuration;
-}
-float AccessorGameSessionSettings::BoosterSelfDestroyTime() {
-    return Asset().Settings()._boosterSelfDestroyTime;
-}
-const std::vector<float>& AccessorGameSessionSettings::BoosterRowExplosionForce() {
-    return Asset().Settings()._boosterRowExplosionForce;
-}
-const std::vector<float>& AccessorGameSessionSettings::BoosterCrossExplosionForce() {
-    return Asset().Settings()._boosterCrossExplosionForce;
-}
-const std::vector<float>& AccessorGameSessionSettings::BoosterMineExplosionForce() {
-    return Asset().Settings()._boosterMineExplosionForce;
-}
-const std::vector<int>& AccessorGameSessionSettings::BoosterRowRayNum() {
-    return Asset().Settings()._boosterRowRayNum;
-}
-const std::vector<float>& AccessorGameSessionSettings::BoosterCrossExplosionWhide() {
-    return Asset().Settings()._boosterCrossExplosionWhide;
-}
-const std::vector<int>& AccessorGameSessionSettings::BoosterCrossRayNum() {
-    return Asset().Settings()._boosterCrossRayNum;
-}
-int AccessorGameSessionSettings::BoosterMineRayNum() {
-    return Asset().Settings()._boosterMineRayNum;
-}
-float AccessorGameSessionSettings::BoosterForceMultiplier() {
-    return Asset().Settings()._boosterForceMultiplier;
-}
-float AccessorGameSessionSettings::BoosterCombineTime() {
-    return Asset().Settings()._boosterCombineTime;
-}
-const std::vector<float>& AccessorGameSessionSettings::BoosterRowCombineDistance() {
-    return Asset().Settings()._boosterRowCombineDistance;
-}
-const std::vector<float>& AccessorGameSessionSettings::BoosterCrossCombineDistance() {
-    return Asset().Settings()._boosterCrossCombineDistance;
-}
-float AccessorGameSessionSettings::BoosterSpawnDelay() {
-    return Asset().Settings()._boosterSpawnDelay;
-}
-float AccessorGameSessionSettings::DelayBetweenBoosterSpawn() {
-    return Asset().Settings()._delayBetweenBoosterSpawn;
-}
-float AccessorGameSessionSettings::TimeUntillEndGameSceneCleare() {
-    return Asset().Settings()._timeUntillEndGameSceneCleare;
-}
-float AccessorGameSessionSettings::InteractionDistanceOffset() {
-    return Asset().Settings()._interactionDistanceOffset;
-}
-float AccessorGameSessionSettings::ExplodeDelayBall() {
-    return Asset().Settings()._explodeDelayBall;
-}
-float AccessorGameSessionSettings::ExplodeDelayBooster() {
-    return Asset().Settings()._explodeDelayBooster;
-}
-float AccessorGameSessionSettings::TimeUntilGameEndInitValue() {
-    return Asset().Settings()._timeUntilGameEndInitValue;
-}
-float AccessorGameSessionSettings::ClearePassedStageFromPlayableObjectsDelay() {
-    return Asset().Settings()._clearePassedStageFromPlayableObjectsDelay;
-}
-float AccessorGameSessionSettings::FuguInteractionDistanceOffset() {
-    return Asset().Settings()._fuguInteractionDistanceOffset;
-}
-const std::vector<int>& AccessorGameSessionSettings::LevelBeginTutorial() {
-    return Asset().Settings()._levelBeginTutorial;
-}
-const std::vector<int>& AccessorGameSessionSettings::LevelTutorialWithIcons() {
-    return Asset().Settings()._levelTutorialWithIcons;
-}
-float AccessorGameSessionSettings::CameraDelayOnLevelStart() {
-    return Asset().Settings()._cameraDelayOnLevelStart;
-}
-float AccessorGameSessionSettings::CameraDefaultStartMoveDuration() {
-    return Asset().Settings()._cameraDefaultStartMoveDuration;
-}
-float AccessorGameSessionSettings::CameraDefaultInterstageAnimDuration() {
-    return Asset().Settings()._cameraDefaultInterstageAnimDuration;
-}
-float AccessorGameSessionSettings::CameraDelayInterstageMove() {
-    return Asset().Settings()._cameraDelayInterstageMove;
-}
-float AccessorGameSessionSettings::IFieldObjectUpdateFrequency() {
-    return Asset().Settings()._iFieldObjectUpdateFrequency;
-}
-float AccessorGameSessionSettings::FirstSpawnDelay() {
-    return Asset().Settings()._firstSpawnDelay;
-}
-float AccessorGameSessionSettings::FirstSpawnBallDelay() {
-    return Asset().Settings()._firstSpawnBallDelay;
-}
-float AccessorGameSessionSettings::FirstSpawnObjectsDelay() {
-    return Asset().Settings()._firstSpawnObjectsDelay;
-}
-float AccessorGameSessionSettings::DelayBetweenSpawn() {
-    return Asset().Settings()._delayBetweenSpawn;
-}
-float AccessorGameSessionSettings::GoalIconFlyTime() {
-    return Asset().Settings()._goalIconFlyTime;
-}
-float AccessorGameSessionSettings::AnchorRopeCutDelay() {
-    return Asset().Settings()._anchorRopeCutDelay;
-}
-float AccessorGameSessionSettings::TextUpdateDelayBetweenUpdateRequest() {
-    return Asset().Settings()._textUpdateDelayBetweenUpdateRequest;
-}
-float AccessorGameSessionSettings::AnchorHawserFrequencyPerDistance() {
-    return Asset().Settings()._anchorHawserFrequencyPerDistance;
-}
-float AccessorGameSessionSettings::AnchorHawserDisappearingTime() {
-    return Asset().Settings()._anchorHawserDisappearingTime;
-}
-float AccessorGameSessionSettings::DropDownSpringFrequencyPerDistance() {
-    return Asset().Settings()._dropDownSpringFrequencyPerDistance;
-}
-float AccessorGameSessionSettings::DropDownSecondBuoySpringFrequencyMultiplier() {
-    return Asset().Settings()._dropDownSecondBuoySpringFrequencyMultiplier;
-}
-int AccessorGameSessionSettings::DropDownCheckerBackSideRedrawFrequency() {
-    return Asset().Settings()._dropDownCheckerBackSideRedrawFrequency;
-}
-float AccessorGameSessionSettings::DropDownCheckRopeTimeConnect() {
-    return Asset().Settings()._dropDownCheckRopeTimeConnect;
-}
-float AccessorGameSessionSettings::RopeLimitMin() {
-    return Asset().Settings()._ropeLimitMin;
-}
-float AccessorGameSessionSettings::RopeLimitMax() {
-    return Asset().Settings()._ropeLimitMax;
-}
-float AccessorGameSessionSettings::RopeHawserLinearDrag() {
-    return Asset().Settings()._ropeHawserLinearDrag;
-}
-int AccessorGameSessionSettings::UpdateAmountDrawPerSecondRope() {
-    return Asset().Settings()._updateAmountDrawPerSecondRope;
-}
-float AccessorGameSessionSettings::ThicknesHawser() {
-    return Asset().Settings()._thicknesHawser;
-}
-float AccessorGameSessionSettings::EdgeColliderRadiusHawser() {
-    return Asset().Settings()._edgeColliderRadiusHawser;
-}
-float AccessorGameSessionSettings::SegmentLengthHawser() {
-    return Asset().Settings()._segmentLengthHawser;
-}
-int AccessorGameSessionSettings::DropDownUpdateAmountDrawPerSecondRope() {
-    return Asset().Settings()._dropDownUpdateAmountDrawPerSecondRope;
-}
-float AccessorGameSessionSettings::DropDownThicknesHawser() {
-    return Asset().Settings()._dropDownThicknesHawser;
-}
-float AccessorGameSessionSettings::DropDownEdgeColliderRadiusHawser() {
-    return Asset().Settings()._dropDownEdgeColliderRadiusHawser;
-}
-float AccessorGameSessionSettings::DropDownSegmentLengthHawser() {
-    return Asset().Settings()._dropDownSegmentLengthHawser;
-}
-float AccessorGameSessionSettings::RopeSegmentAmountMultiplier() {
-    return Asset().Settings()._ropeSegmentAmountMultiplier;
-}
-float AccessorGameSessionSettings::DotProgressionUpdaterAfterWin() {
-    return Asset().Settings()._dotProgressionUpdaterAfterWin;
-}
-int AccessorGameSessionSettings::PlayerDataInitLifes() {
-    return Asset().Settings()._playerDataInitLifes;
-}
-int AccessorGameSessionSettings::PlayerDataInitCoins() {
-    return Asset().Settings()._playerDataInitCoins;
-}
-int AccessorGameSessionSettings::PlayerDataInitCurrentLevel() {
-    return Asset().Settings()._playerDataInitCurrentLevel;
-}
-int AccessorGameSessionSettings::PlayerDataInitMaxAvailableLevel() {
-    return Asset().Settings()._playerDataInitMaxAvailableLevel;
-}
-int AccessorGameSessionSettings::PlayerDataInitBoosterRow() {
-    return Asset().Settings()._playerDataInitBoosterRow;
-}
-int AccessorGameSessionSettings::PlayerDataInitBoosterCross() {
-    return Asset().Settings()._playerDataInitBoosterCross;
-}
-int AccessorGameSessionSettings::PlayerDataInitBoosterMine() {
-    return Asset().Settings()._playerDataInitBoosterMine;
-}
-int AccessorGameSessionSettings::PlayerDataInitPistol() {
-    return Asset().Settings()._playerDataInitPistol;
-}
-int AccessorGameSessionSettings::PlayerDataInitFan() {
-    return Asset().Settings()._playerDataInitFan;
-}
-int AccessorGameSessionSettings::PlayerDataInitRockets() {
-    return Asset().Settings()._playerDataInitRockets;
-}
-int AccessorGameSessionSettings::PlayerDataInitWinStreakCount() {
-    return Asset().Settings()._playerDataInitWinStreakCount;
-}
-std::int64_t AccessorGameSessionSettings::PlayerDataInitLifeTimer() {
-    return Asset().Settings()._playerDataInitLifeTimer;
-}
-std::int64_t AccessorGameSessionSettings::PlayerDataInitInfinityLifeTimerTotalSec() {
-    return Asset().Settings()._playerDataInitInfinityLifeTimerTotalSec;
-}
-int AccessorGameSessionSettings::PlayerDataInitInfinityLifeTimeRemain() {
-    return Asset().Settings()._playerDataInitInfinityLifeTimeRemain;
-}
-bool AccessorGameSessionSettings::PlayerDataInitMusic() {
-    return Asset().Settings()._playerDataInitMusic;
-}
-bool AccessorGameSessionSettings::PlayerDataInitSounds() {
-    return Asset().Settings()._playerDataInitSounds;
-}
-bool AccessorGameSessionSettings::PlayerDataInitTerms() {
-    return Asset().Settings()._playerDataInitTerms;
-}
-bool AccessorGameSessionSettings::PlayerDataInitAdsIsRemoved() {
-    return Asset().Settings()._playerDataInitAdsIsRemoved;
-}
-bool AccessorGameSessionSettings::PlayerDataInitDailyAdsChestRewardClaim() {
-    return Asset().Settings()._playerDataInitDailyAdsChestRewardClaim;
-}
-DateTime AccessorGameSessionSettings::PlayerDataInitDailyAdsChestRewardClaimTime() {
-    return Asset().Settings()._playerDataInitDailyAdsChestRewardClaimTime;
-}
-const std::vector<int>& AccessorGameSessionSettings::PlayerDataInitKeyProgress() {
-    return Asset().Settings()._playerDataInitKeyProgress;
-}
-bool AccessorGameSessionSettings::PlayerDataInitApplicationPaused() {
-    return Asset().Settings()._playerDataInitApplicationPaused;
-}
-const std::vector<int>& AccessorGameSessionSettings::PlayerDataInitlevelsTryAmount() {
-    return Asset().Settings()._playerDataInitlevelsTryAmount;
-}
-bool AccessorGameSessionSettings::LastPlayedLevelWinStatus() {
-    return Asset().Settings()._lastPlayedLevelWinStatus;
-}
-bool AccessorGameSessionSettings::GiftTimerClaimStatus() {
-    return Asset().Settings()._giftTimerClaimStatus;
-}
-const std::vector<int>& AccessorGameSessionSettings::UnlockGiftInitLevels() {
-    return Asset().Settings()._unlockGiftLevels;
-}
-bool AccessorGameSessionSettings::onPlixPlixLevelsPassed() {
-    return Asset().Settings()._onPlixPlixLevelPassed;
-}
-bool AccessorGameSessionSettings::ShownFirstTime() {
-    return Asset().Settings()._shownFirstTime;
-}
-int AccessorGameSessionSettings::AmountBallsCollected() {
-    return Asset().Settings()._amountBallsCollected;
-}
-int AccessorGameSessionSettings::LevelOfGiftReceived() {
-    return Asset().Settings()._levelOfGiftReceived;
-}
+// A setting taken from the settings text: the field of the same role in the asset's settings.
+#define REEFPOP_SETTING(Type, Getter, field)     \
+    Type AccessorGameSessionSettings::Getter() { \
+        return Asset().Settings().field;         \
+    }
+
+REEFPOP_SETTING(int, ScreenDefaultWidth, _screenDefaultWidth)
+REEFPOP_SETTING(int, ScreenDefaultHeight, _screenDefaultHeight)
+REEFPOP_SETTING(int, MaxLifeAmount, _maxLifeAmount)
+REEFPOP_SETTING(int, SecondsToRecieveLife, _secondsToRecieveLife)
+REEFPOP_SETTING(int, WinStreakMaxCount, _winStreakMaxCount)
+REEFPOP_SETTING(int, WinStreakLevelPermission, _winStreakLevelPermission)
+REEFPOP_SETTING(float, SaveDelay, _saveDelay)
+REEFPOP_SETTING(const std::vector<int>&, BallAmountToSpawnBooster, _ballAmountToSpawnBooster)
+REEFPOP_SETTING(int, MinBallAmountForAction, _minBallAmountForAction)
+REEFPOP_SETTING(float, BoosterExplosionDuration, _boosterExplosionDuration)
+REEFPOP_SETTING(float, BoosterSelfDestroyTime, _boosterSelfDestroyTime)
+REEFPOP_SETTING(const std::vector<float>&, BoosterRowExplosionForce, _boosterRowExplosionForce)
+REEFPOP_SETTING(const std::vector<float>&, BoosterCrossExplosionForce, _boosterCrossExplosionForce)
+REEFPOP_SETTING(const std::vector<float>&, BoosterMineExplosionForce, _boosterMineExplosionForce)
+REEFPOP_SETTING(const std::vector<int>&, BoosterRowRayNum, _boosterRowRayNum)
+REEFPOP_SETTING(const std::vector<float>&, BoosterCrossExplosionWhide, _boosterCrossExplosionWhide)
+REEFPOP_SETTING(const std::vector<int>&, BoosterCrossRayNum, _boosterCrossRayNum)
+REEFPOP_SETTING(int, BoosterMineRayNum, _boosterMineRayNum)
+REEFPOP_SETTING(float, BoosterForceMultiplier, _boosterForceMultiplier)
+REEFPOP_SETTING(float, BoosterCombineTime, _boosterCombineTime)
+REEFPOP_SETTING(const std::vector<float>&, BoosterRowCombineDistance, _boosterRowCombineDistance)
+REEFPOP_SETTING(const std::vector<float>&, BoosterCrossCombineDistance, _boosterCrossCombineDistance)
+REEFPOP_SETTING(float, BoosterSpawnDelay, _boosterSpawnDelay)
+REEFPOP_SETTING(float, DelayBetweenBoosterSpawn, _delayBetweenBoosterSpawn)
+REEFPOP_SETTING(float, TimeUntillEndGameSceneCleare, _timeUntillEndGameSceneCleare)
+REEFPOP_SETTING(float, InteractionDistanceOffset, _interactionDistanceOffset)
+REEFPOP_SETTING(float, ExplodeDelayBall, _explodeDelayBall)
+REEFPOP_SETTING(float, ExplodeDelayBooster, _explodeDelayBooster)
+REEFPOP_SETTING(float, TimeUntilGameEndInitValue, _timeUntilGameEndInitValue)
+REEFPOP_SETTING(float, ClearePassedStageFromPlayableObjectsDelay, _clearePassedStageFromPlayableObjectsDelay)
+REEFPOP_SETTING(float, FuguInteractionDistanceOffset, _fuguInteractionDistanceOffset)
+REEFPOP_SETTING(const std::vector<int>&, LevelBeginTutorial, _levelBeginTutorial)
+REEFPOP_SETTING(const std::vector<int>&, LevelTutorialWithIcons, _levelTutorialWithIcons)
+REEFPOP_SETTING(float, CameraDelayOnLevelStart, _cameraDelayOnLevelStart)
+REEFPOP_SETTING(float, CameraDefaultStartMoveDuration, _cameraDefaultStartMoveDuration)
+REEFPOP_SETTING(float, CameraDefaultInterstageAnimDuration, _cameraDefaultInterstageAnimDuration)
+REEFPOP_SETTING(float, CameraDelayInterstageMove, _cameraDelayInterstageMove)
+REEFPOP_SETTING(float, IFieldObjectUpdateFrequency, _iFieldObjectUpdateFrequency)
+REEFPOP_SETTING(float, FirstSpawnDelay, _firstSpawnDelay)
+REEFPOP_SETTING(float, FirstSpawnBallDelay, _firstSpawnBallDelay)
+REEFPOP_SETTING(float, FirstSpawnObjectsDelay, _firstSpawnObjectsDelay)
+REEFPOP_SETTING(float, DelayBetweenSpawn, _delayBetweenSpawn)
+REEFPOP_SETTING(float, GoalIconFlyTime, _goalIconFlyTime)
+REEFPOP_SETTING(float, AnchorRopeCutDelay, _anchorRopeCutDelay)
+REEFPOP_SETTING(float, TextUpdateDelayBetweenUpdateRequest, _textUpdateDelayBetweenUpdateRequest)
+REEFPOP_SETTING(float, AnchorHawserFrequencyPerDistance, _anchorHawserFrequencyPerDistance)
+REEFPOP_SETTING(float, AnchorHawserDisappearingTime, _anchorHawserDisappearingTime)
+REEFPOP_SETTING(float, DropDownSpringFrequencyPerDistance, _dropDownSpringFrequencyPerDistance)
+REEFPOP_SETTING(float, DropDownSecondBuoySpringFrequencyMultiplier,
+                _dropDownSecondBuoySpringFrequencyMultiplier)
+REEFPOP_SETTING(int, DropDownCheckerBackSideRedrawFrequency, _dropDownCheckerBackSideRedrawFrequency)
+REEFPOP_SETTING(float, DropDownCheckRopeTimeConnect, _dropDownCheckRopeTimeConnect)
+REEFPOP_SETTING(float, RopeLimitMin, _ropeLimitMin)
+REEFPOP_SETTING(float, RopeLimitMax, _ropeLimitMax)
+REEFPOP_SETTING(float, RopeHawserLinearDrag, _ropeHawserLinearDrag)
+REEFPOP_SETTING(int, UpdateAmountDrawPerSecondRope, _updateAmountDrawPerSecondRope)
+REEFPOP_SETTING(float, ThicknesHawser, _thicknesHawser)
+REEFPOP_SETTING(float, EdgeColliderRadiusHawser, _edgeColliderRadiusHawser)
+REEFPOP_SETTING(float, SegmentLengthHawser, _segmentLengthHawser)
+REEFPOP_SETTING(int, DropDownUpdateAmountDrawPerSecondRope, _dropDownUpdateAmountDrawPerSecondRope)
+REEFPOP_SETTING(float, DropDownThicknesHawser, _dropDownThicknesHawser)
+REEFPOP_SETTING(float, DropDownEdgeColliderRadiusHawser, _dropDownEdgeColliderRadiusHawser)
+REEFPOP_SETTING(float, DropDownSegmentLengthHawser, _dropDownSegmentLengthHawser)
+REEFPOP_SETTING(float, RopeSegmentAmountMultiplier, _ropeSegmentAmountMultiplier)
+REEFPOP_SETTING(float, DotProgressionUpdaterAfterWin, _dotProgressionUpdaterAfterWin)
+REEFPOP_SETTING(int, PlayerDataInitLifes, _playerDataInitLifes)
+REEFPOP_SETTING(int, PlayerDataInitCoins, _playerDataInitCoins)
+REEFPOP_SETTING(int, PlayerDataInitCurrentLevel, _playerDataInitCurrentLevel)
+REEFPOP_SETTING(int, PlayerDataInitMaxAvailableLevel, _playerDataInitMaxAvailableLevel)
+REEFPOP_SETTING(int, PlayerDataInitBoosterRow, _playerDataInitBoosterRow)
+REEFPOP_SETTING(int, PlayerDataInitBoosterCross, _playerDataInitBoosterCross)
+REEFPOP_SETTING(int, PlayerDataInitBoosterMine, _playerDataInitBoosterMine)
+REEFPOP_SETTING(int, PlayerDataInitPistol, _playerDataInitPistol)
+REEFPOP_SETTING(int, PlayerDataInitFan, _playerDataInitFan)
+REEFPOP_SETTING(int, PlayerDataInitRockets, _playerDataInitRockets)
+REEFPOP_SETTING(int, PlayerDataInitWinStreakCount, _playerDataInitWinStreakCount)
+REEFPOP_SETTING(std::int64_t, PlayerDataInitLifeTimer, _playerDataInitLifeTimer)
+REEFPOP_SETTING(std::int64_t, PlayerDataInitInfinityLifeTimerTotalSec,
+                _playerDataInitInfinityLifeTimerTotalSec)
+REEFPOP_SETTING(int, PlayerDataInitInfinityLifeTimeRemain, _playerDataInitInfinityLifeTimeRemain)
+REEFPOP_SETTING(bool, PlayerDataInitMusic, _playerDataInitMusic)
+REEFPOP_SETTING(bool, PlayerDataInitSounds, _playerDataInitSounds)
+REEFPOP_SETTING(bool, PlayerDataInitTerms, _playerDataInitTerms)
+REEFPOP_SETTING(bool, PlayerDataInitAdsIsRemoved, _playerDataInitAdsIsRemoved)
+REEFPOP_SETTING(bool, PlayerDataInitDailyAdsChestRewardClaim, _playerDataInitDailyAdsChestRewardClaim)
+REEFPOP_SETTING(DateTime, PlayerDataInitDailyAdsChestRewardClaimTime,
+                _playerDataInitDailyAdsChestRewardClaimTime)
+REEFPOP_SETTING(const std::vector<int>&, PlayerDataInitKeyProgress, _playerDataInitKeyProgress)
+REEFPOP_SETTING(bool, PlayerDataInitApplicationPaused, _playerDataInitApplicationPaused)
+REEFPOP_SETTING(const std::vector<int>&, PlayerDataInitlevelsTryAmount, _playerDataInitlevelsTryAmount)
+REEFPOP_SETTING(bool, LastPlayedLevelWinStatus, _lastPlayedLevelWinStatus)
+REEFPOP_SETTING(bool, GiftTimerClaimStatus, _giftTimerClaimStatus)
+REEFPOP_SETTING(const std::vector<int>&, UnlockGiftInitLevels, _unlockGiftLevels)
+REEFPOP_SETTING(bool, onPlixPlixLevelsPassed, _onPlixPlixLevelPassed)
+REEFPOP_SETTING(bool, ShownFirstTime, _shownFirstTime)
+REEFPOP_SETTING(int, AmountBallsCollected, _amountBallsCollected)
+REEFPOP_SETTING(int, LevelOfGiftReceived, _levelOfGiftReceived)
+
+#undef REEFPOP_SETTING
 
 GameProcessState AccessorGameSessionSettings::GameProcessState() {
     return Values().gameProcessState;
