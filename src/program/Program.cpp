@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "content/Content.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/runtime/Debug.h"
@@ -46,6 +47,8 @@ int RunProgram(const ProgramOptions& options) {
         return 1;
     }
     auto* window = dynamic_cast<engine::WindowBackend*>(display.get());
+    // Input first: it drains the window's events, quit and focus included.
+    engine::InputSystem::Require();
     auto& render = runtime.GetOrAddSystem<engine::RenderSystem>();
     render.SetBackend(std::move(display));
     content::RegisterScenes(runtime.Scenes());
