@@ -1,0 +1,129 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/PixelFormat.h"
+#include "engine/runtime/Debug.h"
+
+namespace engine {
+
+namespace pf = PixelFormat;
+
+Texture::Texture(int width, int height)
+    : _width(std::max(1, width)),
+      _height(std::max(1, height)),
+      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u) {}
+
+std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface& surface) {
+    // ConvertSurfaceFormat does not modify its source; SDL just lacks the const.
+    SDL_Surface* argb =
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_ARGB8888, 0);  // NOLINT
+    if (argb == nullptr) throw std::runtime_error(std::string("Texture: cannot convert surface: ") + SDL_GetError());
+    auto texture = std::make_shared<Texture>(argb->w, argb->h);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * argb->pitch);
+        uint32_t* out = texture->Pixels() + static_cast<size_t>(y) * texture->Width();
+        for (int x = 0; x < argb->w; ++x) {
+            uint32_t p = row[x];
+            uint32_t a = pf::A(p);
+            out[x] = pf::Pack(a, pf::MulByte(pf::R(p), a), pf::MulByte(pf::G(p), a), pf::MulByte(pf::B(p), a));
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface == nullptr) throw std::runtime_error("Texture: cannot read image '" + path + "': " + IMG_GetError());
+    try {
+        auto texture = FromSurface(*surface);
+        SDL_FreeSurface(surface);
+        return texture;
+    } catch (...) {
+        SDL_FreeSurface(surface);
+        throw;
+    }
+}
+
+Color Texture::GetPixel(int x, int y) const { return pf::ToColor(PixelAt(x, y)); }
+
+void Texture::SetPixel(int x, int y, Color color) {
+    _pixels[static_cast<size_t>(y) * _width + x] = pf::FromColor(color);
+    Invalidate();
+}
+
+void Texture::Fill(Color color) {
+    std::fill(_pixels.begin(), _pixels.end(), pf::FromColor(color));
+    Invalidate();
+}
+
+const Texture& Texture::MipLevel(int level) const {
+    const Texture* current = this;
+    for (int i = 0; i < level; ++i) {
+        if (current->_width == 1 && current->_height == 1) return *current;
+        if (static_cast<size_t>(i) >= _mips.size()) {
+            int w = std::max(1, current->_width / 2);
+            int h = std::max(1, current->_height / 2);
+            auto half = std::make_unique<Texture>(w, h);
+            // Box filter over the 2x2 block (or the single row/column left at an odd edge).
+            for (int y = 0; y < h; ++y) {
+                int y0 = std::min(current->_height - 1, y * 2), y1 = std::min(current->_height - 1, y * 2 + 1);
+                for (int x = 0; x < w; ++x) {
+                    int x0 = std::min(current->_width - 1, x * 2), x1 = std::min(current->_width - 1, x * 2 + 1);
+                    uint32_t p[4] = {current->PixelAt(x0, y0), current->PixelAt(x1, y0), current->PixelAt(x0, y1),
+                                     current->PixelAt(x1, y1)};
+                    uint32_t a = 0, r = 0, g = 0, b = 0;
+                    for (uint32_t q : p) {
+                        a += pf::A(q);
+                        r += pf::R(q);
+                        g += pf::G(q);
+                        b += pf::B(q);
+                    }
+                    half->_pixels[static_cast<size_t>(y) * w + x] =
+                        pf::Pack((a + 2) / 4, (r + 2) / 4, (g + 2) / 4, (b + 2) / 4);
+                }
+            }
+            _mips.push_back(std::move(half));
+        }
+        current = _mips[static_cast<size_t>(i)].get();
+    }
+    return *current;
+}
+
+void Texture::Invalidate() { _mips.clear(); }
+
+bool Texture::HasTransparency() const {
+    return std::any_of(_pixels.begin(), _pixels.end(), [](uint32_t p) { return pf::A(p) != 255; });
+}
+
+bool Texture::SavePng(const std::string& path) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        Debug::LogError("Cannot save '" + path + "': " + SDL_GetError());
+        return false;
+    }
+    SDL_LockSurface(surface);
+    for (int y = 0; y < _height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < _width; ++x) {
+            Color c = pf::ToColor(PixelAt(x, y));
+            row[x] = pf::Pack(pf::ToByte(c.a), pf::ToByte(c.r), pf::ToByte(c.g), pf::ToByte(c.b));
+        }
+    }
+    SDL_UnlockSurface(surface);
+    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Debug::LogError("Cannot save '" + path + "': " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A picture in memory: 32-bit pixels, premultiplied alpha, rows top to bottom.
+// Premultiplied so that filtering and blending need no division and edges do not fringe.
+// Smaller copies for strong down-scaling are built on first use and kept.
+class Texture {
+public:
+    Texture(int width, int height);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Copies an SDL surface of any format; straight alpha is converted to premultiplied.
+    static std::shared_ptr<Texture> FromSurface(const SDL_Surface& surface);
+    // Reads an image file through SDL_image; throws std::runtime_error naming the file on failure.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    uint32_t* Pixels() { return _pixels.data(); }
+    const uint32_t* Pixels() const { return _pixels.data(); }
+    uint32_t PixelAt(int x, int y) const { return _pixels[static_cast<size_t>(y) * _width + x]; }
+    // Straight-alpha colour of one pixel.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    void Fill(Color color);
+
+    // Level 0 is this texture; level n is half the size of level n-1 (box filtered), at least 1x1.
+    const Texture& MipLevel(int level) const;
+    // Drops the smaller copies; call after changing the pixels.
+    void Invalidate();
+
+    // Tells if the texture has any pixel that is not fully opaque.
+    bool HasTransparency() const;
+
+    // Writes the pixels as a PNG (straight alpha). Logs the reason and returns false on failure.
+    bool SavePng(const std::string& path) const;
+
+private:
+    int _width;
+    int _height;
+    std::vector<uint32_t> _pixels;
+    mutable std::vector<std::unique_ptr<Texture>> _mips;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DeviceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UrlOpenerTest.cpp
+)
