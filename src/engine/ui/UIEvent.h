@@ -24,9 +24,17 @@ public:
     using Listener = std::function<void(Args...)>;
 
     UIEvent() = default;
+    // A copy (a cloned control) takes the bound listeners only.
     UIEvent(const UIEvent& other) { CopyBound(other); }
     UIEvent& operator=(const UIEvent& other) {
         if (this != &other) CopyBound(other);
+        return *this;
+    }
+    // A move (a list of events growing) takes every listener.
+    UIEvent(UIEvent&& other) noexcept : _entries(std::move(other._entries)), _nextId(other._nextId) {}
+    UIEvent& operator=(UIEvent&& other) noexcept {
+        _entries = std::move(other._entries);
+        _nextId = other._nextId;
         return *this;
     }
 
