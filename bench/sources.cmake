@@ -1,2 +1,3 @@
 reefpop_bench(frame_bench ${CMAKE_CURRENT_LIST_DIR}/FrameBench.cpp)
 reefpop_bench(event_raise_bench ${CMAKE_CURRENT_LIST_DIR}/EventRaiseBench.cpp)
+reefpop_bench(render_bench ${CMAKE_CURRENT_LIST_DIR}/RenderBench.cpp)

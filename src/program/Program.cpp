@@ -1,11 +1,28 @@
 #include "program/Program.h"
 
 #include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include "content/Content.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Screen.h"
+
+namespace {
+
+// Headless runs draw offscreen, so a screenshot can be taken; others draw into a window.
+std::unique_ptr<engine::RenderBackend> OpenDisplay(bool headless, const std::string& title,
+                                                   std::string& error) {
+    if (headless) return std::make_unique<engine::OffscreenBackend>();
+    return engine::WindowBackend::Open(title, engine::Screen::Width(), engine::Screen::Height(), error);
+}
+
+}  // namespace
 
 bool ProgramLimitReached(const ProgramOptions& options, const engine::Runtime& runtime) {
     if (options.frames && runtime.FrameCount() >= *options.frames) return true;
@@ -22,6 +39,15 @@ int RunProgram(const ProgramOptions& options) {
     runtimeOptions.resourcesDir = options.resourcesDir;
 
     engine::Runtime runtime(runtimeOptions);
+    std::string displayError;
+    auto display = OpenDisplay(options.headless, runtimeOptions.productName, displayError);
+    if (!display) {
+        std::fprintf(stderr, "reefpop: %s\n", displayError.c_str());
+        return 1;
+    }
+    auto* window = dynamic_cast<engine::WindowBackend*>(display.get());
+    auto& render = runtime.GetOrAddSystem<engine::RenderSystem>();
+    render.SetBackend(std::move(display));
     content::RegisterScenes(runtime.Scenes());
     runtime.Scenes().LoadScene(content::FirstSceneName());
 
@@ -29,11 +55,13 @@ int RunProgram(const ProgramOptions& options) {
     while (!runtime.QuitRequested() && !ProgramLimitReached(options, runtime)) {
         auto frameStart = Clock::now();
         runtime.Frame();
+        if (window && window->CloseRequested()) runtime.RequestQuit();
         if (!options.headless && runtime.Options().targetFrameRate > 0) {
             auto frameBudget = std::chrono::duration<double>(1.0 / runtime.Options().targetFrameRate);
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(frameBudget));
         }
     }
+    bool saved = options.screenshot.empty() || render.SaveScreenshot(options.screenshot);
     runtime.Shutdown();
-    return 0;
+    return saved ? 0 : 1;
 }

@@ -66,6 +66,13 @@ const std::map<std::string, OptionSpec>& Specs() {
               o.resourcesDir = v;
               return std::string();
           }}},
+        {"--screenshot",
+         {"FILE", "save the last frame as a PNG when the run ends",
+          [](ProgramOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--screenshot needs a file name");
+              o.screenshot = v;
+              return std::string();
+          }}},
         {"--help",
          {nullptr, "show this help",
           [](ProgramOptions& o, const std::string&) {

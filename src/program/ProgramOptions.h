@@ -15,6 +15,8 @@ struct ProgramOptions {
     std::optional<uint32_t> seed;
     std::filesystem::path dataDir;
     std::filesystem::path resourcesDir;
+    // Where to save the last frame as a PNG when the run ends; empty for none.
+    std::filesystem::path screenshot;
 };
 
 struct ParseResult {

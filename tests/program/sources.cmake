@@ -1,3 +1,4 @@
 list(APPEND PROGRAM_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ProgramOptionsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenshotTest.cpp
 )

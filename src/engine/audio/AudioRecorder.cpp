@@ -6,19 +6,28 @@ namespace engine {
 
 const char* ToString(AudioRecorder::Action action) {
     switch (action) {
-        case AudioRecorder::Action::Play: return "Play";
-        case AudioRecorder::Action::PlayOneShot: return "PlayOneShot";
-        case AudioRecorder::Action::Stop: return "Stop";
-        case AudioRecorder::Action::Volume: return "Volume";
-        case AudioRecorder::Action::Mute: return "Mute";
-        case AudioRecorder::Action::Unmute: return "Unmute";
-        case AudioRecorder::Action::Pause: return "Pause";
-        case AudioRecorder::Action::Resume: return "Resume";
+        case AudioRecorder::Action::Play:
+            return "Play";
+        case AudioRecorder::Action::PlayOneShot:
+            return "PlayOneShot";
+        case AudioRecorder::Action::Stop:
+            return "Stop";
+        case AudioRecorder::Action::Volume:
+            return "Volume";
+        case AudioRecorder::Action::Mute:
+            return "Mute";
+        case AudioRecorder::Action::Unmute:
+            return "Unmute";
+        case AudioRecorder::Action::Pause:
+            return "Pause";
+        case AudioRecorder::Action::Resume:
+            return "Resume";
     }
     return "?";
 }
 
-void AudioRecorder::Record(Action action, const std::string& source, const std::string& clip, float volume, bool loop) {
+void AudioRecorder::Record(Action action, const std::string& source, const std::string& clip, float volume,
+                           bool loop) {
     _entries.push_back({_now, action, source, clip, volume, loop});
 }
 
@@ -37,7 +46,8 @@ void AudioRecorder::PlayOneShot(const PlayRequest& request) {
 void AudioRecorder::Stop(uint64_t voice) {
     auto it = _voices.find(voice);
     if (it == _voices.end()) return;
-    if (IsPlaying(voice)) Record(Action::Stop, it->second.source, it->second.clip, it->second.volume, it->second.loop);
+    if (IsPlaying(voice))
+        Record(Action::Stop, it->second.source, it->second.clip, it->second.volume, it->second.loop);
     _voices.erase(it);
 }
 
@@ -52,7 +62,8 @@ void AudioRecorder::SetMute(uint64_t voice, bool mute) {
     auto it = _voices.find(voice);
     if (it == _voices.end() || it->second.mute == mute) return;
     it->second.mute = mute;
-    Record(mute ? Action::Mute : Action::Unmute, it->second.source, it->second.clip, it->second.volume, it->second.loop);
+    Record(mute ? Action::Mute : Action::Unmute, it->second.source, it->second.clip, it->second.volume,
+           it->second.loop);
 }
 
 bool AudioRecorder::IsPlaying(uint64_t voice) const {

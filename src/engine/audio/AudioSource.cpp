@@ -12,7 +12,8 @@ namespace engine {
 AudioBackend* AudioSource::Backend(bool create) const {
     Runtime* runtime = Runtime::Current();
     if (runtime == nullptr) return nullptr;
-    AudioSystem* system = create ? &runtime->GetOrAddSystem<AudioSystem>() : runtime->GetSystem<AudioSystem>();
+    AudioSystem* system =
+        create ? &runtime->GetOrAddSystem<AudioSystem>() : runtime->GetSystem<AudioSystem>();
     return system != nullptr ? &system->Backend() : nullptr;
 }
 
@@ -47,8 +48,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     }
     if (!clip) return;
     if (AudioBackend* backend = Backend(true))
-        backend->PlayOneShot(
-            PlayRequest{GetGameObject().Name(), std::move(clip), false, std::clamp(_volume * volumeScale, 0.0f, 1.0f), _mute});
+        backend->PlayOneShot(PlayRequest{GetGameObject().Name(), std::move(clip), false,
+                                         std::clamp(_volume * volumeScale, 0.0f, 1.0f), _mute});
 }
 
 bool AudioSource::IsPlaying() const {
@@ -60,6 +61,8 @@ void AudioSource::OnEnable() {
     if (_playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

@@ -15,10 +15,14 @@ constexpr float MaxDuration = 30.0f;
 
 float Oscillator(Waveform waveform, float phase, uint32_t& noise) {
     switch (waveform) {
-        case Waveform::Sine: return std::sin(2.0f * Mathf::PI * phase);
-        case Waveform::Square: return phase < 0.5f ? 1.0f : -1.0f;
-        case Waveform::Triangle: return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
-        case Waveform::Saw: return 2.0f * phase - 1.0f;
+        case Waveform::Sine:
+            return std::sin(2.0f * Mathf::PI * phase);
+        case Waveform::Square:
+            return phase < 0.5f ? 1.0f : -1.0f;
+        case Waveform::Triangle:
+            return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
+        case Waveform::Saw:
+            return 2.0f * phase - 1.0f;
         case Waveform::Noise:
             // xorshift32: cheap, and the same seed gives the same burst.
             noise ^= noise << 13;
@@ -30,7 +34,8 @@ float Oscillator(Waveform waveform, float phase, uint32_t& noise) {
 }
 
 void Check(const SynthSpec& v) {
-    if (!(v.duration > 0.0f) || v.duration > MaxDuration || !(v.startTime >= 0.0f) || v.startTime > MaxDuration)
+    if (!(v.duration > 0.0f) || v.duration > MaxDuration || !(v.startTime >= 0.0f) ||
+        v.startTime > MaxDuration)
         throw std::invalid_argument("AudioSynth: a voice must last 0.." + std::to_string(MaxDuration) +
                                     " s and start within that time");
     if (v.waveform != Waveform::Noise && (!(v.startFrequency > 0.0f) || !(v.endFrequency > 0.0f)))
@@ -43,9 +48,12 @@ float AudioSynth::Gain(const Envelope& e, float t, float duration) {
     if (t < 0.0f || t > duration) return 0.0f;
     float sustain = Mathf::Clamp01(e.sustain);
     float level;
-    if (e.attack > 0.0f && t < e.attack) level = t / e.attack;
-    else if (e.decay > 0.0f && t < e.attack + e.decay) level = 1.0f - (1.0f - sustain) * (t - e.attack) / e.decay;
-    else level = sustain;
+    if (e.attack > 0.0f && t < e.attack)
+        level = t / e.attack;
+    else if (e.decay > 0.0f && t < e.attack + e.decay)
+        level = 1.0f - (1.0f - sustain) * (t - e.attack) / e.decay;
+    else
+        level = sustain;
     float untilEnd = duration - t;
     if (e.release > 0.0f && untilEnd < e.release) level *= untilEnd / e.release;
     return level;
@@ -68,7 +76,8 @@ std::shared_ptr<const AudioClip> AudioSynth::Make(std::string name, const std::v
             float t = static_cast<float>(i) * dt;
             // An exponential glide sounds even across octaves.
             float frequency = v.startFrequency * std::pow(v.endFrequency / v.startFrequency, t / v.duration);
-            mix[first + i] += Oscillator(v.waveform, phase, noise) * v.volume * Gain(v.envelope, t, v.duration);
+            mix[first + i] +=
+                Oscillator(v.waveform, phase, noise) * v.volume * Gain(v.envelope, t, v.duration);
             phase += frequency * dt;
             phase -= std::floor(phase);
         }
@@ -76,8 +85,8 @@ std::shared_ptr<const AudioClip> AudioSynth::Make(std::string name, const std::v
     return AudioClip::FromFloats(std::move(name), mix);
 }
 
-std::shared_ptr<const AudioClip> AudioSynth::Tone(std::string name, float frequency, float duration, Waveform waveform,
-                                                  float volume, Envelope envelope) {
+std::shared_ptr<const AudioClip> AudioSynth::Tone(std::string name, float frequency, float duration,
+                                                  Waveform waveform, float volume, Envelope envelope) {
     return Sweep(std::move(name), frequency, frequency, duration, waveform, volume, envelope);
 }
 

@@ -21,8 +21,12 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     _backend = backend ? std::move(backend) : std::make_unique<AudioRecorder>();
 }
 
-AudioRecorder* AudioSystem::Recorder() const { return dynamic_cast<AudioRecorder*>(_backend.get()); }
+AudioRecorder* AudioSystem::Recorder() const {
+    return dynamic_cast<AudioRecorder*>(_backend.get());
+}
 
-void AudioSystem::OnAnimate(float /*deltaTime*/, float unscaledDeltaTime) { _backend->Advance(unscaledDeltaTime); }
+void AudioSystem::OnAnimate(float /*deltaTime*/, float unscaledDeltaTime) {
+    _backend->Advance(unscaledDeltaTime);
+}
 
 }  // namespace engine

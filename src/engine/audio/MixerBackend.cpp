@@ -13,29 +13,25 @@ namespace engine {
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error, int channels) {
     std::unique_ptr<MixerBackend> backend(new MixerBackend());
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = std::string("No audio device (") + SDL_GetError() + ")";
-            return nullptr;
-        }
-        backend->_ownsAudio = true;
+    if (std::string why; !backend->_audio.Start(SDL_INIT_AUDIO, why)) {
+        error = "No audio device (" + why + ")";
+        return nullptr;
     }
     if (Mix_OpenAudio(AudioClip::SampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
         error = std::string("Cannot open the audio device (") + Mix_GetError() + ")";
-        if (backend->_ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        backend->_ownsAudio = false;
         return nullptr;
     }
+    backend->_deviceOpen = true;
     Mix_QuerySpec(&backend->_frequency, &backend->_format, &backend->_outputChannels);
     Mix_AllocateChannels(std::max(1, channels));
     return backend;
 }
 
 MixerBackend::~MixerBackend() {
+    if (!_deviceOpen) return;
     Mix_HaltChannel(-1);
     for (auto& [id, converted] : _chunks) Mix_FreeChunk(converted.chunk);
     Mix_CloseAudio();
-    if (_ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
@@ -104,7 +100,8 @@ void MixerBackend::PlayOneShot(const PlayRequest& request) {
 }
 
 bool MixerBackend::Owns(const Voice& voice) const {
-    return voice.channel >= 0 && Mix_Playing(voice.channel) != 0 && Mix_GetChunk(voice.channel) == voice.chunk;
+    return voice.channel >= 0 && Mix_Playing(voice.channel) != 0 &&
+           Mix_GetChunk(voice.channel) == voice.chunk;
 }
 
 void MixerBackend::Stop(uint64_t voice) {
@@ -140,8 +137,10 @@ bool MixerBackend::IsPlaying(uint64_t voice) const {
 }
 
 void MixerBackend::SetPaused(bool paused) {
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/runtime/SdlSubsystem.h"
 
 struct Mix_Chunk;
 
@@ -53,7 +54,8 @@ private:
     int _frequency = 0;
     uint16_t _format = 0;
     int _outputChannels = 0;
-    bool _ownsAudio = false;
+    bool _deviceOpen = false;
+    SdlSubsystem _audio;  // stopped after the device is closed
 };
 
 }  // namespace engine

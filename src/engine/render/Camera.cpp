@@ -40,9 +40,15 @@ Rect Camera::PixelRect() const {
     return Rect::MinMax(std::round(x0 * w), std::round(y0 * h), std::round(x1 * w), std::round(y1 * h));
 }
 
-int Camera::PixelWidth() const { return static_cast<int>(PixelRect().width); }
-int Camera::PixelHeight() const { return static_cast<int>(PixelRect().height); }
-float Camera::Aspect() const { return Projection().Aspect(); }
+int Camera::PixelWidth() const {
+    return static_cast<int>(PixelRect().width);
+}
+int Camera::PixelHeight() const {
+    return static_cast<int>(PixelRect().height);
+}
+float Camera::Aspect() const {
+    return Projection().Aspect();
+}
 
 CameraProjection Camera::Projection() const {
     const Transform& t = GetTransform();
@@ -79,7 +85,9 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
     return {screen.x, screen.y, viewport.z};
 }
 
-void Camera::OnEnable() { Runtime::Require().GetOrAddSystem<RenderSystem>().Register(*this); }
+void Camera::OnEnable() {
+    Runtime::Require().GetOrAddSystem<RenderSystem>().Register(*this);
+}
 
 void Camera::OnDisable() {
     if (auto* system = Runtime::Require().GetSystem<RenderSystem>()) system->Unregister(*this);

@@ -14,7 +14,8 @@ CameraProjection::CameraProjection(Vector2 position, float rotationDegrees, floa
       _sin(std::sin(rotationDegrees * Mathf::Deg2Rad)),
       // A zero or negative size or rectangle would divide by zero; keep them tiny instead.
       _size(std::max(size, 1e-4f)),
-      _pixelRect{pixelRect.x, pixelRect.y, std::max(pixelRect.width, 1.0f), std::max(pixelRect.height, 1.0f)} {}
+      _pixelRect{pixelRect.x, pixelRect.y, std::max(pixelRect.width, 1.0f),
+                 std::max(pixelRect.height, 1.0f)} {}
 
 Vector2 CameraProjection::WorldToViewport(Vector2 world) const {
     Vector2 d = world - _position;

@@ -22,8 +22,8 @@ public:
     void SetFontFiles(std::string regular, std::string bold);
     const std::string& FontFile(bool bold) const { return bold ? _boldPath : _regularPath; }
 
-    // A font of `pixelSize` (clamped to 1..512). Throws std::runtime_error naming the file when it cannot be opened.
-    // The pointer stays valid until SetFontFiles or the end of the run.
+    // A font of `pixelSize` (clamped to 1..512). Throws std::runtime_error naming the file when it cannot be
+    // opened. The pointer stays valid until SetFontFiles or the end of the run.
     _TTF_Font* Get(int pixelSize, bool bold, int outline = 0);
 
 private:

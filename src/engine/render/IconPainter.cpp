@@ -24,10 +24,13 @@ float Arrow(Vector2 q) {
 }
 
 float Lock(Vector2 q) {
-    float body = std::max(RoundedBox(q, {0.0f, -0.3f}, {0.6f, 0.45f}, 0.1f), -Circle(q, {0.0f, -0.28f}, 0.12f));
+    float body =
+        std::max(RoundedBox(q, {0.0f, -0.3f}, {0.6f, 0.45f}, 0.1f), -Circle(q, {0.0f, -0.28f}, 0.12f));
     Vector2 top{0.0f, 0.2f};
-    float arch = q.y >= top.y ? std::fabs(Vector2::Distance(q, top) - 0.35f) - 0.1f : std::numeric_limits<float>::max();
-    float legs = std::min(Segment(q, {-0.35f, 0.0f}, {-0.35f, 0.2f}, 0.1f), Segment(q, {0.35f, 0.0f}, {0.35f, 0.2f}, 0.1f));
+    float arch = q.y >= top.y ? std::fabs(Vector2::Distance(q, top) - 0.35f) - 0.1f
+                              : std::numeric_limits<float>::max();
+    float legs = std::min(Segment(q, {-0.35f, 0.0f}, {-0.35f, 0.2f}, 0.1f),
+                          Segment(q, {0.35f, 0.0f}, {0.35f, 0.2f}, 0.1f));
     return std::min({body, arch, legs});
 }
 
@@ -35,8 +38,10 @@ float Lock(Vector2 q) {
 float Distance(IconShape shape, Vector2 q) {
     switch (shape) {
         case IconShape::Plus:
-            return std::min(Segment(q, {-0.7f, 0.0f}, {0.7f, 0.0f}, Stroke), Segment(q, {0.0f, -0.7f}, {0.0f, 0.7f}, Stroke));
-        case IconShape::Minus: return Segment(q, {-0.7f, 0.0f}, {0.7f, 0.0f}, Stroke);
+            return std::min(Segment(q, {-0.7f, 0.0f}, {0.7f, 0.0f}, Stroke),
+                            Segment(q, {0.0f, -0.7f}, {0.0f, 0.7f}, Stroke));
+        case IconShape::Minus:
+            return Segment(q, {-0.7f, 0.0f}, {0.7f, 0.0f}, Stroke);
         case IconShape::Cross:
             return std::min(Segment(q, {-0.6f, -0.6f}, {0.6f, 0.6f}, Stroke),
                             Segment(q, {-0.6f, 0.6f}, {0.6f, -0.6f}, Stroke));
@@ -52,11 +57,15 @@ float Distance(IconShape shape, Vector2 q) {
                             RoundedBox(q, {0.33f, 0.0f}, {0.17f, 0.7f}, 0.06f));
         case IconShape::Heart: {
             std::array<Vector2, 3> point{{{-0.72f, 0.15f}, {0.0f, -0.8f}, {0.72f, 0.15f}}};
-            return std::min({Circle(q, {-0.35f, 0.3f}, 0.4f), Circle(q, {0.35f, 0.3f}, 0.4f), Polygon(q, point)});
+            return std::min(
+                {Circle(q, {-0.35f, 0.3f}, 0.4f), Circle(q, {0.35f, 0.3f}, 0.4f), Polygon(q, point)});
         }
-        case IconShape::ArrowRight: return Arrow(q);
-        case IconShape::ArrowLeft: return Arrow({-q.x, q.y});
-        case IconShape::Lock: return Lock(q);
+        case IconShape::ArrowRight:
+            return Arrow(q);
+        case IconShape::ArrowLeft:
+            return Arrow({-q.x, q.y});
+        case IconShape::Lock:
+            return Lock(q);
     }
     return std::numeric_limits<float>::max();
 }

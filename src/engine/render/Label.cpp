@@ -39,7 +39,8 @@ void Label::Draw(const DrawContext& context) {
     float fontPixels = std::clamp(std::round(_fontSize * scale * context.pixelsPerUnit), 1.0f, 512.0f);
     const std::shared_ptr<Texture>& image = _image.Get(_text, StyleAt(fontPixels));
     if (!image) return;
-    float pivotX = _alignment == TextAlignment::Left ? 0.0f : (_alignment == TextAlignment::Center ? 0.5f : 1.0f);
+    float pivotX =
+        _alignment == TextAlignment::Left ? 0.0f : (_alignment == TextAlignment::Center ? 0.5f : 1.0f);
     Sprite sprite(image, {}, {pivotX, 0.5f}, fontPixels / _fontSize);
     context.target.DrawSprite(sprite, context.worldToTarget * GetTransform().WorldMatrix());
 }

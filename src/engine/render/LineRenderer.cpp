@@ -16,11 +16,15 @@ namespace {
 // Joins sharper than this are cut short so a spike does not shoot out of the line.
 constexpr float MiterLimit = 2.0f;
 
-Vector2 Perpendicular(Vector2 d) { return {-d.y, d.x}; }
+Vector2 Perpendicular(Vector2 d) {
+    return {-d.y, d.x};
+}
 
 }  // namespace
 
-void LineRenderer::SetPositionCount(int count) { _positions.resize(static_cast<size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    _positions.resize(static_cast<size_t>(std::max(0, count)));
+}
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= PositionCount()) return {};
@@ -29,8 +33,8 @@ Vector3 LineRenderer::GetPosition(int index) const {
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= PositionCount()) {
-        Debug::LogError("LineRenderer on \"" + GetGameObject().Name() + "\": no position " + std::to_string(index) +
-                        " (it has " + std::to_string(PositionCount()) + ")");
+        Debug::LogError("LineRenderer on \"" + GetGameObject().Name() + "\": no position " +
+                        std::to_string(index) + " (it has " + std::to_string(PositionCount()) + ")");
         return;
     }
     _positions[static_cast<size_t>(index)] = position;
@@ -98,7 +102,8 @@ void LineRenderer::Draw(const DrawContext& context) {
         float along = Vector2::Dot(normal, i < n - 1 ? normals[i] : normals[n - 2]);
         float miter = along > 1.0f / MiterLimit ? 1.0f / along : MiterLimit;
         Vector2 reach = normal * (halfWidth * miter);
-        float u = (_textureMode == LineTextureMode::Tile ? distance[i] : t) * scale.x * texW + offset.x * texW;
+        float u =
+            (_textureMode == LineTextureMode::Tile ? distance[i] : t) * scale.x * texW + offset.x * texW;
         Color color = Color::Lerp(_startColor, _endColor, t) * tint;
         sides[2 * i] = {pixels[i] + reach, {u, -offset.y * texH}, color};
         sides[2 * i + 1] = {pixels[i] - reach, {u, (scale.y - offset.y) * texH}, color};
@@ -110,7 +115,8 @@ void LineRenderer::Draw(const DrawContext& context) {
         const Vertex &a = sides[2 * i], &b = sides[2 * i + 1], &c = sides[2 * i + 2], &d = sides[2 * i + 3];
         triangles.insert(triangles.end(), {a, b, d, a, d, c});
     }
-    bool repeat = _textureMode == LineTextureMode::Tile || offset != Vector2{} || scale != Vector2{1.0f, 1.0f};
+    bool repeat =
+        _textureMode == LineTextureMode::Tile || offset != Vector2{} || scale != Vector2{1.0f, 1.0f};
     context.target.DrawTriangles(triangles, texture, repeat);
 }
 

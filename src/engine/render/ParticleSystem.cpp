@@ -93,7 +93,8 @@ void ParticleSystem::Simulate(float deltaTime) {
     float before = _cycleTime;
     _cycleTime += deltaTime;
     for (const ParticleBurst& burst : _settings.bursts)
-        if (burst.time > before && burst.time <= _cycleTime && burst.time <= _settings.duration) Emit(burst.count);
+        if (burst.time > before && burst.time <= _cycleTime && burst.time <= _settings.duration)
+            Emit(burst.count);
     _emitDebt += _settings.rateOverTime * deltaTime;
     int due = static_cast<int>(_emitDebt);
     _emitDebt -= static_cast<float>(due);
@@ -110,7 +111,9 @@ void ParticleSystem::Simulate(float deltaTime) {
     }
 }
 
-void ParticleSystem::Update() { Simulate(_settings.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(_settings.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 void ParticleSystem::Draw(const DrawContext& context) {
     if (_particles.empty()) return;

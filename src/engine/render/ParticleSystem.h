@@ -33,8 +33,8 @@ struct ParticleSettings {
     bool looping = false;
     bool playOnAwake = true;
     FloatRange startLifetime{0.6f, 1.0f};
-    FloatRange startSpeed{1.5f, 3.0f};    // units per second
-    FloatRange startSize{0.1f, 0.2f};     // units
+    FloatRange startSpeed{1.5f, 3.0f};     // units per second
+    FloatRange startSize{0.1f, 0.2f};      // units
     FloatRange startRotation{0.0f, 0.0f};  // degrees
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0.0f);  // colour over the particle's life, towards this
@@ -48,7 +48,7 @@ struct ParticleSettings {
     float spread = 360.0f;     // degrees around the direction
     ParticleSpace space = ParticleSpace::World;
     bool useUnscaledTime = false;
-    uint32_t seed = 0;  // 0: taken from the instance id
+    uint32_t seed = 0;                     // 0: taken from the instance id
     std::shared_ptr<const Sprite> sprite;  // a soft white disc when none
 };
 

@@ -13,7 +13,14 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem() : _backend(std::make_unique<NullBackend>()), _frame(1, 1) {}
+namespace {
+// Resampled sprites kept for the frame: 32 MB, room for a few full-screen pictures and many small ones.
+constexpr size_t SpriteCachePixels = 8u << 20;
+}  // namespace
+
+RenderSystem::RenderSystem() : _backend(std::make_unique<NullBackend>()), _frame(1, 1) {
+    _frame.EnableSpriteCache(SpriteCachePixels);
+}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -29,7 +36,8 @@ void RenderSystem::Register(Renderer& renderer) {
 
 void RenderSystem::Unregister(Renderer& renderer) {
     int slot = renderer._registrySlot;
-    if (slot < 0 || static_cast<size_t>(slot) >= _renderers.size() || _renderers[static_cast<size_t>(slot)].Get() != &renderer)
+    if (slot < 0 || static_cast<size_t>(slot) >= _renderers.size() ||
+        _renderers[static_cast<size_t>(slot)].Get() != &renderer)
         return;
     // Swap with the last entry; draw order comes from sorting, not from this list.
     _renderers[static_cast<size_t>(slot)] = _renderers.back();
@@ -40,7 +48,8 @@ void RenderSystem::Unregister(Renderer& renderer) {
 }
 
 void RenderSystem::Register(Camera& camera) {
-    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.emplace_back(&camera);
+    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end())
+        _cameras.emplace_back(&camera);
 }
 
 void RenderSystem::Unregister(Camera& camera) {
@@ -98,13 +107,15 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& rend
                    static_cast<int>(screenRect.width), static_cast<int>(screenRect.height)};
     if (clip.IsEmpty()) return;
     _frame.SetClip(clip);
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor) _frame.Clear(camera.BackgroundColor().WithAlpha(1.0f));
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor)
+        _frame.Clear(camera.BackgroundColor().WithAlpha(1.0f));
     DrawContext context{_frame, projection.WorldToTarget(height), projection.PixelsPerUnit(),
                         projection.VisibleWorldBounds()};
     const uint32_t mask = camera.CullingMask();
     for (Renderer* renderer : renderers) {
         if (((mask >> renderer->GetGameObject().Layer()) & 1u) == 0) continue;
-        if (auto bounds = renderer->WorldBounds(); bounds && !bounds->Overlaps(context.visibleWorld)) continue;
+        if (auto bounds = renderer->WorldBounds(); bounds && !bounds->Overlaps(context.visibleWorld))
+            continue;
         RunGuarded("Drawing", [&] { renderer->Draw(context); });
     }
 }
@@ -115,9 +126,14 @@ void RenderSystem::OnRender() {
     _frame.SetClip(std::nullopt);
 
     std::vector<Camera*> cameras = Cameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    // What no camera covers stays black.
-    _frame.Clear(Color::Black());
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // What no camera covers stays black; a camera clearing the whole screen makes that unnecessary.
+    Rect whole{0.0f, 0.0f, static_cast<float>(_frame.Width()), static_cast<float>(_frame.Height())};
+    bool covered = std::any_of(cameras.begin(), cameras.end(), [&](const Camera* c) {
+        return c->ClearFlags() == CameraClearFlags::SolidColor && c->PixelRect() == whole;
+    });
+    if (!covered) _frame.Clear(Color::Black());
     std::vector<Renderer*> renderers = SortedRenderers();
     for (Camera* camera : cameras) DrawCamera(*camera, renderers);
 
@@ -128,7 +144,8 @@ void RenderSystem::OnRender() {
         ScreenSpaceDrawer* drawer;
     };
     std::vector<Pending> pending;
-    for (const ScreenDrawerEntry& e : _screenDrawers) pending.push_back({e.drawer->ScreenDrawOrder(), e.sequence, e.drawer});
+    for (const ScreenDrawerEntry& e : _screenDrawers)
+        pending.push_back({e.drawer->ScreenDrawOrder(), e.sequence, e.drawer});
     std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
         return std::tie(a.order, a.sequence) < std::tie(b.order, b.sequence);
     });

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class ScaledSpriteCache;
+
 // Whole-pixel rectangle in target pixels (origin top-left, y down).
 struct PixelRect {
     int x = 0;
@@ -43,12 +45,16 @@ struct Vertex {
 };
 
 // Software drawing onto a picture of pixels (premultiplied ARGB, origin top-left, y down).
-// Everything it draws is clipped to the clip rectangle; the backends show or save its picture.
+// Everything it draws is clipped to the clip rectangle; the backends show or save its picture. Drawing marks
+// the picture changed (Texture::Invalidate), so it can itself be drawn from as a texture.
 class RenderTarget {
 public:
     RenderTarget(int width, int height);
     // Draws into an existing picture, shared with the caller.
     explicit RenderTarget(std::shared_ptr<Texture> pixels);
+    ~RenderTarget();
+    RenderTarget(RenderTarget&&) noexcept;
+    RenderTarget& operator=(RenderTarget&&) noexcept;
 
     int Width() const { return _pixels->Width(); }
     int Height() const { return _pixels->Height(); }
@@ -66,17 +72,30 @@ public:
     // Blends a solid rectangle.
     void FillRect(const PixelRect& rect, Color color);
 
-    // Draws a sprite given the mapping from its local space (world units, y up, origin at the pivot) to pixels.
-    void DrawSprite(const Sprite& sprite, const Matrix2D& localToPixels, const SpriteDrawOptions& options = {});
+    // Draws a sprite given the mapping from its local space (world units, y up, origin at the pivot) to
+    // pixels.
+    void DrawSprite(const Sprite& sprite, const Matrix2D& localToPixels,
+                    const SpriteDrawOptions& options = {});
     // Blends a picture at whole-pixel position (x, y) at its own size, tinted.
     void DrawImage(const Texture& image, int x, int y, Color tint = Color::White());
     // Draws triangles (each three vertices), coloured by the vertices and, when given, textured.
     // With `repeat` the texel coordinates wrap around the texture; otherwise they clamp to its edge.
-    void DrawTriangles(std::span<const Vertex> vertices, const Texture* texture = nullptr, bool repeat = false);
+    void DrawTriangles(std::span<const Vertex> vertices, const Texture* texture = nullptr,
+                       bool repeat = false);
+
+    // Keeps resampled copies (up to `budgetPixels` in all) of sprites drawn unrotated, so one drawn at the
+    // same size every frame is filtered only once; such sprites land on whole pixels. 0 switches the cache
+    // off.
+    void EnableSpriteCache(size_t budgetPixels);
 
 private:
+    void BlitRegion(const Texture& image, const PixelRect& source, int x, int y, Color tint);
+    // The fast ways for unrotated sprites; false when the filtered path must draw.
+    bool DrawUnrotated(const Texture& texture, const Rect& region, const Matrix2D& texelToPixels, Color tint);
+
     std::shared_ptr<Texture> _pixels;
     PixelRect _clip;
+    std::unique_ptr<ScaledSpriteCache> _spriteCache;
 };
 
 }  // namespace engine

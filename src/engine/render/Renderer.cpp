@@ -28,13 +28,17 @@ void Renderer::SetSortingLayerName(std::string name) {
 }
 
 Material& Renderer::GetMaterial() {
-    if (!_material) _material = std::make_shared<Material>();
-    else if (!_ownsMaterial) _material = std::make_shared<Material>(*_material);
+    if (!_material)
+        _material = std::make_shared<Material>();
+    else if (!_ownsMaterial)
+        _material = std::make_shared<Material>(*_material);
     _ownsMaterial = true;
     return *_material;
 }
 
-void Renderer::OnEnable() { Runtime::Require().GetOrAddSystem<RenderSystem>().Register(*this); }
+void Renderer::OnEnable() {
+    Runtime::Require().GetOrAddSystem<RenderSystem>().Register(*this);
+}
 
 void Renderer::OnDisable() {
     if (auto* system = Runtime::Require().GetSystem<RenderSystem>()) system->Unregister(*this);

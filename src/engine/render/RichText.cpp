@@ -39,7 +39,8 @@ int HexDigit(char c) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -98,8 +99,10 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor) {
     std::string pending;
     auto flush = [&] {
         if (pending.empty()) return;
-        if (!runs.empty() && runs.back().color == stack.back()) runs.back().text += pending;
-        else runs.push_back({std::move(pending), stack.back()});
+        if (!runs.empty() && runs.back().color == stack.back())
+            runs.back().text += pending;
+        else
+            runs.push_back({std::move(pending), stack.back()});
         pending.clear();
     };
     for (size_t i = 0; i < text.size();) {
@@ -108,8 +111,10 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor) {
             // A closing tag with nothing open is plain text, as is any tag that did not parse.
             if (tag && (!tag->closing || stack.size() > 1)) {
                 flush();
-                if (tag->closing) stack.pop_back();
-                else stack.push_back(tag->color);
+                if (tag->closing)
+                    stack.pop_back();
+                else
+                    stack.push_back(tag->color);
                 i += tag->length;
                 continue;
             }

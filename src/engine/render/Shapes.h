@@ -13,7 +13,9 @@
 // turns a distance into anti-aliased coverage.
 namespace engine::Shapes {
 
-inline float Circle(Vector2 p, Vector2 centre, float radius) { return Vector2::Distance(p, centre) - radius; }
+inline float Circle(Vector2 p, Vector2 centre, float radius) {
+    return Vector2::Distance(p, centre) - radius;
+}
 
 // Box centred at `centre` with half extents `half` and corners rounded by `radius`.
 inline float RoundedBox(Vector2 p, Vector2 centre, Vector2 half, float radius) {
@@ -41,19 +43,25 @@ inline float Polygon(Vector2 p, std::span<const Vector2> v) {
         float t = std::clamp(Vector2::Dot(w, e) / Vector2::Dot(e, e), 0.0f, 1.0f);
         Vector2 b = w - e * t;
         d = std::min(d, Vector2::Dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(d);
 }
 
-inline float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+inline float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
-inline Color Lighten(Color c, float t) { return Color::Lerp(c, Color{1, 1, 1, c.a}, t); }
-inline Color Darken(Color c, float t) { return Color::Lerp(c, Color{0, 0, 0, c.a}, t); }
+inline Color Lighten(Color c, float t) {
+    return Color::Lerp(c, Color{1, 1, 1, c.a}, t);
+}
+inline Color Darken(Color c, float t) {
+    return Color::Lerp(c, Color{0, 0, 0, c.a}, t);
+}
 
-// Paints every pixel centre (x right, y up, origin at the texture's lower-left corner) with the straight-alpha
-// colour `shade(p)` returns, blended over what is there.
+// Paints every pixel centre (x right, y up, origin at the texture's lower-left corner) with the
+// straight-alpha colour `shade(p)` returns, blended over what is there.
 template <class F>
 void Paint(Texture& texture, F&& shade) {
     const int w = texture.Width(), h = texture.Height();

@@ -25,8 +25,10 @@ Table& GetTable() {
 void SortingLayers::SetLayers(std::vector<std::string> namesInDrawOrder) {
     std::vector<std::string> names;
     for (std::string& name : namesInDrawOrder)
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     if (std::find(names.begin(), names.end(), "UI") == names.end()) names.push_back("UI");
     Table& table = GetTable();
     table.names = std::move(names);
@@ -34,9 +36,13 @@ void SortingLayers::SetLayers(std::vector<std::string> namesInDrawOrder) {
     ++table.version;
 }
 
-void SortingLayers::Reset() { SetLayers({}); }
+void SortingLayers::Reset() {
+    SetLayers({});
+}
 
-const std::vector<std::string>& SortingLayers::Layers() { return GetTable().names; }
+const std::vector<std::string>& SortingLayers::Layers() {
+    return GetTable().names;
+}
 
 bool SortingLayers::Exists(std::string_view name) {
     const auto& names = GetTable().names;
@@ -52,6 +58,8 @@ int SortingLayers::IndexOf(std::string_view name) {
     return IndexOf("Default");
 }
 
-uint32_t SortingLayers::Version() { return GetTable().version; }
+uint32_t SortingLayers::Version() {
+    return GetTable().version;
+}
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 namespace engine {
 
 // The project's sorting layers, in drawing order (first drawn first). Renderers name their layer; a name that
-// is not in the table draws on "Default" (with one warning per name). The table always holds "Default" and "UI".
+// is not in the table draws on "Default" (with one warning per name). The table always holds "Default" and
+// "UI".
 class SortingLayers {
 public:
     // Replaces the table; "Default" and "UI" are added (before and after the others) when missing,

@@ -8,10 +8,14 @@ namespace engine {
 
 Sprite::Sprite(std::shared_ptr<const Texture> texture, Rect region, Vector2 pivot, float pixelsPerUnit,
                std::string name)
-    : _texture(std::move(texture)), _region(region), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit),
+    : _texture(std::move(texture)),
+      _region(region),
+      _pivot(pivot),
+      _pixelsPerUnit(pixelsPerUnit),
       _name(std::move(name)) {
     if (!_texture) throw std::invalid_argument("Sprite '" + _name + "': no texture");
-    if (!(_pixelsPerUnit > 0.0f)) throw std::invalid_argument("Sprite '" + _name + "': pixels per unit must be > 0");
+    if (!(_pixelsPerUnit > 0.0f))
+        throw std::invalid_argument("Sprite '" + _name + "': pixels per unit must be > 0");
     auto w = static_cast<float>(_texture->Width());
     auto h = static_cast<float>(_texture->Height());
     if (_region.width <= 0.0f || _region.height <= 0.0f) _region = {0.0f, 0.0f, w, h};

@@ -13,7 +13,8 @@ namespace engine {
 // at the owner's origin and `PixelsPerUnit` texels make one world unit.
 class Sprite {
 public:
-    // `region` is in texels with y measured from the texture's top row; an empty region means the whole texture.
+    // `region` is in texels with y measured from the texture's top row; an empty region means the whole
+    // texture.
     Sprite(std::shared_ptr<const Texture> texture, Rect region = {}, Vector2 pivot = {0.5f, 0.5f},
            float pixelsPerUnit = 100.0f, std::string name = {});
 

@@ -51,8 +51,9 @@ private:
 void CheckSize(const char* what, int width, int height) {
     constexpr int MaxSide = 4096;
     if (width < 1 || height < 1 || width > MaxSide || height > MaxSide)
-        throw std::invalid_argument(std::string("SpriteFactory::") + what + ": size " + std::to_string(width) + "x" +
-                                    std::to_string(height) + " is outside 1.." + std::to_string(MaxSide));
+        throw std::invalid_argument(std::string("SpriteFactory::") + what + ": size " +
+                                    std::to_string(width) + "x" + std::to_string(height) + " is outside 1.." +
+                                    std::to_string(MaxSide));
 }
 
 std::shared_ptr<const Sprite> Cached(const Key& key, const SpritePlacement& placement, int width, int height,
@@ -61,7 +62,8 @@ std::shared_ptr<const Sprite> Cached(const Key& key, const SpritePlacement& plac
     if (auto it = cache.find(key.Text()); it != cache.end()) return it->second;
     auto texture = std::make_shared<Texture>(width, height);
     paint(*texture);
-    auto sprite = std::make_shared<const Sprite>(texture, Rect{}, placement.pivot, placement.pixelsPerUnit, key.Text());
+    auto sprite =
+        std::make_shared<const Sprite>(texture, Rect{}, placement.pivot, placement.pixelsPerUnit, key.Text());
     cache.emplace(key.Text(), sprite);
     return sprite;
 }
@@ -71,7 +73,13 @@ std::shared_ptr<const Sprite> Cached(const Key& key, const SpritePlacement& plac
 std::shared_ptr<const Sprite> SpriteFactory::Disc(const DiscSpec& spec) {
     CheckSize("Disc", spec.size, spec.size);
     Key key("disc");
-    key.Add(spec.size).Add(spec.color).Add(spec.shading).Add(spec.rim).Add(spec.rimColor).Add(spec.gloss).Add(spec.placement);
+    key.Add(spec.size)
+        .Add(spec.color)
+        .Add(spec.shading)
+        .Add(spec.rim)
+        .Add(spec.rimColor)
+        .Add(spec.gloss)
+        .Add(spec.placement);
     return Cached(key, spec.placement, spec.size, spec.size, [&spec](Texture& texture) {
         float half = static_cast<float>(spec.size) * 0.5f;
         float radius = half - 1.0f;  // one texel of margin keeps the edge smooth under filtering
@@ -90,7 +98,8 @@ std::shared_ptr<const Sprite> SpriteFactory::Disc(const DiscSpec& spec) {
                                   Shapes::Lighten(spec.color, 0.25f * spec.shading), light);
             float r = std::sqrt(r2);
             if (spec.rim > 0.0f && r > rimStart) {
-                float t = Mathf::Clamp01((r - rimStart) * radius + 0.5f);  // anti-aliased inner edge of the rim
+                float t =
+                    Mathf::Clamp01((r - rimStart) * radius + 0.5f);  // anti-aliased inner edge of the rim
                 c = Color::Lerp(c, rimColor, t);
             }
             if (spec.gloss) {
@@ -105,7 +114,12 @@ std::shared_ptr<const Sprite> SpriteFactory::Disc(const DiscSpec& spec) {
 std::shared_ptr<const Sprite> SpriteFactory::RoundedBox(const RoundedBoxSpec& spec) {
     CheckSize("RoundedBox", spec.width, spec.height);
     Key key("box");
-    key.Add(spec.width).Add(spec.height).Add(spec.cornerRadius).Add(spec.color).Add(spec.border).Add(spec.borderColor);
+    key.Add(spec.width)
+        .Add(spec.height)
+        .Add(spec.cornerRadius)
+        .Add(spec.color)
+        .Add(spec.border)
+        .Add(spec.borderColor);
     key.Add(spec.shading).Add(spec.placement);
     return Cached(key, spec.placement, spec.width, spec.height, [&spec](Texture& texture) {
         Vector2 half{static_cast<float>(spec.width) * 0.5f, static_cast<float>(spec.height) * 0.5f};
@@ -118,7 +132,8 @@ std::shared_ptr<const Sprite> SpriteFactory::RoundedBox(const RoundedBoxSpec& sp
             float t = p.y / static_cast<float>(spec.height);
             Color c = Color::Lerp(Shapes::Darken(spec.color, 0.3f * spec.shading),
                                   Shapes::Lighten(spec.color, 0.2f * spec.shading), t);
-            if (spec.border > 0.0f) c = Color::Lerp(c, spec.borderColor, Shapes::Coverage(-(d + spec.border)));
+            if (spec.border > 0.0f)
+                c = Color::Lerp(c, spec.borderColor, Shapes::Coverage(-(d + spec.border)));
             return c.WithAlpha(c.a * coverage);
         });
     });
@@ -142,15 +157,22 @@ std::shared_ptr<const Sprite> SpriteFactory::Ring(const RingSpec& spec) {
 std::shared_ptr<const Sprite> SpriteFactory::Star(const StarSpec& spec) {
     CheckSize("Star", spec.size, spec.size);
     if (spec.points < 3 || spec.points > 64)
-        throw std::invalid_argument("SpriteFactory::Star: points must be 3..64, got " + std::to_string(spec.points));
+        throw std::invalid_argument("SpriteFactory::Star: points must be 3..64, got " +
+                                    std::to_string(spec.points));
     Key key("star");
-    key.Add(spec.size).Add(spec.points).Add(spec.innerRatio).Add(spec.color).Add(spec.shading).Add(spec.placement);
+    key.Add(spec.size)
+        .Add(spec.points)
+        .Add(spec.innerRatio)
+        .Add(spec.color)
+        .Add(spec.shading)
+        .Add(spec.placement);
     return Cached(key, spec.placement, spec.size, spec.size, [&spec](Texture& texture) {
         float half = static_cast<float>(spec.size) * 0.5f;
         float outer = half - 1.0f, inner = outer * std::clamp(spec.innerRatio, 0.05f, 1.0f);
         std::vector<Vector2> corners;
         for (int i = 0; i < spec.points * 2; ++i) {
-            float angle = Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / static_cast<float>(spec.points);
+            float angle =
+                Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / static_cast<float>(spec.points);
             float r = i % 2 == 0 ? outer : inner;
             corners.push_back({half + r * std::cos(angle), half + r * std::sin(angle)});
         }
@@ -195,10 +217,12 @@ std::shared_ptr<const Sprite> SpriteFactory::Glyph(const GlyphSpec& spec) {
                     x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
                 }
         if (x1 < 0) return;
-        Sprite ink(image, Rect::MinMax(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 + 1),
-                                       static_cast<float>(y1 + 1)),
+        Sprite ink(image,
+                   Rect::MinMax(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 + 1),
+                                static_cast<float>(y1 + 1)),
                    {0.5f, 0.5f}, 1.0f);
-        float fit = std::min(1.0f, static_cast<float>(spec.size - 2) / static_cast<float>(std::max(x1 - x0, y1 - y0) + 1));
+        float fit = std::min(
+            1.0f, static_cast<float>(spec.size - 2) / static_cast<float>(std::max(x1 - x0, y1 - y0) + 1));
         float half = static_cast<float>(spec.size) * 0.5f;
         RenderTarget target(spec.size, spec.size);
         target.DrawSprite(ink, Matrix2D{fit, 0.0f, 0.0f, -fit, half, half});
@@ -217,8 +241,12 @@ std::shared_ptr<const Sprite> SpriteFactory::Gradient(const GradientSpec& spec) 
         Shapes::Paint(texture, [&](Vector2 p) {
             float t = 0.0f;
             switch (spec.direction) {
-                case GradientDirection::Vertical: t = 1.0f - p.y / h; break;
-                case GradientDirection::Horizontal: t = p.x / w; break;
+                case GradientDirection::Vertical:
+                    t = 1.0f - p.y / h;
+                    break;
+                case GradientDirection::Horizontal:
+                    t = p.x / w;
+                    break;
                 case GradientDirection::Radial:
                     t = Mathf::Clamp01(Vector2::Distance(p, {w * 0.5f, h * 0.5f}) / (std::min(w, h) * 0.5f));
                     break;
@@ -233,8 +261,12 @@ std::shared_ptr<const Sprite> SpriteFactory::White() {
     return Cached(Key("white"), placement, 4, 4, [](Texture& texture) { texture.Fill(Color::White()); });
 }
 
-size_t SpriteFactory::CacheSize() { return Cache().size(); }
+size_t SpriteFactory::CacheSize() {
+    return Cache().size();
+}
 
-void SpriteFactory::ClearCache() { Cache().clear(); }
+void SpriteFactory::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -19,8 +19,8 @@ struct SpritePlacement {
 struct DiscSpec {
     int size = 128;  // texture side in texels
     Color color = Color::White();
-    float shading = 0.45f;  // 0 flat .. 1 strong
-    float rim = 0.08f;      // rim width as a fraction of the radius; 0 for none
+    float shading = 0.45f;            // 0 flat .. 1 strong
+    float rim = 0.08f;                // rim width as a fraction of the radius; 0 for none
     Color rimColor = Color::Clear();  // fully transparent: a darker shade of `color`
     bool gloss = true;
     SpritePlacement placement;

@@ -42,8 +42,10 @@ void Remeasure(Line& line, TTF_Font* font) {
 }
 
 void Append(Line& line, const std::string& text, Color color, TTF_Font* font) {
-    if (!line.runs.empty() && line.runs.back().color == color) line.runs.back().text += text;
-    else line.runs.push_back({text, color});
+    if (!line.runs.empty() && line.runs.back().color == color)
+        line.runs.back().text += text;
+    else
+        line.runs.push_back({text, color});
     Remeasure(line, font);
 }
 
@@ -92,15 +94,16 @@ Layout MakeLayout(std::string_view text, const TextStyle& style) {
     if (text.empty()) return layout;
     int size = static_cast<int>(std::lround(style.fontSize));
     TTF_Font* font = FontLibrary::Shared().Get(size, style.bold);
-    std::vector<TextRun> runs =
-        style.richText ? RichText::Parse(text, style.color) : std::vector<TextRun>{{std::string(text), style.color}};
+    std::vector<TextRun> runs = style.richText ? RichText::Parse(text, style.color)
+                                               : std::vector<TextRun>{{std::string(text), style.color}};
     layout.lines = BreakLines(runs, font, style.wrapWidth);
     layout.outline = static_cast<int>(std::lround(std::max(0.0f, style.outlineWidth)));
     layout.lineSkip = std::max(1, static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(font)) *
                                                                std::max(0.0f, style.lineSpacing))));
     for (const Line& line : layout.lines) layout.width = std::max(layout.width, line.width);
     layout.width += 2 * layout.outline;
-    layout.height = static_cast<int>(layout.lines.size() - 1) * layout.lineSkip + TTF_FontHeight(font) + 2 * layout.outline;
+    layout.height = static_cast<int>(layout.lines.size() - 1) * layout.lineSkip + TTF_FontHeight(font) +
+                    2 * layout.outline;
     return layout;
 }
 
@@ -124,20 +127,24 @@ std::shared_ptr<Texture> TextRenderer::Render(std::string_view text, const TextS
     if (layout.lines.empty()) return nullptr;
     int size = static_cast<int>(std::lround(style.fontSize));
     TTF_Font* font = FontLibrary::Shared().Get(size, style.bold);
-    TTF_Font* outlineFont = layout.outline > 0 ? FontLibrary::Shared().Get(size, style.bold, layout.outline) : nullptr;
+    TTF_Font* outlineFont =
+        layout.outline > 0 ? FontLibrary::Shared().Get(size, style.bold, layout.outline) : nullptr;
     auto texture = std::make_shared<Texture>(layout.width, layout.height);
     RenderTarget target(texture);
     int inner = layout.width - 2 * layout.outline;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const Line& line = layout.lines[i];
         int x = 0;
-        if (style.alignment == TextAlignment::Center) x = (inner - line.width) / 2;
-        else if (style.alignment == TextAlignment::Right) x = inner - line.width;
+        if (style.alignment == TextAlignment::Center)
+            x = (inner - line.width) / 2;
+        else if (style.alignment == TextAlignment::Right)
+            x = inner - line.width;
         int y = static_cast<int>(i) * layout.lineSkip;
         for (const TextRun& run : line.runs) {
             if (outlineFont != nullptr) {
                 if (auto outline = RenderPiece(outlineFont, run.text))
-                    target.DrawImage(*outline, x, y, style.outlineColor.WithAlpha(style.outlineColor.a * run.color.a));
+                    target.DrawImage(*outline, x, y,
+                                     style.outlineColor.WithAlpha(style.outlineColor.a * run.color.a));
             }
             if (auto fill = RenderPiece(font, run.text))
                 target.DrawImage(*fill, x + layout.outline, y + layout.outline, run.color);

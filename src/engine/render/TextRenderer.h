@@ -18,9 +18,9 @@ struct TextStyle {
     TextAlignment alignment = TextAlignment::Left;
     float outlineWidth = 0.0f;  // pixels around every glyph
     Color outlineColor = Color::Black();
-    bool richText = true;    // colour tags
+    bool richText = true;      // colour tags
     float lineSpacing = 1.0f;  // times the font's line height
-    float wrapWidth = 0.0f;  // pixels; 0 keeps lines as written
+    float wrapWidth = 0.0f;    // pixels; 0 keeps lines as written
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/render/PixelFormat.h"
@@ -13,16 +14,22 @@ namespace engine {
 
 namespace pf = PixelFormat;
 
+namespace {
+std::atomic<uint64_t> nextTextureId{1};
+}
+
 Texture::Texture(int width, int height)
     : _width(std::max(1, width)),
       _height(std::max(1, height)),
-      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u) {}
+      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u),
+      _id(nextTextureId++) {}
 
 std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface& surface) {
     // ConvertSurfaceFormat does not modify its source; SDL just lacks the const.
     SDL_Surface* argb =
         SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_ARGB8888, 0);  // NOLINT
-    if (argb == nullptr) throw std::runtime_error(std::string("Texture: cannot convert surface: ") + SDL_GetError());
+    if (argb == nullptr)
+        throw std::runtime_error(std::string("Texture: cannot convert surface: ") + SDL_GetError());
     auto texture = std::make_shared<Texture>(argb->w, argb->h);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
@@ -32,7 +39,8 @@ std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface& surface) {
         for (int x = 0; x < argb->w; ++x) {
             uint32_t p = row[x];
             uint32_t a = pf::A(p);
-            out[x] = pf::Pack(a, pf::MulByte(pf::R(p), a), pf::MulByte(pf::G(p), a), pf::MulByte(pf::B(p), a));
+            out[x] =
+                pf::Pack(a, pf::MulByte(pf::R(p), a), pf::MulByte(pf::G(p), a), pf::MulByte(pf::B(p), a));
         }
     }
     SDL_UnlockSurface(argb);
@@ -42,7 +50,8 @@ std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface& surface) {
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface == nullptr) throw std::runtime_error("Texture: cannot read image '" + path + "': " + IMG_GetError());
+    if (surface == nullptr)
+        throw std::runtime_error("Texture: cannot read image '" + path + "': " + IMG_GetError());
     try {
         auto texture = FromSurface(*surface);
         SDL_FreeSurface(surface);
@@ -53,7 +62,9 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     }
 }
 
-Color Texture::GetPixel(int x, int y) const { return pf::ToColor(PixelAt(x, y)); }
+Color Texture::GetPixel(int x, int y) const {
+    return pf::ToColor(PixelAt(x, y));
+}
 
 void Texture::SetPixel(int x, int y, Color color) {
     _pixels[static_cast<size_t>(y) * _width + x] = pf::FromColor(color);
@@ -75,11 +86,13 @@ const Texture& Texture::MipLevel(int level) const {
             auto half = std::make_unique<Texture>(w, h);
             // Box filter over the 2x2 block (or the single row/column left at an odd edge).
             for (int y = 0; y < h; ++y) {
-                int y0 = std::min(current->_height - 1, y * 2), y1 = std::min(current->_height - 1, y * 2 + 1);
+                int y0 = std::min(current->_height - 1, y * 2),
+                    y1 = std::min(current->_height - 1, y * 2 + 1);
                 for (int x = 0; x < w; ++x) {
-                    int x0 = std::min(current->_width - 1, x * 2), x1 = std::min(current->_width - 1, x * 2 + 1);
-                    uint32_t p[4] = {current->PixelAt(x0, y0), current->PixelAt(x1, y0), current->PixelAt(x0, y1),
-                                     current->PixelAt(x1, y1)};
+                    int x0 = std::min(current->_width - 1, x * 2),
+                        x1 = std::min(current->_width - 1, x * 2 + 1);
+                    uint32_t p[4] = {current->PixelAt(x0, y0), current->PixelAt(x1, y0),
+                                     current->PixelAt(x0, y1), current->PixelAt(x1, y1)};
                     uint32_t a = 0, r = 0, g = 0, b = 0;
                     for (uint32_t q : p) {
                         a += pf::A(q);
@@ -98,7 +111,10 @@ const Texture& Texture::MipLevel(int level) const {
     return *current;
 }
 
-void Texture::Invalidate() { _mips.clear(); }
+void Texture::Invalidate() {
+    _mips.clear();
+    ++_version;
+}
 
 bool Texture::HasTransparency() const {
     return std::any_of(_pixels.begin(), _pixels.end(), [](uint32_t p) { return pf::A(p) != 255; });

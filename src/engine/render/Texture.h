@@ -37,8 +37,11 @@ public:
 
     // Level 0 is this texture; level n is half the size of level n-1 (box filtered), at least 1x1.
     const Texture& MipLevel(int level) const;
-    // Drops the smaller copies; call after changing the pixels.
+    // Drops the smaller copies and anything cached from the pixels; call after changing them.
     void Invalidate();
+    // Never reused, and changed by Invalidate, so caches of what was made from the pixels can tell.
+    uint64_t Id() const { return _id; }
+    uint32_t Version() const { return _version; }
 
     // Tells if the texture has any pixel that is not fully opaque.
     bool HasTransparency() const;
@@ -50,6 +53,8 @@ private:
     int _width;
     int _height;
     std::vector<uint32_t> _pixels;
+    uint64_t _id;
+    uint32_t _version = 0;
     mutable std::vector<std::unique_ptr<Texture>> _mips;
 };
 

@@ -8,15 +8,20 @@
 
 namespace engine {
 
-std::unique_ptr<WindowBackend> WindowBackend::Open(const std::string& title, int screenWidth, int screenHeight,
-                                                   std::string& error) {
+std::unique_ptr<WindowBackend> WindowBackend::Open(const std::string& title, int screenWidth,
+                                                   int screenHeight, std::string& error) {
     std::unique_ptr<WindowBackend> backend(new WindowBackend());
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error = std::string("No display available (") + SDL_GetError() + "). Run with --headless to play without a window.";
-            return nullptr;
-        }
-        backend->_ownsVideo = true;
+    const std::string advice = ". Run with --headless to play without a window.";
+    if (std::string why; !backend->_video.Start(SDL_INIT_VIDEO, why)) {
+        error = "No display available (" + why + ")" + advice;
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; unless asked for, that is no display.
+    std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        error = "No display available (SDL found only its '" + driver + "' video driver)" + advice;
+        return nullptr;
     }
     // A phone-shaped screen is taller than most desktops: scale the window down to fit, keeping the aspect.
     int windowW = screenWidth, windowH = screenHeight;
@@ -27,15 +32,17 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const std::string& title, int
         windowW = std::max(1, static_cast<int>(static_cast<float>(screenWidth) * fit));
         windowH = std::max(1, static_cast<int>(static_cast<float>(screenHeight) * fit));
     }
-    backend->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    backend->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        windowW, windowH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (backend->_window == nullptr) {
-        error = std::string("Cannot open a window (") + SDL_GetError() + "). Run with --headless to play without a window.";
+        error = std::string("Cannot open a window (") + SDL_GetError() +
+                "). Run with --headless to play without a window.";
         return nullptr;
     }
     backend->_renderer = SDL_CreateRenderer(backend->_window, -1, SDL_RENDERER_ACCELERATED);
     backend->_accelerated = backend->_renderer != nullptr;
-    if (backend->_renderer == nullptr) backend->_renderer = SDL_CreateRenderer(backend->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (backend->_renderer == nullptr)
+        backend->_renderer = SDL_CreateRenderer(backend->_window, -1, SDL_RENDERER_SOFTWARE);
     if (backend->_renderer == nullptr) {
         error = std::string("Cannot draw into the window (") + SDL_GetError() + ").";
         return nullptr;
@@ -49,13 +56,13 @@ WindowBackend::~WindowBackend() {
     if (_texture != nullptr) SDL_DestroyTexture(_texture);
     if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
     if (_window != nullptr) SDL_DestroyWindow(_window);
-    if (_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool WindowBackend::EnsureTexture(int width, int height) {
     if (_texture != nullptr && width == _textureWidth && height == _textureHeight) return true;
     if (_texture != nullptr) SDL_DestroyTexture(_texture);
-    _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    _texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (_texture == nullptr) {
         Debug::LogError(std::string("Window: cannot create the frame texture: ") + SDL_GetError());
         return false;
@@ -73,6 +80,13 @@ void WindowBackend::Present(const Texture& frame) {
     SDL_RenderClear(_renderer);
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     SDL_RenderPresent(_renderer);
+    // Keeps the window responsive even before anything reads the events.
+    SDL_PumpEvents();
+}
+
+bool WindowBackend::CloseRequested() const {
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/runtime/SdlSubsystem.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -25,6 +26,8 @@ public:
 
     std::string_view Name() const override { return "window"; }
     void Present(const Texture& frame) override;
+    // True once the user has asked to close the window. Reads the event queue without taking events from it.
+    bool CloseRequested() const;
     bool IsAccelerated() const { return _accelerated; }
     SDL_Window* Window() const { return _window; }
 
@@ -38,7 +41,7 @@ private:
     int _textureWidth = 0;
     int _textureHeight = 0;
     bool _accelerated = false;
-    bool _ownsVideo = false;
+    SdlSubsystem _video;  // stopped after the destructor has closed the window
 };
 
 }  // namespace engine

@@ -22,7 +22,9 @@ constexpr int DefaultFrequency = 2000;
 constexpr const char* DefaultModel = "Linux PC";
 
 std::string Trim(std::string s) {
-    auto notSpace = [](unsigned char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\0'; };
+    auto notSpace = [](unsigned char c) {
+        return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\0';
+    };
     s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
     s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
     return s;
@@ -84,14 +86,17 @@ std::string StoredRandomIdentifier() {
     if (Runtime::Current() != nullptr) file = Application::PersistentDataPath() / "device-id";
     if (!file.empty()) {
         std::string stored = Trim(ReadText(file));
-        if (stored.size() == 32 && std::all_of(stored.begin(), stored.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) return stored;
+        if (stored.size() == 32 &&
+            std::all_of(stored.begin(), stored.end(), [](unsigned char c) { return std::isxdigit(c) != 0; }))
+            return stored;
     } else if (!processWide.empty()) {
         return processWide;
     }
     std::random_device device;
-    std::string made = Device::IdentifierFrom(std::to_string(device()) + ":" + std::to_string(device()) + ":" +
-                                                  std::to_string(device()) + ":" + std::to_string(device()),
-                                              "random");
+    std::string made =
+        Device::IdentifierFrom(std::to_string(device()) + ":" + std::to_string(device()) + ":" +
+                                   std::to_string(device()) + ":" + std::to_string(device()),
+                               "random");
     if (!file.empty()) {
         std::ofstream out(file, std::ios::trunc);
         out << made << '\n';
@@ -108,8 +113,10 @@ MachineFacts Device::ReadMachine(const std::filesystem::path& root) {
     MachineFacts facts;
     std::string product = Trim(ReadText(root / "sys/class/dmi/id/product_name"));
     std::string vendor = Trim(ReadText(root / "sys/class/dmi/id/sys_vendor"));
-    if (!product.empty()) facts.model = vendor.empty() ? product : product + " (" + vendor + ")";
-    else facts.model = Trim(ReadText(root / "proc/device-tree/model"));
+    if (!product.empty())
+        facts.model = vendor.empty() ? product : product + " (" + vendor + ")";
+    else
+        facts.model = Trim(ReadText(root / "proc/device-tree/model"));
 
     std::string cpuinfo = ReadText(root / "proc/cpuinfo");
     facts.processorCount = CountProcessors(cpuinfo);
@@ -156,7 +163,8 @@ int Device::ProcessorFrequency() {
 
 int Device::SystemMemorySize() {
     if (const auto& forced = PlatformState::Current().device.systemMemorySize) return *forced;
-    return ThisMachine().systemMemorySize > 0 ? ThisMachine().systemMemorySize : std::max(1, SDL_GetSystemRAM());
+    return ThisMachine().systemMemorySize > 0 ? ThisMachine().systemMemorySize
+                                              : std::max(1, SDL_GetSystemRAM());
 }
 
 std::string Device::DeviceUniqueIdentifier() {

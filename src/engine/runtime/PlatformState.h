@@ -23,7 +23,7 @@ public:
     int screenHeight = 1920;
     int refreshRate = 60;
     bool fullScreen = true;
-    float dpi = 96.0f;
+    std::optional<float> dpi;      // the display's when unset, else 96
     std::optional<Rect> safeArea;  // the whole screen when unset
 
     // Graphics quality

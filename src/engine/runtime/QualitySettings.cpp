@@ -7,7 +7,9 @@
 
 namespace engine {
 
-int QualitySettings::QualityLevel() { return PlatformState::Current().qualityLevel; }
+int QualitySettings::QualityLevel() {
+    return PlatformState::Current().qualityLevel;
+}
 
 void QualitySettings::SetQualityLevel(int level) {
     PlatformState& s = PlatformState::Current();
@@ -19,7 +21,9 @@ void QualitySettings::SetQualityLevel(int level) {
     s.qualityLevel = level;
 }
 
-const std::vector<std::string>& QualitySettings::Names() { return PlatformState::Current().qualityNames; }
+const std::vector<std::string>& QualitySettings::Names() {
+    return PlatformState::Current().qualityNames;
+}
 
 void QualitySettings::SetLevels(std::vector<std::string> names, int level) {
     if (names.empty()) {

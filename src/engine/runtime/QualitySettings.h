@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The graphics quality levels ("Low", "Mid", "High" unless set) and the one in force (the highest by default).
+// The graphics quality levels ("Low", "Mid", "High" unless set) and the one in force (the highest by
+// default).
 class QualitySettings {
 public:
     static int QualityLevel();

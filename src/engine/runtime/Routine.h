@@ -3,7 +3,10 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <cstddef>
+#include <cstring>
+#include <new>
+#include <type_traits>
 
 namespace engine {
 
@@ -76,6 +79,32 @@ private:
 // What a suspended routine waits for.
 enum class WaitKind : uint8_t { None, Seconds, SecondsRealtime, NextFrame, FixedUpdate, EndOfFrame, Until };
 
+// A condition for WaitUntil, kept trivially copyable on purpose: g++ 12 destroys some temporaries inside a
+// co_await expression twice, which is harmless only for trivially destructible ones. Capture pointers,
+// references or plain values; for anything heavier, loop on NextFrame() instead.
+class WaitCondition {
+public:
+    WaitCondition() = default;
+    template <class F>
+    WaitCondition(F predicate, bool negate = false) : _negate(negate) {  // NOLINT: built from a lambda
+        static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
+                      "WaitUntil needs a trivially copyable condition (capture pointers or plain values)");
+        static_assert(sizeof(F) <= sizeof(_storage), "WaitUntil condition captures too much");
+        std::memcpy(_storage, &predicate, sizeof(F));
+        _invoke = [](const void* storage) {
+            // The bytes are a trivially copyable F, which the copy above brought to life.
+            return static_cast<bool>((*std::launder(reinterpret_cast<const F*>(storage)))());
+        };
+    }
+    explicit operator bool() const { return _invoke != nullptr; }
+    bool operator()() const { return _invoke(_storage) != _negate; }
+
+private:
+    alignas(std::max_align_t) unsigned char _storage[48] = {};
+    bool (*_invoke)(const void*) = nullptr;
+    bool _negate = false;
+};
+
 struct RoutineWait {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const;
@@ -83,7 +112,7 @@ struct RoutineWait {
 
     WaitKind kind;
     double seconds = 0.0;
-    std::function<bool()> predicate;
+    WaitCondition condition;
 };
 
 inline RoutineWait WaitForSeconds(float seconds) { return {WaitKind::Seconds, seconds, {}}; }
@@ -91,9 +120,13 @@ inline RoutineWait WaitForSecondsRealtime(float seconds) { return {WaitKind::Sec
 inline RoutineWait NextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
 inline RoutineWait WaitForFixedUpdate() { return {WaitKind::FixedUpdate, 0.0, {}}; }
 inline RoutineWait WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0.0, {}}; }
-inline RoutineWait WaitUntil(std::function<bool()> predicate) { return {WaitKind::Until, 0.0, std::move(predicate)}; }
-inline RoutineWait WaitWhile(std::function<bool()> predicate) {
-    return {WaitKind::Until, 0.0, [p = std::move(predicate)] { return !p(); }};
+template <class F>
+RoutineWait WaitUntil(F predicate) {
+    return {WaitKind::Until, 0.0, WaitCondition(predicate)};
+}
+template <class F>
+RoutineWait WaitWhile(F predicate) {
+    return {WaitKind::Until, 0.0, WaitCondition(predicate, true)};
 }
 
 }  // namespace engine

@@ -52,7 +52,7 @@ void RoutineWait::await_suspend(Routine::Handle handle) const {
     state->waitFrame = s.frame;
     state->waitFixedStep = s.fixedStep;
     state->waitPhase = s.phase;
-    state->predicate = predicate;
+    state->condition = condition;
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -85,7 +85,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::Resume(RoutineState& state) {
     state.wait = WaitKind::None;
-    state.predicate = nullptr;
+    state.condition = {};
     state.running = true;
     state.leaf.resume();
     state.running = false;
@@ -157,7 +157,7 @@ bool RoutineScheduler::Due(const RoutineState& state) const {
         case WaitKind::NextFrame: return phase == PhaseUpdate && frame > state.waitFrame;
         case WaitKind::FixedUpdate: return phase == PhaseFixed;
         case WaitKind::EndOfFrame: return phase == PhaseEndOfFrame;
-        case WaitKind::Until: return phase == PhaseUpdate && state.predicate && state.predicate();
+        case WaitKind::Until: return phase == PhaseUpdate && state.condition && state.condition();
         case WaitKind::None: return false;
     }
     return false;

@@ -20,7 +20,7 @@ struct RoutineState {
     uint64_t waitFrame = 0;
     uint64_t waitFixedStep = 0;
     int waitPhase = 0;
-    std::function<bool()> predicate;
+    WaitCondition condition;
     bool finished = false;
     bool running = false;
     class RoutineScheduler* scheduler = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/runtime/Screen.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <string>
 
@@ -10,20 +12,37 @@ namespace engine {
 
 namespace {
 constexpr int MaxSide = 16384;
-}
+constexpr float DefaultDpi = 96.0f;
+}  // namespace
 
-int Screen::Width() { return PlatformState::Current().screenWidth; }
-int Screen::Height() { return PlatformState::Current().screenHeight; }
-float Screen::Dpi() { return PlatformState::Current().dpi; }
-bool Screen::FullScreen() { return PlatformState::Current().fullScreen; }
+int Screen::Width() {
+    return PlatformState::Current().screenWidth;
+}
+int Screen::Height() {
+    return PlatformState::Current().screenHeight;
+}
+float Screen::Dpi() {
+    if (const auto& dpi = PlatformState::Current().dpi) return *dpi;
+    // A display tells its density once video is up; headless runs have none and use the desktop standard.
+    float diagonal = 0.0f;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0 &&
+        diagonal > 0.0f)
+        return diagonal;
+    return DefaultDpi;
+}
+bool Screen::FullScreen() {
+    return PlatformState::Current().fullScreen;
+}
 
 Rect Screen::SafeArea() {
     const PlatformState& s = PlatformState::Current();
     Rect whole{0.0f, 0.0f, static_cast<float>(s.screenWidth), static_cast<float>(s.screenHeight)};
     if (!s.safeArea) return whole;
     // Kept inside the screen even after the resolution shrinks.
-    float x0 = std::clamp(s.safeArea->XMin(), 0.0f, whole.width), y0 = std::clamp(s.safeArea->YMin(), 0.0f, whole.height);
-    float x1 = std::clamp(s.safeArea->XMax(), x0, whole.width), y1 = std::clamp(s.safeArea->YMax(), y0, whole.height);
+    float x0 = std::clamp(s.safeArea->XMin(), 0.0f, whole.width),
+          y0 = std::clamp(s.safeArea->YMin(), 0.0f, whole.height);
+    float x1 = std::clamp(s.safeArea->XMax(), x0, whole.width),
+          y1 = std::clamp(s.safeArea->YMax(), y0, whole.height);
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
@@ -34,7 +53,8 @@ Resolution Screen::CurrentResolution() {
 
 void Screen::SetResolution(int width, int height, bool fullScreen, int refreshRate) {
     if (width < 1 || height < 1 || width > MaxSide || height > MaxSide) {
-        Debug::LogError("Screen: refusing the resolution " + std::to_string(width) + " x " + std::to_string(height));
+        Debug::LogError("Screen: refusing the resolution " + std::to_string(width) + " x " +
+                        std::to_string(height));
         return;
     }
     PlatformState& s = PlatformState::Current();
@@ -52,6 +72,8 @@ void Screen::SetDpi(float dpi) {
     PlatformState::Current().dpi = dpi;
 }
 
-void Screen::SetSafeArea(Rect area) { PlatformState::Current().safeArea = area; }
+void Screen::SetSafeArea(Rect area) {
+    PlatformState::Current().safeArea = area;
+}
 
 }  // namespace engine

@@ -11,9 +11,9 @@ struct Resolution {
     bool operator==(const Resolution&) const = default;
 };
 
-// The screen the game draws on: its size in pixels (1080 x 1920, portrait, unless set), dots per inch and
-// the safe area not covered by notches. Pixels count from the lower-left corner. The frame is drawn at this
-// size; a window shows it scaled to fit the desktop.
+// The screen the game draws on: its size in pixels (1080 x 1920, portrait, unless set), dots per inch (set,
+// else the display's, else 96) and the safe area not covered by notches. Pixels count from the lower-left
+// corner. The frame is drawn at this size; a window shows it scaled to fit the desktop.
 class Screen {
 public:
     static int Width();
@@ -24,7 +24,8 @@ public:
     static Resolution CurrentResolution();
     static bool FullScreen();
 
-    // Changes the drawing resolution (both sides at least 1 pixel); a refresh rate of 0 keeps the current one.
+    // Changes the drawing resolution (both sides at least 1 pixel); a refresh rate of 0 keeps the current
+    // one.
     static void SetResolution(int width, int height, bool fullScreen, int refreshRate = 0);
     static void SetDpi(float dpi);
     // Clipped to the screen.

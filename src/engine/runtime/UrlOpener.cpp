@@ -17,7 +17,8 @@ constexpr size_t MaxLength = 2048;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -45,9 +46,11 @@ bool DefaultHandler(const std::string& url) {
 
 std::string UrlOpener::Check(std::string_view url) {
     if (url.empty()) return "the address is empty";
-    if (url.size() > MaxLength) return "the address is longer than " + std::to_string(MaxLength) + " characters";
+    if (url.size() > MaxLength)
+        return "the address is longer than " + std::to_string(MaxLength) + " characters";
     for (char c : url)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return "the address holds spaces or control characters";
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+            return "the address holds spaces or control characters";
     // scheme = letter *(letter / digit / "+" / "-" / "."), then ':'
     size_t colon = url.find(':');
     if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0])))
@@ -57,8 +60,8 @@ std::string UrlOpener::Check(std::string_view url) {
             return "the address has no scheme";
     std::string scheme = Lower(url.substr(0, colon));
     const auto& allowed = AllowedSchemes();
-    if (std::find_if(allowed.begin(), allowed.end(), [&](const std::string& s) { return Lower(s) == scheme; }) ==
-        allowed.end())
+    if (std::find_if(allowed.begin(), allowed.end(),
+                     [&](const std::string& s) { return Lower(s) == scheme; }) == allowed.end())
         return "the scheme '" + scheme + "' is not allowed";
     std::string_view rest = url.substr(colon + 1);
     if (rest.substr(0, 2) != "//" || rest.size() == 2 || rest[2] == '/') return "the address names no host";
@@ -78,9 +81,13 @@ void UrlOpener::SetAllowedSchemes(std::vector<std::string> schemes) {
     PlatformState::Current().allowedUrlSchemes = std::move(schemes);
 }
 
-const std::vector<std::string>& UrlOpener::AllowedSchemes() { return PlatformState::Current().allowedUrlSchemes; }
+const std::vector<std::string>& UrlOpener::AllowedSchemes() {
+    return PlatformState::Current().allowedUrlSchemes;
+}
 
-void UrlOpener::SetHandler(Handler handler) { PlatformState::Current().urlHandler = std::move(handler); }
+void UrlOpener::SetHandler(Handler handler) {
+    PlatformState::Current().urlHandler = std::move(handler);
+}
 
 std::string UrlOpener::DesktopAddress(const std::string& url) {
     constexpr std::string_view Store = "market://details?";

@@ -7,6 +7,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlatformState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QualitySettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SdlSubsystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.cpp
 )
 list(APPEND ENGINE_LIBS PkgConfig::SDL2)

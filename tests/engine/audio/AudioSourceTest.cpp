@@ -43,9 +43,11 @@ TEST_F(AudioSourcePlayback, HeadlessRunsRecordWhatPlaysOnWhichSource) {
 
     std::vector<std::pair<Action, std::string>> seen;
     for (const auto& e : Recorder().Entries()) seen.emplace_back(e.action, e.source);
-    const std::vector<std::pair<Action, std::string>> expected{
-        {Action::Play, "Music"}, {Action::Play, "Pop"}, {Action::Mute, "Music"},
-        {Action::Volume, "Music"}, {Action::Stop, "Music"}};
+    const std::vector<std::pair<Action, std::string>> expected{{Action::Play, "Music"},
+                                                               {Action::Play, "Pop"},
+                                                               {Action::Mute, "Music"},
+                                                               {Action::Volume, "Music"},
+                                                               {Action::Stop, "Music"}};
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(Recorder().Entries()[0].loop);
     EXPECT_EQ(Recorder().Entries()[1].clip, "Pop-clip");

@@ -13,13 +13,15 @@ namespace {
 // Sign changes per second over a stretch of samples: twice the frequency of a clean wave.
 double CrossingsPerSecond(const AudioClip& clip, double from, double to) {
     const auto& s = clip.Samples();
-    auto a = static_cast<size_t>(from * AudioClip::SampleRate), b = static_cast<size_t>(to * AudioClip::SampleRate);
+    auto a = static_cast<size_t>(from * AudioClip::SampleRate),
+         b = static_cast<size_t>(to * AudioClip::SampleRate);
     int crossings = 0;
     for (size_t i = a + 1; i < b && i < s.size(); ++i) crossings += (s[i - 1] < 0) != (s[i] < 0) ? 1 : 0;
     return crossings / (to - from);
 }
 
-void WriteWav(const std::filesystem::path& path, int rate, int channels, const std::vector<int16_t>& interleaved) {
+void WriteWav(const std::filesystem::path& path, int rate, int channels,
+              const std::vector<int16_t>& interleaved) {
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };

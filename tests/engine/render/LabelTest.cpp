@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 #include "engine/render/Label.h"
+#include "engine/render/ScreenLabel.h"
 
 using namespace engine;
 using rendertest::RenderFixture;
@@ -72,4 +73,26 @@ TEST_F(LabelDraw, ColourTagsColourTheirWordsAndSizeScalesWithTheFont) {
     label.SetFontSize(2.0f);
     EXPECT_NEAR(label.PreferredSize().x, small.x * 2.0f, small.x * 0.1f);
     EXPECT_GT(small.y, 0.9f);
+}
+
+TEST_F(LabelDraw, ScreenLabelSitsOnItsScreenPointOverTheWorld) {
+    MakeCamera("Camera");
+    auto& square = MakeSquare("square", Color::Blue(), 0.0f, 0.0f, 10.0f);  // the whole screen
+    square.SetSortingLayerName("UI");
+    auto& label = CreateGameObject("Score").AddComponent<ScreenLabel>();
+    label.SetText("HH");
+    label.Style().fontSize = 12.0f;
+    label.Style().color = Color::Red();
+    label.SetPosition({10.0f, 80.0f});
+    label.SetPivot({0.0f, 0.0f});  // lower-left corner on the point
+    Frame();
+    Ink ink = InkOf([](Color p) { return p.r > 0.5f; });
+    ASSERT_TRUE(ink.Any());
+    EXPECT_GE(ink.minX, 10);
+    EXPECT_LE(ink.minX, 13);
+    EXPECT_GE(ink.minY, 80);
+    EXPECT_LE(ink.maxY, 80 + 14);
+    label.SetEnabled(false);
+    Frame();
+    EXPECT_FALSE(InkOf([](Color p) { return p.r > 0.5f; }).Any());
 }

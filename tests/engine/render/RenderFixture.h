@@ -35,8 +35,8 @@ protected:
     }
 
     // A square of `size` units at (x, y).
-    engine::SpriteRenderer& MakeSquare(const std::string& name, engine::Color color, float x = 0.0f, float y = 0.0f,
-                                       float size = 2.0f) {
+    engine::SpriteRenderer& MakeSquare(const std::string& name, engine::Color color, float x = 0.0f,
+                                       float y = 0.0f, float size = 2.0f) {
         engine::GameObject& object = engine::CreateGameObject(name);
         object.GetTransform().SetPosition({x, y, 0.0f});
         object.GetTransform().SetLocalScale({size, size, 1.0f});

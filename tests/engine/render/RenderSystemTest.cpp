@@ -31,7 +31,7 @@ TEST_F(RenderFixture, DrawOrderIsSortingLayerThenOrderThenCreation) {
     };
     // Listed in creation order; each pair overlaps at the centre, the expected winner is drawn last.
     const Square squares[] = {
-        {"ui", Red, "UI", -100},          // highest layer wins despite its low order
+        {"ui", Red, "UI", -100},  // highest layer wins despite its low order
         {"game", Green, "GameObjects", 50},
         {"back", Blue, "Background", 999},
     };
@@ -99,7 +99,7 @@ TEST_F(RenderFixture, CamerasDrawByDepthInTheirRectWithTheirMaskAndBackground) {
 
     inset.SetCullingMask(~0u);
     Frame();
-    ExpectColor(ScreenPixel(87, 87), Red);   // 2.5 units right and up of the inset's centre (75, 75)
+    ExpectColor(ScreenPixel(87, 87), Red);    // 2.5 units right and up of the inset's centre (75, 75)
     ExpectColor(ScreenPixel(83, 87), Green);  // the square is 5 pixels wide there
     EXPECT_EQ(Camera::Main(), &main);
 }

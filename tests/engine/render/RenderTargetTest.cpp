@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/RenderTarget.h"
+#include "engine/render/ScaledSpriteCache.h"
 
 using namespace engine;
 
@@ -18,7 +19,9 @@ std::shared_ptr<Texture> Halves(int w, int h, Color left, Color right) {
 }
 
 // Local units -> pixels: `ppu` pixels per unit, origin at (cx, cy), y flipped.
-Matrix2D Place(float cx, float cy, float ppu) { return {ppu, 0.0f, 0.0f, -ppu, cx, cy}; }
+Matrix2D Place(float cx, float cy, float ppu) {
+    return {ppu, 0.0f, 0.0f, -ppu, cx, cy};
+}
 
 void ExpectColor(const RenderTarget& target, int x, int y, Color expected, float tolerance = 0.02f) {
     Color c = target.Pixels().GetPixel(x, y);
@@ -157,4 +160,52 @@ TEST(TextureMips, HalveDownToOneTexel) {
     EXPECT_EQ(t.MipLevel(1).Height(), 1);
     EXPECT_EQ(t.MipLevel(5).Width(), 1);
     EXPECT_EQ(t.MipLevel(9).Height(), 1);
+}
+
+TEST(RenderTargetSpriteCache, UnrotatedSpritesMatchTheFilteredPathAndFollowTextureChanges) {
+    auto tex = std::make_shared<Texture>(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) tex->SetPixel(x, y, Color{x / 31.0f, y / 15.0f, 0.5f, 1.0f});
+    Sprite sprite(tex, {}, {0.5f, 0.5f}, 16.0f);  // 2 x 1 units
+    SpriteDrawOptions flipped;
+    flipped.flipX = true;
+    for (const SpriteDrawOptions& options : {SpriteDrawOptions{}, flipped}) {
+        RenderTarget filtered(100, 60), cached(100, 60);
+        cached.EnableSpriteCache(1 << 16);
+        for (int pass = 0; pass < 2; ++pass) cached.DrawSprite(sprite, Place(50, 30, 40), options);
+        filtered.DrawSprite(sprite, Place(50, 30, 40), options);
+        for (int y = 12; y < 48; y += 5)
+            for (int x = 12; x < 88; x += 5)
+                ExpectColor(cached, x, y, filtered.Pixels().GetPixel(x, y), 0.04f);
+    }
+
+    RenderTarget target(100, 60);
+    target.EnableSpriteCache(1 << 16);
+    target.DrawSprite(sprite, Place(50, 30, 40));
+    tex->Fill(Color::Green());
+    target.DrawSprite(sprite, Place(50, 30, 40));
+    ExpectColor(target, 50, 30, Color::Green());
+}
+
+TEST(RenderTargetSpriteCache, KeepsWithinItsBudgetDroppingTheLeastRecentlyUsed) {
+    ScaledSpriteCache cache(2500);
+    int made = 0;
+    auto get = [&](uint64_t id) {
+        ScaledSpriteCache::Key key{id, 0, 0, 0, 10, 10, 30, 30, false, false};
+        return &cache.Get(key, [&] {
+            ++made;
+            return std::make_unique<Texture>(30, 30);
+        });
+    };
+    const Texture* first = get(1);
+    get(2);
+    EXPECT_EQ(get(1), first);  // found again, and now the most recently used
+    EXPECT_EQ(made, 2);
+    get(3);  // 2700 pixels would exceed 2500: the copy of 2 goes
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_LE(cache.Pixels(), cache.Budget());
+    EXPECT_EQ(get(1), first);
+    EXPECT_EQ(made, 3);
+    get(2);
+    EXPECT_EQ(made, 4);
 }

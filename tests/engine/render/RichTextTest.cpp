@@ -35,13 +35,13 @@ TEST(RichTextParse, ColourTagsSplitTheTextIntoRuns) {
 
 TEST(RichTextParse, BadTagsStayAsPlainText) {
     const char* texts[] = {
-        "<color=>msg</color>",        // empty name (what the logger writes without a colour)
-        "<color=reddish>x",           // unknown name
-        "<color=#12345>x",            // wrong digit count
-        "<color=#GG0000>x",           // not hex
-        "<color=red x",               // never closed
-        "x</color>",                  // closes nothing
-        "<b>bold</b>",                // not a colour tag
+        "<color=>msg</color>",  // empty name (what the logger writes without a colour)
+        "<color=reddish>x",     // unknown name
+        "<color=#12345>x",      // wrong digit count
+        "<color=#GG0000>x",     // not hex
+        "<color=red x",         // never closed
+        "x</color>",            // closes nothing
+        "<b>bold</b>",          // not a colour tag
         "a < b > c",
     };
     for (const char* text : texts) {

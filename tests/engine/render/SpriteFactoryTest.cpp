@@ -52,12 +52,12 @@ TEST(SpriteFactory, DiscIsOpaqueInsideClearOutsideAndShadedTowardsTheRim) {
 
 TEST(SpriteFactory, ShapesFillWhereTheyShould) {
     const Texture& ring = *SpriteFactory::Ring({64, 8.0f, Color::White(), {}})->GetTexture();
-    EXPECT_EQ(ring.GetPixel(32, 32).a, 0.0f);   // hole
-    EXPECT_GT(ring.GetPixel(32, 4).a, 0.9f);    // band
+    EXPECT_EQ(ring.GetPixel(32, 32).a, 0.0f);  // hole
+    EXPECT_GT(ring.GetPixel(32, 4).a, 0.9f);   // band
     const Texture& star = *SpriteFactory::Star({})->GetTexture();
-    EXPECT_GT(star.GetPixel(64, 64).a, 0.9f);   // centre
-    EXPECT_GT(star.GetPixel(64, 10).a, 0.5f);   // top tip
-    EXPECT_EQ(star.GetPixel(4, 4).a, 0.0f);     // corner
+    EXPECT_GT(star.GetPixel(64, 64).a, 0.9f);  // centre
+    EXPECT_GT(star.GetPixel(64, 10).a, 0.5f);  // top tip
+    EXPECT_EQ(star.GetPixel(4, 4).a, 0.0f);    // corner
     const Texture& plus = *SpriteFactory::Icon({IconShape::Plus, 64, Color::White(), {}})->GetTexture();
     EXPECT_GT(plus.GetPixel(32, 10).a, 0.9f);
     EXPECT_EQ(plus.GetPixel(8, 8).a, 0.0f);
@@ -69,7 +69,8 @@ TEST(SpriteFactory, ShapesFillWhereTheyShould) {
 }
 
 TEST(SpriteFactory, GlyphDrawsAFontSymbolCentred) {
-    const Texture& note = *SpriteFactory::Glyph({"\xE2\x99\xAA", 64, Color::White(), false, {}})->GetTexture();
+    const Texture& note =
+        *SpriteFactory::Glyph({"\xE2\x99\xAA", 64, Color::White(), false, {}})->GetTexture();
     int inked = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) inked += note.GetPixel(x, y).a > 0.5f ? 1 : 0;

@@ -60,8 +60,10 @@ TEST(TextRendererRender, ColoursRunsAndAlignsLines) {
             Color c = image->GetPixel(x, y);
             if (c.a < 0.9f) continue;
             bool left = x < image->Width() / 2;
-            if (left) redLeft += c.r, blueLeft += c.b;
-            else blueRight += c.b;
+            if (left)
+                redLeft += c.r, blueLeft += c.b;
+            else
+                blueRight += c.b;
         }
     EXPECT_GT(redLeft, 10.0f);
     EXPECT_GT(blueRight, 10.0f);

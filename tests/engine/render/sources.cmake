@@ -9,4 +9,5 @@ list(APPEND ENGINE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RichTextTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteFactoryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextRendererTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowBackendTest.cpp
 )

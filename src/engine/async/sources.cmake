@@ -1,0 +1,6 @@
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Delay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainThreadInbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskScheduler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TaskState.cpp
+)

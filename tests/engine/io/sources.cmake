@@ -1,0 +1,7 @@
+list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FilesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JsonRecordTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NrbfTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerPrefsTest.cpp
+)
