@@ -148,3 +148,22 @@ TEST_F(CanvasDrawing, ALabelDrawsItsTextInsideItsRectangleByItsAlignment) {
     EXPECT_LT(preferred.x, 100.0f);
     EXPECT_GT(preferred.y, 15.0f);
 }
+
+TEST_F(CanvasDrawing, AutoSizeShrinksTheFontUntilTheTextFits) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    LabelDef def;
+    def.text = "A rather long line of text";
+    def.placement = Placement::At({}, {120, 30});
+    UILabel& label = UIBuilder::CreateLabel(canvas.GetTransform(), def);
+    label.SetWordWrapping(false);
+    label.SetAutoSize(true);
+    label.SetFontSizeMin(4.0f);
+    label.SetFontSizeMax(40.0f);
+    float fitted = label.ShownFontSize();
+    EXPECT_GT(fitted, 4.0f);
+    EXPECT_LT(fitted, 40.0f);
+    EXPECT_LE(label.PreferredSize().x, 120.5f);
+    // More room, a larger font.
+    RectTransform::Of(label.GetGameObject()).SetSizeDelta({200, 30});
+    EXPECT_GT(label.ShownFontSize(), fitted);
+}
