@@ -32,14 +32,20 @@ void DrawingSize(uint32_t windowId, int& width, int& height) {
 }
 
 // SDL counts rows from the top; we count from the bottom.
-Vector2 FromTop(float x, float y, int height) { return {x, static_cast<float>(height - 1) - y}; }
+Vector2 FromTop(float x, float y, int height) {
+    return {x, static_cast<float>(height - 1) - y};
+}
 
 int ButtonOf(uint8_t sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -62,20 +68,30 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<PointerEvent>& into
             return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
-                case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    _focused = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    _focused = true;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    _minimised = true;
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: _minimised = false; break;
-                default: return;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    _minimised = false;
+                    break;
+                default:
+                    return;
             }
             UpdatePause();
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // touches come as touches
             DrawingSize(event.motion.windowID, width, height);
-            into.push_back({PointerEvent::Type::MouseMove, 0,
-                            FromTop(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), height)});
+            into.push_back(
+                {PointerEvent::Type::MouseMove, 0,
+                 FromTop(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), height)});
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -83,9 +99,11 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<PointerEvent>& into
             int button = ButtonOf(event.button.button);
             if (button < 0) return;
             DrawingSize(event.button.windowID, width, height);
-            into.push_back({event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::MouseDown : PointerEvent::Type::MouseUp,
-                            button,
-                            FromTop(static_cast<float>(event.button.x), static_cast<float>(event.button.y), height)});
+            into.push_back(
+                {event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::MouseDown
+                                                   : PointerEvent::Type::MouseUp,
+                 button,
+                 FromTop(static_cast<float>(event.button.x), static_cast<float>(event.button.y), height)});
             return;
         }
         case SDL_FINGERDOWN:
@@ -97,7 +115,7 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<PointerEvent>& into
                                        event.tfinger.y * static_cast<float>(height), height);
             int finger = FingerId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (finger < 0) return;
-            PointerEvent::Type type = event.type == SDL_FINGERDOWN   ? PointerEvent::Type::TouchDown
+            PointerEvent::Type type = event.type == SDL_FINGERDOWN ? PointerEvent::Type::TouchDown
                                       : event.type == SDL_FINGERUP ? PointerEvent::Type::TouchUp
                                                                    : PointerEvent::Type::TouchMove;
             into.push_back({type, finger, position});
@@ -114,7 +132,9 @@ int SdlInput::FingerId(int64_t sdlFinger, bool allocate) {
     if (it != _fingers.end()) return it->second;
     if (!allocate) return -1;
     int id = 0;
-    while (std::any_of(_fingers.begin(), _fingers.end(), [&](const auto& entry) { return entry.second == id; })) ++id;
+    while (
+        std::any_of(_fingers.begin(), _fingers.end(), [&](const auto& entry) { return entry.second == id; }))
+        ++id;
     _fingers[sdlFinger] = id;
     return id;
 }
@@ -133,8 +153,8 @@ bool SdlInput::ShowCursor(const Cursor::Image& image) {
             for (int x = 0; x < width; ++x) {
                 Color c = texture->GetPixel(x, y);
                 pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-                    PixelFormat::Pack(PixelFormat::ToByte(c.a), PixelFormat::ToByte(c.r), PixelFormat::ToByte(c.g),
-                                      PixelFormat::ToByte(c.b));
+                    PixelFormat::Pack(PixelFormat::ToByte(c.a), PixelFormat::ToByte(c.r),
+                                      PixelFormat::ToByte(c.g), PixelFormat::ToByte(c.b));
             }
         }
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,

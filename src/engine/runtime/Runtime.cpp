@@ -223,6 +223,10 @@ void Runtime::SetApplicationPaused(bool paused) {
     for (auto& ref : ActiveComponents()) {
         if (Component* c = ref.Get()) RunGuarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
     }
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        RuntimeSystem* system = _systems[i].get();
+        RunGuarded("Application pause", [&] { system->OnApplicationPause(paused); });
+    }
 }
 
 void Runtime::Shutdown() {

@@ -17,6 +17,8 @@ public:
     virtual void OnAnimate(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
     virtual void OnRender() {}
     virtual void OnEndOfFrame() {}
+    // The application lost or regained focus (after the components heard OnApplicationPause).
+    virtual void OnApplicationPause(bool /*paused*/) {}
     // Before the objects of a scene are destroyed by a scene load or at shutdown.
     virtual void OnSceneUnloading(Scene& /*scene*/) {}
 };

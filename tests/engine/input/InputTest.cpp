@@ -23,7 +23,9 @@ struct ButtonFrame {
     bool operator==(const ButtonFrame&) const = default;
 };
 
-ButtonFrame LeftButton() { return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)}; }
+ButtonFrame LeftButton() {
+    return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+}
 
 std::vector<ButtonFrame> RecordFrames(support::HeadlessHarness& harness, int frames) {
     std::vector<ButtonFrame> seen;
@@ -72,10 +74,9 @@ TEST(ScriptedInput, PressAndReleaseWithinOneFrameAreSeenOneFrameEach) {
     input.ScriptRelease({1.0f, 1.0f});
     input.ScriptPress({2.0f, 2.0f});
     std::vector<ButtonFrame> seen = RecordFrames(harness, 4);
-    EXPECT_EQ(seen, (std::vector<ButtonFrame>{{true, true, false},
-                                              {false, false, true},
-                                              {true, true, false},
-                                              {false, true, false}}))
+    EXPECT_EQ(seen,
+              (std::vector<ButtonFrame>{
+                  {true, true, false}, {false, false, true}, {true, true, false}, {false, true, false}}))
         << "no press is lost between two frames";
 }
 
@@ -83,7 +84,9 @@ TEST(ScriptedInput, WorldTapIsPlacedThroughTheConversionWhenDelivered) {
     support::HeadlessHarness harness;
     InputSystem& input = InputSystem::Require();
     float cameraX = 0.0f;
-    auto worldToScreen = [&](Vector2 world) { return Vector2{(world.x - cameraX) * 100.0f + 540.0f, world.y * 100.0f + 960.0f}; };
+    auto worldToScreen = [&](Vector2 world) {
+        return Vector2{(world.x - cameraX) * 100.0f + 540.0f, world.y * 100.0f + 960.0f};
+    };
     input.ScriptTapAtWorld({1.0f, 2.0f}, worldToScreen, InputTime::AtFrame(2));
     cameraX = 0.5f;  // the camera moves before the tap is due
     harness.RunFrames(2);

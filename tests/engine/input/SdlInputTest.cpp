@@ -56,7 +56,8 @@ TEST_F(SdlInput, MouseAndFingersBecomePointersCountedFromTheBottom) {
     Push(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
     harness.RunFrames(1);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_EQ(Input::MousePosition(), (engine::Vector3{10.0f, 1899.0f, 0.0f})) << "1920 rows, row 20 from the top";
+    EXPECT_EQ(Input::MousePosition(), (engine::Vector3{10.0f, 1899.0f, 0.0f}))
+        << "1920 rows, row 20 from the top";
 
     Push(MouseButton(SDL_MOUSEBUTTONUP, 10, 20));
     Push(MouseButton(SDL_MOUSEBUTTONDOWN, 300, 300, SDL_TOUCH_MOUSEID));  // SDL's copy of a touch
