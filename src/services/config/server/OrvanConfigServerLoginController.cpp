@@ -1,0 +1,86 @@
+#include "services/config/server/OrvanConfigServerLoginController.h"
+
+#include "engine/io/PlayerPrefs.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/runtime/Application.h"
+#include "services/common/Redaction.h"
+#include "services/config/GameConfigDebug.h"
+#include "services/config/server/WebRequestHelper.h"
+
+namespace OrvModules::GameConfiguration {
+
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+std::string OrvanConfigServerLoginController::FailureReason(const HttpResponse& response) {
+    if (response.isNetworkError) return "NetworkError: " + response.error;
+    if (response.isHttpError) return "HttpError: " + response.error;
+    return "Download didn't succeed, but also didn't failed correctly: " + response.error;
+}
+
+std::string OrvanConfigServerLoginController::ConfigQuery(const std::string& appId, const std::string& dataVersion) {
+    return "/config?coordinate.appId=" + HttpRequest::UrlEncode(appId) +
+           "&protocolVersion=2.0&coordinate.appVersion=" + HttpRequest::UrlEncode(engine::Application::Version()) +
+           "&coordinate.dataVersion=" + HttpRequest::UrlEncode(dataVersion);
+}
+
+void OrvanConfigServerLoginController::Initialize(std::shared_ptr<const OrvanConfigServerSettings> settings,
+                                                  LoginAction onLogin, ErrorAction onError) {
+    m_settings = std::move(settings);
+    OnLogin = std::move(onLogin);
+    OnLoginError = std::move(onError);
+    GetClientId();
+}
+
+void OrvanConfigServerLoginController::ClearUserCache() { engine::PlayerPrefs::DeleteKey(CLIENT_ID_KEY); }
+
+void OrvanConfigServerLoginController::Fail(const HttpResponse& response) {
+    if (OnLoginError) OnLoginError(response.responseCode, FailureReason(response));
+}
+
+void OrvanConfigServerLoginController::GetClientId() {
+    const std::string stored = engine::PlayerPrefs::GetString(CLIENT_ID_KEY);
+    if (!stored.empty()) {
+        clientId = stored;
+        GameConfigDebug::Log("Client id: " + services::Redact(clientId));
+        DownloadConfigVersion();
+        return;
+    }
+    GameConfigDebug::Log("CreateClientId");
+    HttpRequest request = HttpRequest::PostForm(m_settings->GetServerUrl(m_settings->selectedServerType) + "/clientId",
+                                                {{"appId", m_settings->selectedServerAppId}});
+    request.SetTimeout(m_settings->requestTimeout);
+    const std::weak_ptr<OrvanConfigServerLoginController> self = weak_from_this();
+    WebRequestHelper::StartWebRequest(std::move(request), [self](const HttpResponse& response) {
+        auto controller = self.lock();
+        if (controller == nullptr) return;
+        if (!response.Succeeded()) {
+            controller->Fail(response);
+            return;
+        }
+        controller->clientId = response.Text();
+        engine::PlayerPrefs::SetString(CLIENT_ID_KEY, controller->clientId);
+        GameConfigDebug::Log("Client id: " + services::Redact(controller->clientId));
+        controller->DownloadConfigVersion();
+    });
+}
+
+void OrvanConfigServerLoginController::DownloadConfigVersion() {
+    GameConfigDebug::Log("DownloadConfigVersion");
+    HttpRequest request = HttpRequest::Get(m_settings->GetServerUrl(m_settings->selectedServerType) +
+                                           ConfigQuery(m_settings->selectedServerAppId, "0.0.0"));
+    request.SetTimeout(m_settings->requestTimeout);
+    const std::weak_ptr<OrvanConfigServerLoginController> self = weak_from_this();
+    WebRequestHelper::StartWebRequest(std::move(request), [self](const HttpResponse& response) {
+        auto controller = self.lock();
+        if (controller == nullptr) return;
+        if (!response.Succeeded()) {
+            controller->Fail(response);
+            return;
+        }
+        controller->dataVersion = response.Text();
+        if (controller->OnLogin) controller->OnLogin(controller->clientId, controller->dataVersion);
+    });
+}
+
+}  // namespace OrvModules::GameConfiguration
