@@ -15,24 +15,30 @@ AUserData& RecordingTracker::GetUserData() {
     return _data;
 }
 
-namespace {
-
-engine::RuntimeOptions OptionsFor(const std::filesystem::path& dataDir) {
+engine::RuntimeOptions ServicesFixture::Options() const {
     engine::RuntimeOptions options = support::HeadlessHarness::DefaultOptions();
-    options.dataDir = dataDir;
+    options.dataDir = _dataDir.Path();
+    options.resourcesDir = _resources;
     return options;
 }
 
-}  // namespace
+ServicesFixture::ServicesFixture() : _harness(std::make_unique<support::HeadlessHarness>(Options())) {}
 
-ServicesFixture::ServicesFixture() : _harness(std::make_unique<support::HeadlessHarness>(OptionsFor(_dataDir.Path()))) {}
+ServicesFixture::~ServicesFixture() { EndRun(); }
 
-ServicesFixture::~ServicesFixture() { _harness.reset(); }
-
-void ServicesFixture::Restart() {
+void ServicesFixture::EndRun() {
     _harness.reset();
     sessionTracker.reset();
-    _harness = std::make_unique<support::HeadlessHarness>(OptionsFor(_dataDir.Path()));
+}
+
+void ServicesFixture::Restart() {
+    EndRun();
+    _harness = std::make_unique<support::HeadlessHarness>(Options());
+}
+
+void ServicesFixture::RestartWithResources(const std::filesystem::path& resources) {
+    _resources = resources;
+    Restart();
 }
 
 void ServicesFixture::KillAndRestart() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,10 @@ protected:
     void Restart();
     // Ends this run as if the process were killed: the module gets no quit notice.
     void KillAndRestart();
+    // Ends this run for good (before what the runtime talks to goes away).
+    void EndRun();
+    // Starts the next run with these text resources in place of the game's own.
+    void RestartWithResources(const std::filesystem::path& resources);
 
     // Registers settings for this run: the session tracker first, then extra trackers.
     std::shared_ptr<AnalyticsModuleSettings> UseSettings(std::vector<std::shared_ptr<AScriptableTracker<>>> extra = {});
@@ -91,7 +96,10 @@ protected:
     support::LogCapture log;
 
 private:
+    engine::RuntimeOptions Options() const;
+
     support::TempDir _dataDir;
+    std::filesystem::path _resources;
     std::unique_ptr<support::HeadlessHarness> _harness;
 };
 

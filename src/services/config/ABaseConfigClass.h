@@ -51,19 +51,6 @@ public:
         throw ConfigValueTypeError("The configured field '" + std::string(field) + "' is not a " + TypeName<T>());
     }
 
-    // The item of that id in a table, or null.
-    template <class Item>
-    static const Item* FindItem(const std::vector<Item>& table, std::string_view itemId) {
-        for (const Item& item : table) {
-            if (item.id == itemId) return &item;
-        }
-        return nullptr;
-    }
-    template <class Item>
-    static void AfterDeserialize(std::vector<Item>& table) {
-        for (Item& item : table) item.OnAfterDeserialize();
-    }
-
 protected:
     ABaseConfigClass() = default;
     ABaseConfigClass(const ABaseConfigClass&) = default;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/config/ABaseConfigClass.h"
 
@@ -49,6 +50,19 @@ public:
     }
 
 protected:
+    // For the generated class: the item of that id in one of its tables, and the items' hooks.
+    template <class Item>
+    static const Item* FindItem(const std::vector<Item>& table, std::string_view itemId) {
+        for (const Item& item : table) {
+            if (item.id == itemId) return &item;
+        }
+        return nullptr;
+    }
+    template <class Item>
+    static void AfterDeserialize(std::vector<Item>& table) {
+        for (Item& item : table) item.OnAfterDeserialize();
+    }
+
     AConfigData() = default;
     AConfigData(const AConfigData&) = default;
     AConfigData& operator=(const AConfigData&) = default;
