@@ -61,8 +61,10 @@ TEST_F(AdaptersTest, ProductAnalyticsGetsNegatedTrackingOptionsAndWholeUserPrope
 }
 
 TEST_F(AdaptersTest, AppAnalyticsParametersUseUnderscoresForBlanksAndNumbersWhereTheTextReadsAsOne) {
-    const AnalyticsDictionary data{{"level number", std::string("12")}, {"code", std::string("12a")},
-                                   {"price", 4.99},                     {"won", true},
+    const AnalyticsDictionary data{{"level number", std::string("12")},
+                                   {"code", std::string("12a")},
+                                   {"price", 4.99},
+                                   {"won", true},
                                    {"nothing", std::monostate{}}};
     EXPECT_EQ(FirebaseAdapter::ToParameters(&data),
               (std::vector<Parameter>{{"level_number", 12.0},
@@ -100,7 +102,8 @@ TEST_F(AdaptersTest, AppAnalyticsEventsWaitForTheDependencyCheckAndAreDroppedAft
     FirebaseAdapter disabled;
     disabled.Initialize(*settings);
     disabled.TrackEvent("ignored", nullptr);
-    EXPECT_TRUE(log.Contains("Trying to log events to Firebase, but Firebase is disabled! :: Event: ignored"));
+    EXPECT_TRUE(
+        log.Contains("Trying to log events to Firebase, but Firebase is disabled! :: Event: ignored"));
 }
 
 TEST_F(AdaptersTest, ProgressionEventsGoOutOncePerInstallationAndOnlyInTheFirstThreeDays) {
@@ -111,7 +114,8 @@ TEST_F(AdaptersTest, ProgressionEventsGoOutOncePerInstallationAndOnlyInTheFirstT
         adapter->TrackEvent("ordinary", {});
         adapter->TrackEvent("ordinary", {});
     }
-    EXPECT_EQ(engine::PlayerPrefs::GetString("PROGRESSION_EVENTS_TRACKED_KEY"), R"({"list":["D3PROGRESSION_TOP_5"]})");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PROGRESSION_EVENTS_TRACKED_KEY"),
+              R"({"list":["D3PROGRESSION_TOP_5"]})");
     auto later = MakeAdjust(4);
     later->TrackEvent("D3PROGRESSION_TOP_5", {});
     later->TrackEvent("D3PROGRESSION_TOP_20", {});
@@ -135,7 +139,8 @@ TEST_F(AdaptersTest, RevenueParametersBecomeTheAttributionEventsRevenue) {
     adapter->TrackEvent("queued_purchase", AnalyticsDictionary{{"price", std::string("1.5")},
                                                                {"currency", std::string("USD")},
                                                                {"transactionId", std::string("t-2")}});
-    EXPECT_THROW(adapter->TrackEvent("broken", AnalyticsDictionary{{"price", 2.0}, {"transactionId", std::string("t")}}),
+    EXPECT_THROW(adapter->TrackEvent(
+                     "broken", AnalyticsDictionary{{"price", 2.0}, {"transactionId", std::string("t")}}),
                  std::invalid_argument);
 
     const auto& events = Adjust::State().events;

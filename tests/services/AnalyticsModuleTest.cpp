@@ -34,7 +34,8 @@ protected:
     }
 
     std::size_t StoredQueueLength() {
-        const auto json = engine::JsonRecord::Parse(engine::PlayerPrefs::GetString("Analytics_Events_To_Track"));
+        const auto json =
+            engine::JsonRecord::Parse(engine::PlayerPrefs::GetString("Analytics_Events_To_Track"));
         return json.at("m_data").size();
     }
 
@@ -69,8 +70,9 @@ TEST_F(AnalyticsModuleTest, FirstStartQueuesEventsUntilTheAttributionArrivesThen
         EXPECT_EQ(now, sent + 1) << "one pending event per frame";
         sent = now;
     }
-    EXPECT_EQ(AmplitudeEventNames(), (std::vector<std::string>{"LAUNCH_FIRST_TIME", "LAUNCH_SESSION_STARTED",
-                                                               "first_event", "INSTALL_PARAMETERS_RECEIVED"}));
+    EXPECT_EQ(AmplitudeEventNames(),
+              (std::vector<std::string>{"LAUNCH_FIRST_TIME", "LAUNCH_SESSION_STARTED", "first_event",
+                                        "INSTALL_PARAMETERS_RECEIVED"}));
     EXPECT_EQ(StoredQueueLength(), 0u);
     EXPECT_FALSE(module.IsDraining());
     // Install parameters join the user properties at sending, also of events that waited.
@@ -88,7 +90,8 @@ TEST_F(AnalyticsModuleTest, PendingEventsOfAnEarlierRunLeaveBeforeTheNewRunsEven
     (void)StartModule();
     tracker->Report("old_event", nullptr);
     DeliverAttributionFromAnotherThread(Attribution("organic"));
-    ASSERT_TRUE(RunUntil([] { return AnalyticsModule::Instance()->installParameters().haveBeenReceived(); }, 10));
+    ASSERT_TRUE(
+        RunUntil([] { return AnalyticsModule::Instance()->installParameters().haveBeenReceived(); }, 10));
     const std::size_t leftPending = AnalyticsModule::Instance()->PendingEvents().Count();
     ASSERT_GT(leftPending, 0u);
     KillAndRestart();
@@ -174,7 +177,8 @@ TEST_F(AnalyticsModuleTest, RevenueGoesToProductAnalyticsAtOnceEvenWhileEventsWa
 }
 
 TEST_F(AnalyticsModuleTest, TrackersAddingTheSameUserPropertyLoseThatEventWithAnError) {
-    UseSettings({std::make_shared<RecordingTracker>(0, "same"), std::make_shared<RecordingTracker>(1, "same")});
+    UseSettings(
+        {std::make_shared<RecordingTracker>(0, "same"), std::make_shared<RecordingTracker>(1, "same")});
     engine::Task<> startUp = StartModule();
     EXPECT_TRUE(AnalyticsModule::isInitialized());
     EXPECT_TRUE(log.Contains("The event LAUNCH_SESSION_STARTED was not routed"));
@@ -223,7 +227,8 @@ TEST_F(AnalyticsModuleTest, QuitCompletesTheSessionAndUploads) {
     EXPECT_EQ(Amplitude::Instance().UploadCount(), uploads + 1);
 }
 
-TEST_F(AnalyticsModuleTest, WithoutTheAttributionServiceEveryStartWaitsTheWholeTimeAndSendsNoInstallParameters) {
+TEST_F(AnalyticsModuleTest,
+       WithoutTheAttributionServiceEveryStartWaitsTheWholeTimeAndSendsNoInstallParameters) {
     auto settings = UseSettings({tracker});
     settings->enableAdjust = false;
     const double started = Harness().Runtime().GameTime();

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "ServicesFixture.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/PlayerPrefs.h"
+#include "services/analytics/AnalyticsModuleSettings.h"
 #include "services/analytics/AnalyticsUserData.h"
 #include "services/analytics/InstallParameters.h"
 #include "services/analytics/TrackEventCacheDataQueue.h"
 #include "services/analytics/UserDataLoader.h"
-#include "ServicesFixture.h"
 
 namespace services_test {
 namespace {
@@ -18,7 +19,8 @@ class AnalyticsRecordsTest : public ServicesFixture {};
 TEST_F(AnalyticsRecordsTest, PendingQueueKeepsValuesAsTextAndMissingOnesAsNothingAcrossRuns) {
     {
         TrackEventCacheDataQueue queue = TrackEventCacheDataQueue::Load();
-        const AnalyticsDictionary data{{"level", 12}, {"ratio", 0.25}, {"won", true}, {"bad value", std::monostate{}}};
+        const AnalyticsDictionary data{
+            {"level", 12}, {"ratio", 0.25}, {"won", true}, {"bad value", std::monostate{}}};
         const AnalyticsDictionary user{{"name", std::string("ann")}};
         queue.Enqueue("level_done", &data, &user, ETrackingEndpoint::FIREBASE);
         queue.Enqueue("no_data", nullptr, nullptr, ETrackingEndpoint::ADJUST);
@@ -46,12 +48,16 @@ TEST_F(AnalyticsRecordsTest, PendingQueueKeepsValuesAsTextAndMissingOnesAsNothin
 }
 
 TEST_F(AnalyticsRecordsTest, PendingQueueReadsTheOlderKeysAndStartsAnewFromDamagedText) {
-    PlayerPrefs::SetString("Analytics_Events_To_Track",
-                           R"({"m_data":[{"eventName":"e","eventDataKeys":["k"],"eventDataValues":["v"],"endPoint":3}]})");
+    PlayerPrefs::SetString(
+        "Analytics_Events_To_Track",
+        R"({"m_data":[{"eventName":"e","eventDataKeys":["k"],"eventDataValues":["v"],"endPoint":3}]})");
     TrackEventCacheDataQueue queue = TrackEventCacheDataQueue::Load();
     ASSERT_EQ(queue.Count(), 1u);
     EXPECT_EQ(std::get<std::string>(*queue.Records()[0].EventData().Find("k")), "v");
-    EXPECT_EQ(engine::JsonRecord::Parse(engine::JsonRecord::WriteText(queue)).at("m_data")[0].count("m_eventDataKeys"), 1u);
+    EXPECT_EQ(engine::JsonRecord::Parse(engine::JsonRecord::WriteText(queue))
+                  .at("m_data")[0]
+                  .count("m_eventDataKeys"),
+              1u);
 
     for (const char* damaged : {"{not json", R"({"m_data":[{"eventName":5}]})"}) {
         PlayerPrefs::SetString("Analytics_Events_To_Track", damaged);
@@ -154,6 +160,21 @@ TEST_F(AnalyticsRecordsTest, WaitForInstallParametersPollsEverySecondAndEndsAtOn
     auto received = std::make_shared<InstallParameters>();
     received->m_haveBeenReceived = true;
     EXPECT_TRUE(InstallParameters::WaitUntilCanBeSent(received, 60.0f).IsCompleted());
+}
+
+TEST_F(AnalyticsRecordsTest, ShippedSettingsNameTheirTrackersAndCarryNoKeys) {
+    auto settings = AnalyticsModuleSettings::Load();
+    std::vector<std::string> names;
+    for (const auto& tracker : settings->trackers) names.push_back(tracker->Name());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"AnalyticsModuleTracker", "AdjustTracker", "UserConsentTracker"}));
+    EXPECT_EQ(settings, AnalyticsModuleSettings::Load());
+    EXPECT_TRUE(settings->enableAdjust);
+    std::vector<std::string> messages;
+    EXPECT_FALSE(settings->IsValid(messages));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Invalid Amplitude key.", "Invalid Facebook App Id.",
+                                                  "Adjust app token cannot be empty",
+                                                  "Missing Adjust Signature SDK File"}));
 }
 
 }  // namespace

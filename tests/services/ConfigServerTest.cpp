@@ -25,11 +25,13 @@ public:
     };
 
     FakeConfigServer() {
-        _server.Http().Post("/configuration-feeder/clientId", [this](const httplib::Request& request, httplib::Response& response) {
-            Record({request.path, request.get_param_value("appId"), {}, {}});
-            response.set_content("client-42", "text/plain");
-        });
-        _server.Http().Get("/configuration-feeder/config", [this](const httplib::Request& request, httplib::Response& response) {
+        _server.Http().Post("/configuration-feeder/clientId",
+                            [this](const httplib::Request& request, httplib::Response& response) {
+                                Record({request.path, request.get_param_value("appId"), {}, {}});
+                                response.set_content("client-42", "text/plain");
+                            });
+        _server.Http().Get("/configuration-feeder/config", [this](const httplib::Request& request,
+                                                                  httplib::Response& response) {
             const std::string dataVersion = request.get_param_value("coordinate.dataVersion");
             Record({request.path, request.get_param_value("coordinate.appId"), dataVersion,
                     request.get_param_value("coordinate.clientId")});
@@ -80,7 +82,8 @@ protected:
     }
     // Loads through the server; true once a document or the load error has come.
     bool Load() {
-        loader->LoadAsync<TestConfigData>([this](std::shared_ptr<TestConfigData> document) { received = document; });
+        loader->LoadAsync<TestConfigData>(
+            [this](std::shared_ptr<TestConfigData> document) { received = document; });
         return RunUntil([&] { return received != nullptr || loadErrors > 0; }, 3000, true) &&
                RunUntil([] { return WebRequestHelper::RunningCount() == 0; }, 100, true);
     }
@@ -90,6 +93,12 @@ protected:
             paths.push_back(request.path + (request.dataVersion.empty() ? "" : "@" + request.dataVersion));
         }
         return paths;
+    }
+    // A first start online, whose requests are then forgotten.
+    void StartOnlineOnce() {
+        NewLoader(server.Endpoint());
+        ASSERT_TRUE(Load());
+        server.TakeRequests();
     }
     void ShipBuiltInDocument() {
         WriteText(resources.Path() / "Configs/GameConfig.json", ConfigDocument("built-in", 5));
@@ -125,9 +134,7 @@ TEST_F(ConfigServerTest, FirstStartOnlineAsksForIdVersionAndDocumentAndCachesThe
 }
 
 TEST_F(ConfigServerTest, LaterStartsUseTheCacheForTheSameVersionAndDownloadANewOne) {
-    NewLoader(server.Endpoint());
-    ASSERT_TRUE(Load());
-    server.TakeRequests();
+    StartOnlineOnce();
     Restart();
 
     NewLoader(server.Endpoint());
@@ -140,18 +147,16 @@ TEST_F(ConfigServerTest, LaterStartsUseTheCacheForTheSameVersionAndDownloadANewO
     server.Serve("2.0", ConfigDocument("newer", 31));
     NewLoader(server.Endpoint());
     ASSERT_TRUE(Load());
-    EXPECT_EQ(Paths(server.TakeRequests()),
-              (std::vector<std::string>{"/configuration-feeder/config@0.0.0", "/configuration-feeder/config@2.0"}));
+    EXPECT_EQ(Paths(server.TakeRequests()), (std::vector<std::string>{"/configuration-feeder/config@0.0.0",
+                                                                      "/configuration-feeder/config@2.0"}));
     EXPECT_EQ(received->variant, "newer");
     EXPECT_EQ(PlayerPrefs::GetString("ORVAN_CACHED_DATA_VERSION"), "2.0");
 }
 
 TEST_F(ConfigServerTest, TheSameVersionWithoutACachedDocumentUsesTheBuiltInOneWithoutDownloading) {
-    NewLoader(server.Endpoint());
-    ASSERT_TRUE(Load());
+    StartOnlineOnce();
     ShipBuiltInDocument();
     PlayerPrefs::DeleteKey("ORVAN_CACHED_GAME_CONFIG ");
-    server.TakeRequests();
 
     NewLoader(server.Endpoint());
     ASSERT_TRUE(Load());
@@ -161,11 +166,10 @@ TEST_F(ConfigServerTest, TheSameVersionWithoutACachedDocumentUsesTheBuiltInOneWi
 }
 
 TEST_F(ConfigServerTest, OfflineStartsFallBackToTheCacheAndReportWhenNothingIsLeft) {
-    NewLoader(server.Endpoint());
-    ASSERT_TRUE(Load());
+    StartOnlineOnce();
     Restart();
 
-    const std::string nobodyListens = "http://127.0.0.1:9";
+    const std::string nobodyListens = "http://127.0.0.1:9";  // the discard port: refused on loopback
     NewLoader(nobodyListens);
     ASSERT_TRUE(Load());
     EXPECT_TRUE(log.Contains("Login Error: 0 :: NetworkError: "));
@@ -176,7 +180,7 @@ TEST_F(ConfigServerTest, OfflineStartsFallBackToTheCacheAndReportWhenNothingIsLe
     loader->ClearUserCache();
     EXPECT_FALSE(PlayerPrefs::HasKey("ORVAN_CACHED_CLIENT_ID"));
     Restart();
-    NewLoader(nobodyListens);
+    NewLoader("");  // no server configured at all
     ASSERT_TRUE(Load());
     EXPECT_EQ(received, nullptr);
     EXPECT_EQ(loadErrors, 1);
@@ -184,9 +188,7 @@ TEST_F(ConfigServerTest, OfflineStartsFallBackToTheCacheAndReportWhenNothingIsLe
 }
 
 TEST_F(ConfigServerTest, AnswersOfTheServerNeitherChangeTheQueryNorReplaceTheCacheWithADamagedDocument) {
-    NewLoader(server.Endpoint());
-    ASSERT_TRUE(Load());
-    server.TakeRequests();
+    StartOnlineOnce();
     Restart();
 
     server.Serve("3.0&coordinate.clientId=someone-else", "{damaged");

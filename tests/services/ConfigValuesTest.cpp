@@ -13,8 +13,9 @@ TEST(ConfigDuration, ReadsANumberAndAUnitSeparatedByOneBlank) {
         const char* text;
         float seconds;
     };
-    for (const Case& c : {Case{"90 s", 90.0f}, Case{"1.5 min", 90.0f}, Case{"1.5 minutes", 90.0f}, Case{"2 h", 7200.0f},
-                          Case{"1 d", 86400.0f}, Case{"1 weeks", 604800.0f}, Case{"5 ", 5.0f}, Case{" min", 0.0f}}) {
+    for (const Case& c :
+         {Case{"90 s", 90.0f}, Case{"1.5 min", 90.0f}, Case{"1.5 minutes", 90.0f}, Case{"2 h", 7200.0f},
+          Case{"1 d", 86400.0f}, Case{"1 weeks", 604800.0f}, Case{"5 ", 5.0f}, Case{" min", 0.0f}}) {
         EXPECT_FLOAT_EQ(static_cast<float>(Duration(c.text)), c.seconds) << c.text;
     }
     for (const char* bad : {"5", "5  s", "5 Min", "x s", "1 fortnight", ""}) {
@@ -33,10 +34,31 @@ TEST(ConfigDuration, WritesWholeUnitsLargestFirst) {
         const char* text;
     };
     for (const Case& c : {Case{90.0f, "1 minute 30 seconds"}, Case{3600.0f, "1 hour"},
-                          Case{3661.0f, "1 hour 1 minute 1 second"}, Case{0.0f, ""}, Case{1209600.0f, "2 weeks"},
-                          Case{90061.5f, "1 day 1 hour 1 minute 1 second"}}) {
+                          Case{3661.0f, "1 hour 1 minute 1 second"}, Case{0.0f, ""},
+                          Case{1209600.0f, "2 weeks"}, Case{90061.5f, "1 day 1 hour 1 minute 1 second"}}) {
         EXPECT_EQ(Duration(c.seconds).ToString(), c.text) << c.seconds;
     }
+}
+
+TEST(ConfigJson, SpecialTypesReadAndWriteTheirDocumentForms) {
+    engine::Vector3 position;
+    engine::JsonRecord::ReadText(R"({"x":1.5,"z":-2})", position);
+    EXPECT_EQ(position, (engine::Vector3{1.5f, 0.0f, -2.0f}));
+    EXPECT_EQ(engine::JsonRecord::WriteText(Vector4{0.1f, 2.0f, 0.0f, 1.0f}),
+              R"({"x":0.1,"y":2.0,"z":0.0,"w":1.0})");
+    struct Case {
+        const char* json;
+        float seconds;
+    };
+    for (const Case& c :
+         {Case{R"({"secondsValue":12.5})", 12.5f}, Case{"30", 30.0f}, Case{R"("2 min")", 120.0f}}) {
+        Duration duration;
+        engine::JsonRecord::ReadText(c.json, duration);
+        EXPECT_FLOAT_EQ(duration.secondsValue, c.seconds) << c.json;
+    }
+    Duration unread;
+    EXPECT_THROW(engine::JsonRecord::ReadText(R"("2 fortnights")", unread), engine::JsonRecordError);
+    EXPECT_EQ(engine::JsonRecord::WriteText(Duration(90.0f)), R"({"secondsValue":90.0})");
 }
 
 class ConfigValuesTest : public ServicesFixture {};

@@ -9,8 +9,12 @@
 #include "engine/scene/Objects.h"
 #include "services/common/ServiceAssets.h"
 #include "services/consent/AUserConsentPopup.h"
+#include "services/consent/GAID.h"
+#include "services/consent/IDFA.h"
+#include "services/consent/IosDevice.h"
 #include "services/consent/UserConsentModule.h"
 #include "services/platform/AdvertisingIdPlatform.h"
+#include "services/platform/TrackingAuthorizationLibrary.h"
 
 namespace services_test {
 namespace {
@@ -53,7 +57,8 @@ protected:
     // Templates as content would make them: a canvas and a pop-up carrying the consent component.
     void RegisterTemplates() {
         auto settings = std::make_shared<UserConsentSettings>();
-        settings->m_tracker = services::ServiceAssets::Current().Get<UserConsentTracker>("UserConsentTracker");
+        settings->m_tracker =
+            services::ServiceAssets::Current().Get<UserConsentTracker>("UserConsentTracker");
         engine::GameObject& canvas = engine::CreateGameObject("Canvas");
         engine::GameObject& popup = engine::CreateGameObject("Popup");
         popup.AddComponent<AUserConsentPopup>();
@@ -73,7 +78,8 @@ TEST_F(ConsentTest, AdvertisingIdentifierComesFromThePlatformOnceItIsValidAndIsC
     auto platform = std::make_shared<ThreadedAdvertisingId>("38400000-8cf0-11bd-b23e-10b96e40000d", true, "");
     services::AdvertisingIdPlatform::SetProvider(platform);
     EXPECT_EQ(FetchAdvertisingId(), "38400000-8cf0-11bd-b23e-10b96e40000d");
-    EXPECT_EQ(PlayerPrefs::GetString("CACHED ADVERTISING IDENTIFIER"), "38400000-8cf0-11bd-b23e-10b96e40000d");
+    EXPECT_EQ(PlayerPrefs::GetString("CACHED ADVERTISING IDENTIFIER"),
+              "38400000-8cf0-11bd-b23e-10b96e40000d");
     EXPECT_EQ(FetchAdvertisingId(), "38400000-8cf0-11bd-b23e-10b96e40000d");
     EXPECT_EQ(platform->requests, 1);
     EXPECT_TRUE(UserConsentModule::advertisingIdentifier().isTrackingAllowed());
@@ -86,8 +92,9 @@ TEST_F(ConsentTest, AnInvalidOrMissingIdentifierIsStoredAndAskedForAgain) {
         bool tracking;
         std::string error;
     };
-    for (const Case& c : {Case{Invalid, "abc-1234-real-id", false, ""}, Case{"  ", "abc-1234-real-id", true, "no play services"},
-                          Case{"", Invalid, true, ""}}) {
+    for (const Case& c :
+         {Case{Invalid, "abc-1234-real-id", false, ""},
+          Case{"  ", "abc-1234-real-id", true, "no play services"}, Case{"", Invalid, true, ""}}) {
         PlayerPrefs::SetString("CACHED ADVERTISING IDENTIFIER", c.stored);
         auto platform = std::make_shared<ThreadedAdvertisingId>(c.id, c.tracking, c.error);
         services::AdvertisingIdPlatform::SetProvider(platform);
@@ -168,6 +175,58 @@ TEST_F(ConsentTest, TheConsentTrackerReportsThePersonalisedAdsAnswerAsAUserPrope
     EXPECT_EQ(properties, (AnalyticsDictionary{{"ads_personalized", false},
                                                {"user_consent_module_version", std::string("1.3.0")}}));
     EXPECT_TRUE(PlayerPrefs::HasKey("UserConsent_Analytics_UserData"));
+}
+
+// The other phone platform's device and authorisation library, answering as a test tells them.
+class FakeIosDevice final : public IosDevice::IProvider {
+public:
+    std::optional<std::string> systemVersion() const override { return version; }
+    bool advertisingTrackingEnabled() const override { return trackingEnabled; }
+    std::optional<std::string> advertisingIdentifier() const override { return identifier; }
+
+    std::optional<std::string> version;
+    bool trackingEnabled = false;
+    std::optional<std::string> identifier;
+};
+
+class FakeAuthorization final : public services::TrackingAuthorizationLibrary::IProvider {
+public:
+    int GetTrackingAuthorizationStatus() override { return status; }
+    void RequestTrackingAuthorization(services::TrackingAuthorizationLibrary::ReplyCallback reply) override {
+        ++requests;
+        status = 3;
+        reply(status);
+    }
+    int status = 0;
+    int requests = 0;
+};
+
+TEST_F(ConsentTest, TheOtherPlatformAsksForAuthorisationOnlyOnSystemsThatNeedItAndOnlyOnce) {
+    IDFA idfa;
+    EXPECT_THROW(IDFA::GetTrackingAuthorizationStatus(), std::runtime_error);  // no such library here
+
+    auto device = std::make_shared<FakeIosDevice>();
+    auto authorization = std::make_shared<FakeAuthorization>();
+    IosDevice::SetProvider(device);
+    services::TrackingAuthorizationLibrary::SetProvider(authorization);
+
+    device->version = "13.7";
+    device->trackingEnabled = true;
+    EXPECT_TRUE(idfa.isTrackingAllowed());
+    EXPECT_TRUE(idfa.RequestTrackingAuthorizationAsync().IsCompleted());
+    EXPECT_EQ(authorization->requests, 0);
+
+    device->version = "14.2";
+    EXPECT_FALSE(idfa.isTrackingAllowed());
+    engine::Task<> asked = idfa.RequestTrackingAuthorizationAsync();
+    ASSERT_TRUE(RunUntil([&] { return asked.IsCompleted(); }, 5));
+    EXPECT_EQ(authorization->requests, 1);
+    EXPECT_TRUE(idfa.isTrackingAllowed());
+    (void)idfa.RequestTrackingAuthorizationAsync();
+    EXPECT_EQ(authorization->requests, 1);
+
+    UnsupportedAdId unsupported;
+    EXPECT_FALSE(unsupported.isTrackingAllowed());
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ public:
     EventRecorder()
         : _handler([this](const std::string& name, const OrvModules::Analytics::AnalyticsDictionary* data,
                           OrvModules::Analytics::ETrackingEndpoint endPoint) {
-              reports.push_back({name, data ? *data : OrvModules::Analytics::AnalyticsDictionary{}, endPoint});
+              reports.push_back(
+                  {name, data ? *data : OrvModules::Analytics::AnalyticsDictionary{}, endPoint});
           }) {
         OrvModules::Analytics::AScriptableTracker<>::onEventTracked().Subscribe(_handler);
     }

@@ -45,7 +45,8 @@ TEST_F(OfflineConfigTest, TheVariantIsDrawnByWeightOncePerInstallation) {
     EXPECT_EQ(Select(), "B");  // kept: the scripted 0.5 is not drawn
     Restart();
     EXPECT_EQ(Select(), "B");
-    EXPECT_EQ(OfflineVariantSelector(std::make_shared<GeneratedFileSettings>()).GetAllVariantsInString(), "A|B");
+    EXPECT_EQ(OfflineVariantSelector(std::make_shared<GeneratedFileSettings>()).GetAllVariantsInString(),
+              "A|B");
 }
 
 TEST_F(OfflineConfigTest, LoadingTheDrawnVariantMakesItsDocumentCurrentAndReportsIt) {
@@ -56,7 +57,8 @@ TEST_F(OfflineConfigTest, LoadingTheDrawnVariantMakesItsDocumentCurrentAndReport
     EXPECT_EQ(AConfigData::Current(), document);
     EXPECT_EQ(document->levels.at(0).moves, 11);
     EXPECT_TRUE(log.Contains("Loading Variant: A,force? (False)"));
-    auto tracker = services::ServiceAssets::Current().Get<GameConfigurationTracker>("GameConfigurationTracker");
+    auto tracker =
+        services::ServiceAssets::Current().Get<GameConfigurationTracker>("GameConfigurationTracker");
     EXPECT_EQ(tracker->userData().config, "A");
     AnalyticsDictionary properties;
     tracker->GetUserData().Populate(properties);

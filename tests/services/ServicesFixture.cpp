@@ -24,7 +24,9 @@ engine::RuntimeOptions ServicesFixture::Options() const {
 
 ServicesFixture::ServicesFixture() : _harness(std::make_unique<support::HeadlessHarness>(Options())) {}
 
-ServicesFixture::~ServicesFixture() { EndRun(); }
+ServicesFixture::~ServicesFixture() {
+    EndRun();
+}
 
 void ServicesFixture::EndRun() {
     _harness.reset();
@@ -42,11 +44,13 @@ void ServicesFixture::RestartWithResources(const std::filesystem::path& resource
 }
 
 void ServicesFixture::KillAndRestart() {
-    if (AnalyticsModule* module = AnalyticsModule::Instance()) engine::DestroyImmediate(module->GetGameObject());
+    if (AnalyticsModule* module = AnalyticsModule::Instance())
+        engine::DestroyImmediate(module->GetGameObject());
     Restart();
 }
 
-std::shared_ptr<AnalyticsModuleSettings> ServicesFixture::UseSettings(std::vector<std::shared_ptr<AScriptableTracker<>>> extra) {
+std::shared_ptr<AnalyticsModuleSettings> ServicesFixture::UseSettings(
+    std::vector<std::shared_ptr<AScriptableTracker<>>> extra) {
     auto settings = std::make_shared<AnalyticsModuleSettings>();
     sessionTracker = std::make_shared<AnalyticsModuleTracker>();
     settings->trackers.push_back(sessionTracker);
@@ -74,7 +78,8 @@ bool ServicesFixture::RunUntil(const std::function<bool()>& done, int maxFrames,
     return done();
 }
 
-ServiceClients::AdjustAttribution ServicesFixture::Attribution(const std::string& network, std::optional<double> cost) {
+ServiceClients::AdjustAttribution ServicesFixture::Attribution(const std::string& network,
+                                                               std::optional<double> cost) {
     ServiceClients::AdjustAttribution attribution;
     attribution.adid = "adid-" + network;
     attribution.network = network;

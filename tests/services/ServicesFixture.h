@@ -36,14 +36,18 @@ public:
     void PopulateExtraEventData(const std::string& /*eventName*/, AnalyticsDictionary& data) override {
         if (!_propertyKey.empty()) data.Set("extra_" + _propertyKey, true);
     }
-    std::string playerPrefsKey() const override { return "Test_Tracker_" + std::to_string(_order) + _propertyKey; }
+    std::string playerPrefsKey() const override {
+        return "Test_Tracker_" + std::to_string(_order) + _propertyKey;
+    }
     AUserData& GetUserData() override;
 
     void Report(const std::string& name, const AnalyticsDictionary* data = nullptr,
                 ETrackingEndpoint endPoint = ETrackingEndpoint::AMPLITUDE) {
         TrackEvent(name, data, endPoint);
     }
-    void Revenue(const std::string& itemId, int quantity, double price) { TrackRevenue(itemId, quantity, price); }
+    void Revenue(const std::string& itemId, int quantity, double price) {
+        TrackRevenue(itemId, quantity, price);
+    }
 
     int initializeCount = 0;
     std::vector<bool> pauses;
@@ -80,7 +84,8 @@ protected:
     void RestartWithResources(const std::filesystem::path& resources);
 
     // Registers settings for this run: the session tracker first, then extra trackers.
-    std::shared_ptr<AnalyticsModuleSettings> UseSettings(std::vector<std::shared_ptr<AScriptableTracker<>>> extra = {});
+    std::shared_ptr<AnalyticsModuleSettings> UseSettings(
+        std::vector<std::shared_ptr<AScriptableTracker<>>> extra = {});
     // Starts the module and runs frames until the session has started (start-up then waits for the
     // install parameters) or start-up has ended.
     engine::Task<> StartModule();
@@ -90,7 +95,8 @@ protected:
     // only when realTime is set (for work on other threads).
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 600, bool realTime = false);
 
-    static ServiceClients::AdjustAttribution Attribution(const std::string& network, std::optional<double> cost = {});
+    static ServiceClients::AdjustAttribution Attribution(const std::string& network,
+                                                         std::optional<double> cost = {});
 
     std::shared_ptr<AnalyticsModuleTracker> sessionTracker;
     support::LogCapture log;

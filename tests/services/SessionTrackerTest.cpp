@@ -54,7 +54,8 @@ TEST_F(SessionTrackerTest, FirstStartOfAFreshInstallationIsANewUsersFirstSession
     EXPECT_EQ(record.appName, "reefpop");
     EXPECT_EQ(record.startVersion, "0.1.0");
 
-    const auto stored = engine::JsonRecord::Parse(engine::PlayerPrefs::GetString("AnalyticsModule_User_Data"));
+    const auto stored =
+        engine::JsonRecord::Parse(engine::PlayerPrefs::GetString("AnalyticsModule_User_Data"));
     EXPECT_EQ(stored.at("sessionCount"), 1);
     EXPECT_EQ(stored.begin().key(), "playerPrefsKey");
 }
@@ -88,7 +89,8 @@ TEST_F(SessionTrackerTest, ASessionLeftOpenEndsAtTheLastPauseEverStoredAtTheNext
     // The process dies without pausing again or quitting.
     NextRun(NewYear + 2 * 3600.0);
     tracker->StartSession();
-    ASSERT_EQ(recorder->Names(), (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
+    ASSERT_EQ(recorder->Names(),
+              (std::vector<std::string>{"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}));
     EXPECT_DOUBLE_EQ(recorder->Value<double>(0, "session_time"), 10.0);
     EXPECT_EQ(recorder->Value<std::int32_t>(0, "session_during_day"), 1);
     EXPECT_EQ(recorder->Value<std::int32_t>(1, "session_during_day"), 2);
@@ -99,7 +101,8 @@ TEST_F(SessionTrackerTest, OnlyAPauseLongerThanTheLimitEndsTheSession) {
         double pause;
         std::vector<std::string> events;
     };
-    for (const Case& c : {Case{299.0, {}}, Case{301.0, {"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}}}) {
+    for (const Case& c :
+         {Case{299.0, {}}, Case{301.0, {"LAUNCH_SESSION_COMPLETED", "LAUNCH_SESSION_STARTED"}}}) {
         NextRun(NewYear);
         tracker->StartSession();
         Advance(5.0);
@@ -136,7 +139,8 @@ TEST_F(SessionTrackerTest, TimeSpentInGameGrowsByWholeSecondsWhenEventsPass) {
 TEST_F(SessionTrackerTest, InstallParameterChangesAreReportedToBothServices) {
     NewRun(NewYear + 40 * Day);
     tracker->OnInstallParametersReceived();
-    EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"INSTALL_PARAMETERS_RECEIVED", "INSTALL_PARAMETERS_RECEIVED"}));
+    EXPECT_EQ(recorder->Names(),
+              (std::vector<std::string>{"INSTALL_PARAMETERS_RECEIVED", "INSTALL_PARAMETERS_RECEIVED"}));
     EXPECT_EQ(recorder->reports[0].endPoint, ETrackingEndpoint::AMPLITUDE);
     EXPECT_EQ(recorder->reports[1].endPoint, ETrackingEndpoint::ADJUST);
     EXPECT_EQ(tracker->userData().installParamChanged, "2026-02-10");
@@ -157,8 +161,9 @@ TEST(ServicesDateTime, CalendarFieldsAndPackedForm) {
         int weekday;
         int week;
     };
-    for (const Case& c : {Case{1767225600.0, "2026-01-01", 1, 4, 1}, Case{1767571200.0, "2026-01-05", 5, 1, 2},
-                          Case{1735603200.0, "2024-12-31", 366, 2, 53}, Case{0.0, "1970-01-01", 1, 4, 1}}) {
+    for (const Case& c :
+         {Case{1767225600.0, "2026-01-01", 1, 4, 1}, Case{1767571200.0, "2026-01-05", 5, 1, 2},
+          Case{1735603200.0, "2024-12-31", 366, 2, 53}, Case{0.0, "1970-01-01", 1, 4, 1}}) {
         const services::DateTime date = services::DateTime::FromUnixSeconds(c.unix);
         EXPECT_EQ(date.DateString(), c.day);
         EXPECT_EQ(date.DayOfYear(), c.dayOfYear) << c.day;

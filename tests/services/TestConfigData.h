@@ -26,9 +26,9 @@ struct LevelConfig : ABaseConfigClass {
         dict["stars"] = stars;
     }
     static constexpr auto JsonFields() {
-        return std::make_tuple(engine::JsonField("id", &LevelConfig::id), engine::JsonField("moves", &LevelConfig::moves),
-                               engine::JsonField("timer", &LevelConfig::timer),
-                               engine::JsonField("stars", &LevelConfig::stars));
+        return std::make_tuple(
+            engine::JsonField("id", &LevelConfig::id), engine::JsonField("moves", &LevelConfig::moves),
+            engine::JsonField("timer", &LevelConfig::timer), engine::JsonField("stars", &LevelConfig::stars));
     }
 };
 

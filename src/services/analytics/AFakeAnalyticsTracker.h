@@ -2,25 +2,14 @@
 
 #include <memory>
 #include <string>
-#include <tuple>
 
-#include "engine/io/JsonRecord.h"
 #include "services/analytics/AScriptableTracker.h"
+#include "services/analytics/EmptyUserData.h"
 
 namespace OrvModules::Analytics {
 
-// A record with the surface of a real one that keeps nothing: never stored, adds no user properties.
-class AFakeAnalyticsUserData : public AUserData {
-public:
-    void InitializeUserData() override {}
-    bool IsValid() const override { return true; }
-    void Populate(AnalyticsDictionary& /*userProperties*/) const override {}
-    std::string ToJson() const override { return engine::JsonRecord::WriteText(*this); }
-
-    static constexpr auto JsonFields() {
-        return std::make_tuple(engine::JsonField("playerPrefsKey", &AFakeAnalyticsUserData::playerPrefsKey));
-    }
-};
+// A record with the surface of a real one that keeps nothing.
+class AFakeAnalyticsUserData : public EmptyUserData {};
 
 // A tracker with the surface of a real one that does nothing: it reports nothing and its record is a new,
 // unsaved one on every read.

@@ -14,7 +14,9 @@ struct Reports {
 
 }  // namespace
 
-AScriptableTracker<>::EventReport& AScriptableTracker<>::onEventTracked() { return services::PerRun<Reports>().events; }
+AScriptableTracker<>::EventReport& AScriptableTracker<>::onEventTracked() {
+    return services::PerRun<Reports>().events;
+}
 
 AScriptableTracker<>::RevenueReport& AScriptableTracker<>::onRevenueTracked() {
     return services::PerRun<Reports>().revenues;

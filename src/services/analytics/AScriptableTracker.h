@@ -42,7 +42,8 @@ public:
     // Before every routed event.
     virtual void OnBeforeTrackEvent(const std::string& /*eventName*/) {}
     // May add entries to the data of every routed event.
-    virtual void PopulateExtraEventData(const std::string& /*eventName*/, AnalyticsDictionary& /*eventData*/) {}
+    virtual void PopulateExtraEventData(const std::string& /*eventName*/,
+                                        AnalyticsDictionary& /*eventData*/) {}
     // On every change of the application's pause state.
     virtual void OnApplicationPause(bool /*paused*/) {}
 
@@ -54,7 +55,8 @@ protected:
                            ETrackingEndpoint endPoint);
     static void TrackRevenue(const std::string& itemId, int quantity, double priceUsd);
     // Reported to the attribution service under the value's name.
-    static void TrackProgressionEvent(EProgressionEvent progressionEvent, const AnalyticsDictionary* callbackParameters);
+    static void TrackProgressionEvent(EProgressionEvent progressionEvent,
+                                      const AnalyticsDictionary* callbackParameters);
 };
 
 // A tracker with a persisted record of type T, loaded on first use under playerPrefsKey().

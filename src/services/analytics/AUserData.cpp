@@ -5,8 +5,12 @@
 
 namespace OrvModules::Analytics {
 
-std::string AUserData::ToString() const { return TypeName(typeid(*this)); }
+std::string AUserData::ToString() const {
+    return TypeName(typeid(*this));
+}
 
-void AUserData::Save() const { engine::PlayerPrefs::SetString(playerPrefsKey, ToJson()); }
+void AUserData::Save() const {
+    engine::PlayerPrefs::SetString(playerPrefsKey, ToJson());
+}
 
 }  // namespace OrvModules::Analytics

@@ -25,7 +25,9 @@ struct ModuleState {
     AnalyticsDictionary allUserData;
 };
 
-ModuleState& State() { return services::PerRun<ModuleState>(); }
+ModuleState& State() {
+    return services::PerRun<ModuleState>();
+}
 
 AnalyticsModule& Require(const engine::Ref<AnalyticsModule>& module) {
     AnalyticsModule* alive = module.Get();
@@ -35,9 +37,15 @@ AnalyticsModule& Require(const engine::Ref<AnalyticsModule>& module) {
 
 }  // namespace
 
-bool AnalyticsModule::isInitialized() { return State().isInitialized; }
-std::shared_ptr<const AnalyticsModuleSettings> AnalyticsModule::settings() { return State().settings; }
-AnalyticsModule* AnalyticsModule::Instance() { return State().instance.Get(); }
+bool AnalyticsModule::isInitialized() {
+    return State().isInitialized;
+}
+std::shared_ptr<const AnalyticsModuleSettings> AnalyticsModule::settings() {
+    return State().settings;
+}
+AnalyticsModule* AnalyticsModule::Instance() {
+    return State().instance.Get();
+}
 
 engine::Task<> AnalyticsModule::Initialize(std::string customUserId) {
     engine::Task<> startUp = InitializeInternal(std::move(customUserId));
@@ -64,12 +72,14 @@ engine::Task<> AnalyticsModule::InitializeInternal(std::string customUserId) {
     created.SetUp();
 
     const engine::Ref<AnalyticsModule> self(&created);
-    engine::Task<std::string> identifying = UserConsent::UserConsentModule::advertisingIdentifier().GetAsync();
+    engine::Task<std::string> identifying =
+        UserConsent::UserConsentModule::advertisingIdentifier().GetAsync();
     const std::string advertisingId = co_await identifying;
     Require(self).StartServices(advertisingId, customUserId);
 
     const std::shared_ptr<InstallParameters> parameters = Require(self).m_installParameters;
-    engine::Task<> waiting = InstallParameters::WaitUntilCanBeSent(parameters, State().settings->maxWaitForInstallParameters);
+    engine::Task<> waiting =
+        InstallParameters::WaitUntilCanBeSent(parameters, State().settings->maxWaitForInstallParameters);
     co_await waiting;
     Require(self)._drainOn = true;
 }
@@ -103,7 +113,8 @@ void AnalyticsModule::GetTrackers() {
         }
     }
     if (m_analyticsTracker == nullptr) {
-        throw std::runtime_error("The analytics settings list no AnalyticsModuleTracker; the module cannot start");
+        throw std::runtime_error(
+            "The analytics settings list no AnalyticsModuleTracker; the module cannot start");
     }
     std::stable_sort(m_trackers.begin(), m_trackers.end(),
                      [](const auto& a, const auto& b) { return a->executionOrder() < b->executionOrder(); });
@@ -111,7 +122,8 @@ void AnalyticsModule::GetTrackers() {
 
 void AnalyticsModule::StartServices(const std::string& advertisingId, const std::string& customUserId) {
     const AnalyticsModuleSettings& settings = *State().settings;
-    m_facebook.SetCollectAdvertiserID(UserConsent::UserConsentModule::advertisingIdentifier().isTrackingAllowed());
+    m_facebook.SetCollectAdvertiserID(
+        UserConsent::UserConsentModule::advertisingIdentifier().isTrackingAllowed());
     m_analyticsTracker->SetIDFA_GAID(advertisingId);
 
     m_amplitude.Initialize(settings, customUserId);
@@ -154,8 +166,9 @@ std::optional<AnalyticsValue> AnalyticsModule::GetUserData(std::string_view key)
 void AnalyticsModule::OnApplicationPause(bool paused) {
     if (paused == m_isApplicationPaused) return;
     m_isApplicationPaused = paused;
-    const bool controlled = std::any_of(m_trackers.begin(), m_trackers.end(),
-                                        [](const auto& tracker) { return tracker->interruptionToken.isActive; });
+    const bool controlled = std::any_of(m_trackers.begin(), m_trackers.end(), [](const auto& tracker) {
+        return tracker->interruptionToken.isActive;
+    });
     AnalyticsDebug::Log("OnApplicationPause(" + services::BoolText(paused) +
                         "): isControlledInterruption = " + services::BoolText(controlled));
     if (m_analyticsTracker == nullptr) return;

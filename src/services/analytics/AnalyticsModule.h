@@ -74,11 +74,13 @@ private:
     // Steps after it.
     void StartServices(const std::string& advertisingId, const std::string& customUserId);
 
-    void OnEventTracked(const std::string& eventName, const AnalyticsDictionary* eventData, ETrackingEndpoint endPoint);
+    void OnEventTracked(const std::string& eventName, const AnalyticsDictionary* eventData,
+                        ETrackingEndpoint endPoint);
     void OnRevenueTracked(const std::string& itemId, int quantity, double priceUsd);
     void OnAttributionChanged(const ServiceClients::AdjustAttribution& attribution);
 
-    void TrackEvent(const std::string& eventName, const AnalyticsDictionary* eventData, ETrackingEndpoint endPoint);
+    void TrackEvent(const std::string& eventName, const AnalyticsDictionary* eventData,
+                    ETrackingEndpoint endPoint);
     void InternalTrackEvent(const std::string& eventName, AnalyticsDictionary& userData,
                             const AnalyticsDictionary& eventData, ETrackingEndpoint endPoint);
     void SendToEndpoint(const std::string& eventName, AnalyticsDictionary& userData,

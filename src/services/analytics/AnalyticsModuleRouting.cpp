@@ -32,8 +32,8 @@ void AnalyticsModule::TrackEvent(const std::string& eventName, const AnalyticsDi
                                  ETrackingEndpoint endPoint) {
     AnalyticsDebug::Log("TrackEvent [" + NameOf(endPoint) + "]: " + eventName +
                         " :: Install Parameters: Have been received? " +
-                        services::BoolText(m_installParameters->haveBeenReceived()) +
-                        " :: Can be sent? " + services::BoolText(m_installParameters->canBeSent()));
+                        services::BoolText(m_installParameters->haveBeenReceived()) + " :: Can be sent? " +
+                        services::BoolText(m_installParameters->canBeSent()));
     try {
         m_eventDataDict.Clear();
         if (eventData != nullptr) {
@@ -62,7 +62,8 @@ void AnalyticsModule::InternalTrackEvent(const std::string& eventName, Analytics
                                          const AnalyticsDictionary& eventData, ETrackingEndpoint endPoint) {
     std::string lines;
     for (const auto& [key, value] : eventData) lines += key + ": " + TextOf(value).value_or("") + "\n";
-    AnalyticsDebug::Log("InternalTrackEvent [" + NameOf(endPoint) + "]: " + eventName + "\nEventData:\n" + lines);
+    AnalyticsDebug::Log("InternalTrackEvent [" + NameOf(endPoint) + "]: " + eventName + "\nEventData:\n" +
+                        lines);
     try {
         SendToEndpoint(eventName, userData, eventData, endPoint);
     } catch (const std::exception& error) {
@@ -77,8 +78,12 @@ void AnalyticsModule::SendToEndpoint(const std::string& eventName, AnalyticsDict
             m_installParameters->Populate(userData);
             m_amplitude.TrackEvent(eventName, eventData, userData);
             break;
-        case ETrackingEndpoint::FIREBASE: m_firebase.TrackEvent(eventName, &eventData); break;
-        case ETrackingEndpoint::ADJUST: m_adjust->TrackEvent(eventName, eventData); break;
+        case ETrackingEndpoint::FIREBASE:
+            m_firebase.TrackEvent(eventName, &eventData);
+            break;
+        case ETrackingEndpoint::ADJUST:
+            m_adjust->TrackEvent(eventName, eventData);
+            break;
     }
 }
 

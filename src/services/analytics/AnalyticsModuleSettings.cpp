@@ -9,12 +9,15 @@ namespace OrvModules::Analytics {
 
 namespace {
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
 // The settings from the resource's text; trackers are named assets.
 std::shared_ptr<AnalyticsModuleSettings> FromResource() {
     auto settings = std::make_shared<AnalyticsModuleSettings>();
-    const std::optional<std::string> text = engine::Resources::TryLoadText(AnalyticsModuleSettings::ResourcePath);
+    const std::optional<std::string> text =
+        engine::Resources::TryLoadText(AnalyticsModuleSettings::ResourcePath);
     if (!text) {
         AnalyticsDebug::LogError(std::string("Couldn't find '") + AnalyticsModuleSettings::ResourcePath +
                                  "' file on a Resource folder");
@@ -25,7 +28,8 @@ std::shared_ptr<AnalyticsModuleSettings> FromResource() {
         engine::JsonRecord::Read(json, *settings);
         std::vector<std::string> trackerNames;
         if (const auto found = json.find("trackers"); found != json.end()) {
-            engine::JsonValue<std::vector<std::string>>::Read(*found, trackerNames, engine::JsonPath{}.Child("trackers"));
+            engine::JsonValue<std::vector<std::string>>::Read(*found, trackerNames,
+                                                              engine::JsonPath{}.Child("trackers"));
         }
         services::ServiceAssets& assets = services::ServiceAssets::Current();
         for (const std::string& name : trackerNames) {
@@ -66,6 +70,8 @@ bool AnalyticsModuleSettings::IsValid(std::vector<std::string>& messages) const 
     return messages.empty();
 }
 
-bool AnalyticsModuleSettings::FileExists(std::string_view /*fileName*/) { return true; }
+bool AnalyticsModuleSettings::FileExists(std::string_view /*fileName*/) {
+    return true;
+}
 
 }  // namespace OrvModules::Analytics

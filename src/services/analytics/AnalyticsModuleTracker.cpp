@@ -9,7 +9,8 @@ namespace OrvModules::Analytics {
 AnalyticsModuleTrackerLogic& AnalyticsModuleTracker::Logic() {
     if (m_logic == nullptr) {
         m_logic = std::make_shared<AnalyticsModuleTrackerLogic>(
-            userData(), UtcNowProvider::Shared(), [](const std::string& eventName, const AnalyticsDictionary* data) {
+            userData(), UtcNowProvider::Shared(),
+            [](const std::string& eventName, const AnalyticsDictionary* data) {
                 TrackEvent(eventName, data, ETrackingEndpoint::AMPLITUDE);
             });
     }
@@ -26,7 +27,9 @@ void AnalyticsModuleTracker::StartSession() {
     Logic().StartSession(MaxPauseSeconds());
 }
 
-void AnalyticsModuleTracker::PauseSession() { Logic().PauseSession(); }
+void AnalyticsModuleTracker::PauseSession() {
+    Logic().PauseSession();
+}
 
 void AnalyticsModuleTracker::ResumeSession() {
     Logic().EndPreviousSessionIfAppropriate(MaxPauseSeconds(), false);
@@ -38,7 +41,9 @@ void AnalyticsModuleTracker::OnApplicationQuit() {
     Logic().EndSessionNow();
 }
 
-void AnalyticsModuleTracker::OnBeforeTrackEvent(const std::string& eventName) { Logic().OnBeforeTrackEvent(eventName); }
+void AnalyticsModuleTracker::OnBeforeTrackEvent(const std::string& eventName) {
+    Logic().OnBeforeTrackEvent(eventName);
+}
 
 void AnalyticsModuleTracker::OnInstallParametersReceived() {
     AnalyticsUserData& record = userData();

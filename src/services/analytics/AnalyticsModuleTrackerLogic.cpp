@@ -8,8 +8,8 @@
 
 namespace OrvModules::Analytics {
 
-AnalyticsModuleTrackerLogic::AnalyticsModuleTrackerLogic(AnalyticsUserData& userData, const ITimeProvider& time,
-                                                         Report report)
+AnalyticsModuleTrackerLogic::AnalyticsModuleTrackerLogic(AnalyticsUserData& userData,
+                                                         const ITimeProvider& time, Report report)
     : m_userData(userData),
       _time(time),
       _report(std::move(report)),
@@ -33,7 +33,8 @@ void AnalyticsModuleTrackerLogic::StartSession(float maxPauseSeconds) {
     }
     m_userData.daysAfterInstall =
         m_userData.cohortDateTime > 0
-            ? static_cast<std::int32_t>(now.SecondsSince(DateTime::FromBinary(m_userData.cohortDateTime)) / 86'400.0)
+            ? static_cast<std::int32_t>(now.SecondsSince(DateTime::FromBinary(m_userData.cohortDateTime)) /
+                                        86'400.0)
             : 0;
     m_userData.lastSessionDateTime = now.ToBinary();
     m_userData.appVersion = engine::Application::Version();
@@ -62,19 +63,22 @@ void AnalyticsModuleTrackerLogic::OnBeforeTrackEvent(const std::string& eventNam
         const float sinceStart = engine::Time::RealtimeSinceStartup() - m_timeSinceStartupOnSessionStart;
         m_userData.timeSpentInGame = m_timeSpentInGameOnSessionStart + static_cast<std::int32_t>(sinceStart);
     } else {
-        AnalyticsDebug::LogError("The event '" + eventName +
-                                 "' happened BEFORE Session Start! Please report this to the Core Team and try to "
-                                 "find reproduction steps.");
+        AnalyticsDebug::LogError(
+            "The event '" + eventName +
+            "' happened BEFORE Session Start! Please report this to the Core Team and try to "
+            "find reproduction steps.");
     }
     m_userData.lastSeen = _time.time().ToBinary();
     m_userData.Save();
 }
 
 DateTime AnalyticsModuleTrackerLogic::LastPausedTime() const {
-    return DateTime::FromBinary(m_userData.hasPausedTime ? m_userData.pauseSessionDateTime : m_userData.lastSeen);
+    return DateTime::FromBinary(m_userData.hasPausedTime ? m_userData.pauseSessionDateTime
+                                                         : m_userData.lastSeen);
 }
 
-void AnalyticsModuleTrackerLogic::EndPreviousSessionIfAppropriate(float maxPauseSeconds, bool bypassThreshold) {
+void AnalyticsModuleTrackerLogic::EndPreviousSessionIfAppropriate(float maxPauseSeconds,
+                                                                  bool bypassThreshold) {
     if (!m_userData.hasOpenSession) return;
     const DateTime lastPaused = LastPausedTime();
     const double pause = _time.time().SecondsSince(lastPaused);

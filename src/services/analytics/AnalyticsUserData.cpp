@@ -14,7 +14,9 @@ namespace OrvModules::Analytics {
 
 namespace {
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
 bool Invalid(const std::string& message) {
     AnalyticsDebug::LogError(message);
@@ -60,7 +62,8 @@ bool AnalyticsUserData::IsValid() const {
     if (IsBlank(appVersion)) return Invalid("appVersion is invalid");
     if (IsBlank(deviceType)) return Invalid("deviceType is invalid");
     if (sessionCount < 0) return Invalid("session is invalid :: " + std::to_string(sessionCount));
-    if (timeSpentInGame < 0) return Invalid("timeSpentInGame is invalid :: " + std::to_string(timeSpentInGame));
+    if (timeSpentInGame < 0)
+        return Invalid("timeSpentInGame is invalid :: " + std::to_string(timeSpentInGame));
     return true;
 }
 
@@ -91,8 +94,9 @@ std::string AnalyticsUserData::ToString() const {
     return "[UserData] lastLoginDateTime:" + DateTime::FromBinary(lastSessionDateTime).ToString() + "\n" +
            "appName:" + appName + " | deviceId:" + shown.deviceId + " | cohortDay:" + cohortDay +
            " | cohortDayNumber:" + std::to_string(cohortDayNumber) +
-           " | cohortYearNumber:" + std::to_string(cohortYearNumber) + " | startVersion:" + startVersion + "\n" +
-           "appVersion:" + appVersion + " | deviceType:" + deviceType + " | session:" + std::to_string(sessionCount) +
+           " | cohortYearNumber:" + std::to_string(cohortYearNumber) + " | startVersion:" + startVersion +
+           "\n" + "appVersion:" + appVersion + " | deviceType:" + deviceType +
+           " | session:" + std::to_string(sessionCount) +
            " | daysAfterInstall:" + std::to_string(daysAfterInstall) +
            " | timeSpentInGame:" + std::to_string(timeSpentInGame) + "\n\n" + shown.ToJson();
 }

@@ -53,14 +53,17 @@ public:
     static constexpr auto JsonFields() {
         using R = AnalyticsUserData;
         return std::make_tuple(
-            engine::JsonField("playerPrefsKey", &R::playerPrefsKey), engine::JsonField("appName", &R::appName),
-            engine::JsonField("deviceId", &R::deviceId), engine::JsonField("deviceType", &R::deviceType),
-            engine::JsonField("idfa_gaid", &R::idfa_gaid), engine::JsonField("cohortDateTime", &R::cohortDateTime),
-            engine::JsonField("cohortDay", &R::cohortDay), engine::JsonField("cohortDayNumber", &R::cohortDayNumber),
+            engine::JsonField("playerPrefsKey", &R::playerPrefsKey),
+            engine::JsonField("appName", &R::appName), engine::JsonField("deviceId", &R::deviceId),
+            engine::JsonField("deviceType", &R::deviceType), engine::JsonField("idfa_gaid", &R::idfa_gaid),
+            engine::JsonField("cohortDateTime", &R::cohortDateTime),
+            engine::JsonField("cohortDay", &R::cohortDay),
+            engine::JsonField("cohortDayNumber", &R::cohortDayNumber),
             engine::JsonField("cohortYearNumber", &R::cohortYearNumber),
             engine::JsonField("cohortWeekday", &R::cohortWeekday),
             engine::JsonField("cohortWeekNumber", &R::cohortWeekNumber),
-            engine::JsonField("startVersion", &R::startVersion), engine::JsonField("appVersion", &R::appVersion),
+            engine::JsonField("startVersion", &R::startVersion),
+            engine::JsonField("appVersion", &R::appVersion),
             engine::JsonField("sessionCount", &R::sessionCount),
             engine::JsonField("sessionDuringDayCount", &R::sessionDuringDayCount),
             engine::JsonField("daysAfterInstall", &R::daysAfterInstall),
@@ -70,7 +73,8 @@ public:
             engine::JsonField("isNewUser", &R::isNewUser),
             engine::JsonField("lastSessionDateTime", &R::lastSessionDateTime),
             engine::JsonField("pauseSessionDateTime", &R::pauseSessionDateTime),
-            engine::JsonField("hasOpenSession", &R::hasOpenSession), engine::JsonField("lastSeen", &R::lastSeen),
+            engine::JsonField("hasOpenSession", &R::hasOpenSession),
+            engine::JsonField("lastSeen", &R::lastSeen),
             engine::JsonField("hasPausedTime", &R::hasPausedTime));
     }
 };

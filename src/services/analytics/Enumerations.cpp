@@ -19,9 +19,12 @@ constexpr std::array<std::pair<EProgressionEvent, std::string_view>, 3> Progress
 
 std::string NameOf(ETrackingEndpoint endpoint) {
     switch (endpoint) {
-        case ETrackingEndpoint::AMPLITUDE: return "AMPLITUDE";
-        case ETrackingEndpoint::FIREBASE: return "FIREBASE";
-        case ETrackingEndpoint::ADJUST: return "ADJUST";
+        case ETrackingEndpoint::AMPLITUDE:
+            return "AMPLITUDE";
+        case ETrackingEndpoint::FIREBASE:
+            return "FIREBASE";
+        case ETrackingEndpoint::ADJUST:
+            return "ADJUST";
     }
     return std::to_string(static_cast<std::int32_t>(endpoint));
 }

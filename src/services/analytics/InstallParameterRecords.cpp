@@ -57,17 +57,14 @@ AppsFlyerConversionData AppsFlyerConversionData::Load() {
 
 void AppsFlyerConversionData::Populate(AnalyticsDictionary& userProperties) const {
     if (m_keys.size() != m_values.size()) return;
-    for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        if (m_values[i] == STRING_NULL_VALUE) {
-            userProperties.Add(m_keys[i], std::monostate{});
-        } else {
-            userProperties.Add(m_keys[i], m_values[i]);
-        }
-    }
+    for (std::size_t i = 0; i < m_keys.size(); ++i)
+        userProperties.Add(m_keys[i], FromStoredText(m_values[i]));
 }
 
-SimulatedAppsFlyerConversionData SimulatedAppsFlyerConversionData::GetSimulated(const FromAdjust& attribution) {
-    return {attribution.network, attribution.campaign, attribution.adgroup, attribution.adgroup, attribution.creative};
+SimulatedAppsFlyerConversionData SimulatedAppsFlyerConversionData::GetSimulated(
+    const FromAdjust& attribution) {
+    return {attribution.network, attribution.campaign, attribution.adgroup, attribution.adgroup,
+            attribution.creative};
 }
 
 }  // namespace OrvModules::Analytics
@@ -79,10 +76,10 @@ using OrvModules::Analytics::AppsFlyerConversionData;
 void JsonValue<AppsFlyerConversionData>::Read(const JsonDocument& json, AppsFlyerConversionData& out,
                                               const JsonPath& path) {
     json_detail::CheckType(json, JsonDocument::value_t::object, path, "an object");
-    services::ReadFirstPresent(json, {"m_keys", "cachedConversionDataKeys", "m_cachedConversionDataKeys"}, out.m_keys,
-                               path);
-    services::ReadFirstPresent(json, {"m_values", "cachedConversionDataValues", "m_cachedConversionDataValues"},
-                               out.m_values, path);
+    services::ReadFirstPresent(json, {"m_keys", "cachedConversionDataKeys", "m_cachedConversionDataKeys"},
+                               out.m_keys, path);
+    services::ReadFirstPresent(
+        json, {"m_values", "cachedConversionDataValues", "m_cachedConversionDataValues"}, out.m_values, path);
     services::ReadFirstPresent(json, {"exists"}, out.exists, path);
 }
 

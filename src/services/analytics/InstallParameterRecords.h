@@ -36,8 +36,9 @@ struct FromAdjust {
             engine::JsonField("adid", &R::adid), engine::JsonField("network", &R::network),
             engine::JsonField("adgroup", &R::adgroup), engine::JsonField("campaign", &R::campaign),
             engine::JsonField("creative", &R::creative), engine::JsonField("clickLabel", &R::clickLabel),
-            engine::JsonField("trackerName", &R::trackerName), engine::JsonField("trackerToken", &R::trackerToken),
-            engine::JsonField("costType", &R::costType), engine::JsonField("costAmount", &R::costAmount),
+            engine::JsonField("trackerName", &R::trackerName),
+            engine::JsonField("trackerToken", &R::trackerToken), engine::JsonField("costType", &R::costType),
+            engine::JsonField("costAmount", &R::costAmount),
             engine::JsonField("costCurrency", &R::costCurrency), engine::JsonField("m_suffix", &R::m_suffix),
             engine::JsonField("m_haveCost", &R::m_haveCost));
     }
@@ -70,7 +71,8 @@ struct SimulatedAppsFlyerConversionData {
     static constexpr auto JsonFields() {
         using R = SimulatedAppsFlyerConversionData;
         return std::make_tuple(engine::JsonField("media_source", &R::media_source),
-                               engine::JsonField("campaign", &R::campaign), engine::JsonField("af_siteid", &R::af_siteid),
+                               engine::JsonField("campaign", &R::campaign),
+                               engine::JsonField("af_siteid", &R::af_siteid),
                                engine::JsonField("adset", &R::adset), engine::JsonField("af_ad", &R::af_ad));
     }
 };
@@ -80,7 +82,8 @@ struct SimulatedAppsFlyerConversionData {
 namespace engine {
 template <>
 struct JsonValue<OrvModules::Analytics::AppsFlyerConversionData> {
-    static void Read(const JsonDocument& json, OrvModules::Analytics::AppsFlyerConversionData& out, const JsonPath& path);
+    static void Read(const JsonDocument& json, OrvModules::Analytics::AppsFlyerConversionData& out,
+                     const JsonPath& path);
     static JsonDocument Write(const OrvModules::Analytics::AppsFlyerConversionData& in);
 };
 }  // namespace engine

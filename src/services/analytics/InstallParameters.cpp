@@ -29,7 +29,8 @@ void InstallParameters::UpdateWithAdjustAttribution(const ServiceClients::Adjust
     Save();
 }
 
-engine::Task<> InstallParameters::WaitUntilCanBeSent(std::shared_ptr<InstallParameters> parameters, float maxSeconds) {
+engine::Task<> InstallParameters::WaitUntilCanBeSent(std::shared_ptr<InstallParameters> parameters,
+                                                     float maxSeconds) {
     const double limitMilliseconds = static_cast<double>(maxSeconds) * 1000.0;
     double elapsedMilliseconds = 0.0;
     while (elapsedMilliseconds < limitMilliseconds && !parameters->m_haveBeenReceived) {

@@ -43,14 +43,14 @@ public:
 
     static constexpr auto JsonFields() {
         using R = InstallParameters;
-        return std::make_tuple(engine::JsonField("playerPrefsKey", &R::playerPrefsKey),
-                               engine::JsonField("m_adjustInit", &R::m_adjustInit),
-                               engine::JsonField("m_adjustAct", &R::m_adjustAct),
-                               engine::JsonField("m_appsFlyerConversionData", &R::m_appsFlyerConversionData),
-                               engine::JsonField("m_simulatedAppsFlyerConversionData",
-                                                 &R::m_simulatedAppsFlyerConversionData),
-                               engine::JsonField("m_haveBeenReceived", &R::m_haveBeenReceived),
-                               engine::JsonField("m_hasTimedOut", &R::m_hasTimedOut));
+        return std::make_tuple(
+            engine::JsonField("playerPrefsKey", &R::playerPrefsKey),
+            engine::JsonField("m_adjustInit", &R::m_adjustInit),
+            engine::JsonField("m_adjustAct", &R::m_adjustAct),
+            engine::JsonField("m_appsFlyerConversionData", &R::m_appsFlyerConversionData),
+            engine::JsonField("m_simulatedAppsFlyerConversionData", &R::m_simulatedAppsFlyerConversionData),
+            engine::JsonField("m_haveBeenReceived", &R::m_haveBeenReceived),
+            engine::JsonField("m_hasTimedOut", &R::m_hasTimedOut));
     }
 };
 

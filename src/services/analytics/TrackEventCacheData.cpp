@@ -32,11 +32,7 @@ AnalyticsDictionary TrackEventCacheData::ToDictionary(const std::vector<std::str
     dictionary.Reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         // A damaged record may have fewer values than keys; those keys read as nothing.
-        if (i < values.size() && values[i] != STRING_NULL_VALUE) {
-            dictionary.Set(keys[i], values[i]);
-        } else {
-            dictionary.Set(keys[i], std::monostate{});
-        }
+        dictionary.Set(keys[i], i < values.size() ? FromStoredText(values[i]) : AnalyticsValue{});
     }
     return dictionary;
 }
@@ -47,7 +43,8 @@ namespace engine {
 
 using OrvModules::Analytics::TrackEventCacheData;
 
-void JsonValue<TrackEventCacheData>::Read(const JsonDocument& json, TrackEventCacheData& out, const JsonPath& path) {
+void JsonValue<TrackEventCacheData>::Read(const JsonDocument& json, TrackEventCacheData& out,
+                                          const JsonPath& path) {
     json_detail::CheckType(json, JsonDocument::value_t::object, path, "an object");
     services::ReadFirstPresent(json, {"eventName"}, out.eventName, path);
     services::ReadFirstPresent(json, {"m_eventDataKeys", "eventDataKeys"}, out.m_eventDataKeys, path);

@@ -7,7 +7,9 @@ namespace ServiceClients {
 
 namespace {
 
-Adjust::ClientState& MutableState() { return services::PerRun<Adjust::ClientState>(); }
+Adjust::ClientState& MutableState() {
+    return services::PerRun<Adjust::ClientState>();
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ void Adjust::trackEvent(const AdjustEvent& adjustEvent) {
     const bool accepted = state.config.has_value();
     state.events.push_back({adjustEvent, accepted});
     engine::Debug::Log(accepted ? "[Adjust] trackEvent " + adjustEvent.eventToken
-                                : "[Adjust] trackEvent ignored, the client was not started: " + adjustEvent.eventToken);
+                                : "[Adjust] trackEvent ignored, the client was not started: " +
+                                      adjustEvent.eventToken);
 }
 
 AdjustConfig::AttributionChanged Adjust::AttributionCallback() {
@@ -39,6 +42,8 @@ bool Adjust::ReportAttributionChanged(const AdjustAttribution& attribution) {
     return true;
 }
 
-const Adjust::ClientState& Adjust::State() { return MutableState(); }
+const Adjust::ClientState& Adjust::State() {
+    return MutableState();
+}
 
 }  // namespace ServiceClients

@@ -7,7 +7,9 @@
 
 namespace ServiceClients {
 
-Amplitude& Amplitude::Instance() { return services::PerRun<Amplitude>(); }
+Amplitude& Amplitude::Instance() {
+    return services::PerRun<Amplitude>();
+}
 
 void Amplitude::Record(std::string call, const std::string& detail) {
     engine::Debug::Log("[Amplitude] " + call + (detail.empty() ? "" : " " + detail));

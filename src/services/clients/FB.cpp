@@ -8,7 +8,9 @@ namespace ServiceClients {
 
 namespace {
 
-FB::Settings& MutableState() { return services::PerRun<FB::Settings>(); }
+FB::Settings& MutableState() {
+    return services::PerRun<FB::Settings>();
+}
 
 }  // namespace
 
@@ -31,6 +33,8 @@ void FB::Mobile::SetAdvertiserIDCollectionEnabled(bool enabled) {
     engine::Debug::Log("[Facebook] SetAdvertiserIDCollectionEnabled " + services::BoolText(enabled));
 }
 
-const FB::Settings& FB::State() { return MutableState(); }
+const FB::Settings& FB::State() {
+    return MutableState();
+}
 
 }  // namespace ServiceClients

@@ -14,20 +14,30 @@ struct FirebaseState {
     std::vector<FirebaseAnalytics::LoggedEvent> events;
 };
 
-FirebaseState& State() { return services::PerRun<FirebaseState>(); }
+FirebaseState& State() {
+    return services::PerRun<FirebaseState>();
+}
 
 }  // namespace
 
 std::string NameOf(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case DependencyStatus::UnavilableMissing: return "UnavilableMissing";
-        case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-        case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavilableMissing:
+            return "UnavilableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableUpdaterequired:
+            return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "UnavailableOther";
 }
@@ -50,15 +60,22 @@ engine::TaskCompletionSource<DependencyStatus> FirebaseApp::HoldNextDependencyCh
     return source;
 }
 
-void FirebaseApp::SetDependencyStatus(DependencyStatus status) { State().answer = status; }
+void FirebaseApp::SetDependencyStatus(DependencyStatus status) {
+    State().answer = status;
+}
 
-int FirebaseApp::CheckCount() { return State().checks; }
+int FirebaseApp::CheckCount() {
+    return State().checks;
+}
 
 void FirebaseAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
-    engine::Debug::Log("[Firebase] LogEvent " + name + " (" + std::to_string(parameters.size()) + " parameters)");
+    engine::Debug::Log("[Firebase] LogEvent " + name + " (" + std::to_string(parameters.size()) +
+                       " parameters)");
     State().events.push_back({name, parameters});
 }
 
-const std::vector<FirebaseAnalytics::LoggedEvent>& FirebaseAnalytics::Events() { return State().events; }
+const std::vector<FirebaseAnalytics::LoggedEvent>& FirebaseAnalytics::Events() {
+    return State().events;
+}
 
 }  // namespace ServiceClients

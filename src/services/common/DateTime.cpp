@@ -30,7 +30,9 @@ DateTime DateTime::FromBinary(std::int64_t packed) {
     return {packed & TickMask, static_cast<Kind>((static_cast<std::uint64_t>(packed) >> 62) & 3u)};
 }
 
-int DateTime::Year() const { return static_cast<int>(Civil(ticks).year()); }
+int DateTime::Year() const {
+    return static_cast<int>(Civil(ticks).year());
+}
 
 int DateTime::DayOfYear() const {
     const auto date = Civil(ticks);

@@ -4,9 +4,13 @@
 
 namespace services {
 
-ServiceAssets::ServiceAssets() { RegisterServiceAssetKinds(*this); }
+ServiceAssets::ServiceAssets() {
+    RegisterServiceAssetKinds(*this);
+}
 
-ServiceAssets& ServiceAssets::Current() { return engine::Runtime::Require().GetOrAddSystem<ServiceAssets>(); }
+ServiceAssets& ServiceAssets::Current() {
+    return engine::Runtime::Require().GetOrAddSystem<ServiceAssets>();
+}
 
 void ServiceAssets::Set(const std::string& name, std::shared_ptr<ScriptableAsset> asset) {
     if (asset != nullptr && asset->Name().empty()) asset->SetName(name);

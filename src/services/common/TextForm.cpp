@@ -25,10 +25,18 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-std::string BoolText(bool value) { return value ? "True" : "False"; }
-std::string NumberText(double value) { return Shortest(value); }
-std::string NumberText(float value) { return Shortest(value); }
-std::string NumberText(std::int64_t value) { return std::to_string(value); }
+std::string BoolText(bool value) {
+    return value ? "True" : "False";
+}
+std::string NumberText(double value) {
+    return Shortest(value);
+}
+std::string NumberText(float value) {
+    return Shortest(value);
+}
+std::string NumberText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::optional<double> ParseDouble(std::string_view text) {
     text = Trim(text);

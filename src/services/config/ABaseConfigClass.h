@@ -48,7 +48,8 @@ public:
     template <class T>
     static const T& Get(const ConfigValue& value, std::string_view field) {
         if (const T* typed = std::get_if<T>(&value)) return *typed;
-        throw ConfigValueTypeError("The configured field '" + std::string(field) + "' is not a " + TypeName<T>());
+        throw ConfigValueTypeError("The configured field '" + std::string(field) + "' is not a " +
+                                   TypeName<T>());
     }
 
 protected:

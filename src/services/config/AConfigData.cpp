@@ -18,7 +18,9 @@ void AConfigData::SetCurrent(std::shared_ptr<const AConfigData> document) {
     services::PerRun<CurrentDocument>().document = std::move(document);
 }
 
-std::shared_ptr<const AConfigData> AConfigData::Current() { return services::PerRun<CurrentDocument>().document; }
+std::shared_ptr<const AConfigData> AConfigData::Current() {
+    return services::PerRun<CurrentDocument>().document;
+}
 
 AConfigData::Path AConfigData::SplitPath(std::string_view fullPath) {
     std::string_view parts[3];
@@ -26,7 +28,9 @@ AConfigData::Path AConfigData::SplitPath(std::string_view fullPath) {
     for (int i = 0; i < 3; ++i) {
         const std::size_t dot = fullPath.find('.', start);
         if (dot == std::string_view::npos) {
-            if (i < 2) throw std::invalid_argument("A configuration path needs tab.item.field: " + std::string(fullPath));
+            if (i < 2)
+                throw std::invalid_argument("A configuration path needs tab.item.field: " +
+                                            std::string(fullPath));
             parts[i] = fullPath.substr(start);
         } else {
             parts[i] = fullPath.substr(start, dot - start);

@@ -6,7 +6,8 @@ namespace OrvModules::GameConfiguration {
 
 const std::shared_ptr<GameConfigurationTracker>& ADataLoader::tracker() {
     if (m_tracker == nullptr) {
-        m_tracker = services::ServiceAssets::Current().Get<GameConfigurationTracker>("GameConfigurationTracker");
+        m_tracker =
+            services::ServiceAssets::Current().Get<GameConfigurationTracker>("GameConfigurationTracker");
     }
     return m_tracker;
 }

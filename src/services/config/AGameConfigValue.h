@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "services/config/ADynamicValue.h"
 #include "services/config/AConfigData.h"
+#include "services/config/ADynamicValue.h"
 
 namespace OrvModules::GameConfiguration {
 

@@ -24,7 +24,8 @@ struct JsonValue<Vector3> {
 
 template <>
 struct JsonValue<OrvModules::GameConfiguration::Vector4> {
-    static void Read(const JsonDocument& json, OrvModules::GameConfiguration::Vector4& out, const JsonPath& path);
+    static void Read(const JsonDocument& json, OrvModules::GameConfiguration::Vector4& out,
+                     const JsonPath& path);
     static JsonDocument Write(const OrvModules::GameConfiguration::Vector4& in);
 };
 

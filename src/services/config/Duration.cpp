@@ -40,7 +40,8 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t blank = text.find(' ', start);
-        parts.push_back(text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
+        parts.push_back(
+            text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
         if (blank == std::string_view::npos) return parts;
         start = blank + 1;
     }
@@ -48,7 +49,9 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
 
 }  // namespace
 
-float Duration::SecondsOf(Interval interval) { return Units[static_cast<std::size_t>(interval)].seconds; }
+float Duration::SecondsOf(Interval interval) {
+    return Units[static_cast<std::size_t>(interval)].seconds;
+}
 
 std::optional<Duration::Interval> Duration::ParseInterval(std::string_view name) {
     for (const Unit& unit : Units) {
@@ -62,7 +65,8 @@ std::optional<Duration::Interval> Duration::ParseInterval(std::string_view name)
 Duration::Duration(std::string_view description) {
     const std::vector<std::string_view> parts = SplitAtBlanks(description);
     if (parts.size() != 2) {
-        throw std::invalid_argument("Incorrect duration '" + std::string(description) + "': a number, a blank and a unit");
+        throw std::invalid_argument("Incorrect duration '" + std::string(description) +
+                                    "': a number, a blank and a unit");
     }
     const std::string_view number = Trim(parts[0]);
     float amount = 0.0f;
@@ -89,7 +93,8 @@ std::string Duration::ToString() const {
         const double count = std::floor(left / unit->seconds);
         left -= count * unit->seconds;
         if (!text.empty()) text += ' ';
-        text += services::NumberText(static_cast<std::int64_t>(count)) + " " + (count == 1.0 ? unit->singular : unit->plural);
+        text += services::NumberText(static_cast<std::int64_t>(count)) + " " +
+                (count == 1.0 ? unit->singular : unit->plural);
     }
     return text;
 }

@@ -26,8 +26,9 @@ public:
     std::string ToJson() const override { return engine::JsonRecord::WriteText(*this); }
 
     static constexpr auto JsonFields() {
-        return std::make_tuple(engine::JsonField("playerPrefsKey", &GameConfigurationUserData::playerPrefsKey),
-                               engine::JsonField("config", &GameConfigurationUserData::config));
+        return std::make_tuple(
+            engine::JsonField("playerPrefsKey", &GameConfigurationUserData::playerPrefsKey),
+            engine::JsonField("config", &GameConfigurationUserData::config));
     }
 };
 

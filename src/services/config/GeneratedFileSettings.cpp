@@ -13,12 +13,14 @@ std::string GeneratedFileSettings::GetNameForVariant(std::string_view variant) c
 bool GeneratedFileSettings::IsValid(std::vector<std::string>& messages) const {
     messages.clear();
     if (m_masterClassName.empty()) messages.emplace_back("Master Class Name cannot be empty");
-    if (m_masterClassName.find(' ') != std::string::npos) messages.emplace_back("Master Class Name cannot contain spaces");
+    if (m_masterClassName.find(' ') != std::string::npos)
+        messages.emplace_back("Master Class Name cannot contain spaces");
     if (m_outputFolder.empty()) messages.emplace_back("Please set Output folder");
     if (m_configName.empty()) messages.emplace_back("Config Name cannot be empty");
     if (m_nameSeparator.empty()) messages.emplace_back("Name separator cannot be empty");
     if (m_variantName.empty()) messages.emplace_back("Variant Name cannot be empty");
-    if (m_variantName == m_configName) messages.emplace_back("Variant Name cannot be the same as Config Name");
+    if (m_variantName == m_configName)
+        messages.emplace_back("Variant Name cannot be the same as Config Name");
     return messages.empty();
 }
 

@@ -38,7 +38,8 @@ public:
         try {
             document = ParseConfigDocument<T>(text);
         } catch (const engine::JsonRecordError& error) {
-            GameConfigDebug::LogError(std::string("The configuration document cannot be read: ") + error.what());
+            GameConfigDebug::LogError(std::string("The configuration document cannot be read: ") +
+                                      error.what());
             return false;
         }
         if (_tracker) _tracker->SetCurrentConfig(document->variant);

@@ -8,7 +8,9 @@ namespace OrvModules::GameConfiguration {
 
 namespace {
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
 // A variant comes from the key-value store or a resource, and names a resource file: it must stay a plain
 // name inside the configuration folder.
@@ -35,13 +37,15 @@ std::optional<std::string> OfflineConfigDataLoader::SelectVariant() const {
 
 std::optional<std::string> OfflineConfigDataLoader::LoadVariantText(const std::string& variant) const {
     if (!IsPlainName(variant)) {
-        GameConfigDebug::LogError("Bad variant selection. Variant cannot name a configuration :: variant = " + variant);
+        GameConfigDebug::LogError("Bad variant selection. Variant cannot name a configuration :: variant = " +
+                                  variant);
         return std::nullopt;
     }
     const std::string path = fileSettings->GetResourcePath(fileSettings->GetNameForVariant(variant));
     std::optional<std::string> text = engine::Resources::TryLoadText(path);
     if (!text) {
-        GameConfigDebug::LogError("Couldn't find '" + path + "' file on a Resource folder. Variant = " + variant);
+        GameConfigDebug::LogError("Couldn't find '" + path +
+                                  "' file on a Resource folder. Variant = " + variant);
     }
     return text;
 }
@@ -49,7 +53,8 @@ std::optional<std::string> OfflineConfigDataLoader::LoadVariantText(const std::s
 bool OfflineConfigDataLoader::IsValid(std::vector<std::string>& messages) const {
     messages.clear();
     std::vector<std::string> fileMessages;
-    if (fileSettings == nullptr || !fileSettings->IsValid(fileMessages)) messages.emplace_back("Invalid File settings");
+    if (fileSettings == nullptr || !fileSettings->IsValid(fileMessages))
+        messages.emplace_back("Invalid File settings");
     return messages.empty();
 }
 

@@ -36,7 +36,8 @@ public:
         try {
             document = ParseConfigDocument<T>(*text);
         } catch (const engine::JsonRecordError& error) {
-            GameConfigDebug::LogError("The configuration of variant " + variant + " cannot be read: " + error.what());
+            GameConfigDebug::LogError("The configuration of variant " + variant +
+                                      " cannot be read: " + error.what());
             return nullptr;
         }
         GameConfigDebug::Log("Loading Variant: " + variant + ",force? (False)");

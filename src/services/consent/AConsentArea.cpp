@@ -9,7 +9,8 @@
 
 namespace OrvModules::UserConsent {
 
-AConsentArea::AConsentArea(std::shared_ptr<UserConsentSettings> areaSettings, engine::Ref<engine::GameObject> popup)
+AConsentArea::AConsentArea(std::shared_ptr<UserConsentSettings> areaSettings,
+                           engine::Ref<engine::GameObject> popup)
     : settings(std::move(areaSettings)),
       m_tracker(settings ? settings->m_tracker : nullptr),
       m_popup(std::move(popup)) {}

@@ -16,7 +16,8 @@ public:
 
     EConsent consent = EConsent::CANCEL;
 
-    // Stores the answer and completes the wait. Closing twice throws std::logic_error; the first answer stands.
+    // Stores the answer and completes the wait. Closing twice throws std::logic_error; the first answer
+    // stands.
     void Close(EConsent answer);
     engine::Task<> WaitUntilClosed() const { return _closed.GetTask(); }
 

@@ -26,8 +26,10 @@ engine::Task<std::string> GAID::GetInternal() {
     if (!asked) source.TrySetResult(Answer{std::string(INVALID), false, {}});
     engine::Task<Answer> answered = source.GetTask();
     const Answer answer = co_await answered;
-    if (answer.error.empty() && answer.trackingEnabled && IsValid(answer.identifier)) co_return answer.identifier;
-    if (!answer.error.empty()) UserConsentDebug::LogError("Error while getting Advertising Identifier:\n" + answer.error);
+    if (answer.error.empty() && answer.trackingEnabled && IsValid(answer.identifier))
+        co_return answer.identifier;
+    if (!answer.error.empty())
+        UserConsentDebug::LogError("Error while getting Advertising Identifier:\n" + answer.error);
     co_return std::string(INVALID);
 }
 

@@ -9,7 +9,8 @@ namespace OrvModules::UserConsent {
 using services::TrackingAuthorizationLibrary;
 
 IDFA::TrackingAuthorizationStatus IDFA::GetTrackingAuthorizationStatus() {
-    return static_cast<TrackingAuthorizationStatus>(TrackingAuthorizationLibrary::GetTrackingAuthorizationStatusExtern());
+    return static_cast<TrackingAuthorizationStatus>(
+        TrackingAuthorizationLibrary::GetTrackingAuthorizationStatusExtern());
 }
 
 bool IDFA::isTrackingAllowed() const {
@@ -25,7 +26,8 @@ engine::Task<> IDFA::RequestTrackingAuthorizationAsync() {
                              GetTrackingAuthorizationStatus() == TrackingAuthorizationStatus::NOT_DETERMINED;
     if (!needsAsking) co_return;
     engine::TaskCompletionSource<> replied;
-    TrackingAuthorizationLibrary::RequestTrackingAuthorizationExtern([replied](int) { replied.TrySetResult(); });
+    TrackingAuthorizationLibrary::RequestTrackingAuthorizationExtern(
+        [replied](int) { replied.TrySetResult(); });
     engine::Task<> reply = replied.GetTask();
     co_await reply;
 }

@@ -14,7 +14,9 @@ struct Installed {
 
 }  // namespace
 
-const IosDevice::IProvider& IosDevice::Provider() { return *services::PerRun<Installed>().provider; }
+const IosDevice::IProvider& IosDevice::Provider() {
+    return *services::PerRun<Installed>().provider;
+}
 
 void IosDevice::SetProvider(std::shared_ptr<IProvider> provider) {
     services::PerRun<Installed>().provider = provider ? std::move(provider) : std::make_shared<IProvider>();

@@ -3,7 +3,8 @@
 namespace OrvModules::UserConsent {
 
 LegalTerms::LegalTerms(std::shared_ptr<UserConsentSettings> legalSettings)
-    : AConsentArea(legalSettings, legalSettings ? legalSettings->m_legalTermsPopup : engine::Ref<engine::GameObject>()) {}
+    : AConsentArea(legalSettings,
+                   legalSettings ? legalSettings->m_legalTermsPopup : engine::Ref<engine::GameObject>()) {}
 
 engine::Task<> LegalTerms::ShowPopupAsync() {
     if (consent()) return engine::Task<>::Completed();

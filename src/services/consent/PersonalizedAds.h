@@ -8,7 +8,8 @@ namespace OrvModules::UserConsent {
 class PersonalizedAds final : public AConsentArea {
 public:
     explicit PersonalizedAds(std::shared_ptr<UserConsentSettings> adsSettings)
-        : AConsentArea(adsSettings, adsSettings ? adsSettings->m_personalizedAdsPopup : engine::Ref<engine::GameObject>()) {}
+        : AConsentArea(adsSettings, adsSettings ? adsSettings->m_personalizedAdsPopup
+                                                : engine::Ref<engine::GameObject>()) {}
 
     std::string analyticsName() const override { return "personalized_ads"; }
     std::string logName() const override { return "Personalized Ads"; }

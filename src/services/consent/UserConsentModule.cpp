@@ -27,10 +27,20 @@ Module& SetUp() {
 
 }  // namespace
 
-void UserConsentModule::Initialize() { SetUp(); }
-std::shared_ptr<UserConsentSettings> UserConsentModule::settings() { return SetUp().settings; }
-LegalTerms& UserConsentModule::legalTerms() { return *SetUp().legalTerms; }
-PersonalizedAds& UserConsentModule::personalizedAds() { return *SetUp().personalizedAds; }
-AAdvertisingIdentifier& UserConsentModule::advertisingIdentifier() { return *SetUp().advertisingIdentifier; }
+void UserConsentModule::Initialize() {
+    SetUp();
+}
+std::shared_ptr<UserConsentSettings> UserConsentModule::settings() {
+    return SetUp().settings;
+}
+LegalTerms& UserConsentModule::legalTerms() {
+    return *SetUp().legalTerms;
+}
+PersonalizedAds& UserConsentModule::personalizedAds() {
+    return *SetUp().personalizedAds;
+}
+AAdvertisingIdentifier& UserConsentModule::advertisingIdentifier() {
+    return *SetUp().advertisingIdentifier;
+}
 
 }  // namespace OrvModules::UserConsent

@@ -4,7 +4,8 @@
 #include "services/common/ServiceAssets.h"
 
 void AdjustInitialization::Awake() {
-    if (_adjustTracker == nullptr) _adjustTracker = services::ServiceAssets::Current().Get<AdjustTracker>("AdjustTracker");
+    if (_adjustTracker == nullptr)
+        _adjustTracker = services::ServiceAssets::Current().Get<AdjustTracker>("AdjustTracker");
     _startUp = Run(_adjustTracker);
 }
 

@@ -11,7 +11,8 @@
 class AdjustInitialization : public engine::Component {
 public:
     // tracker: the game's tracker asset; the shared "AdjustTracker" asset when none is given.
-    explicit AdjustInitialization(std::shared_ptr<AdjustTracker> tracker = nullptr) : _adjustTracker(std::move(tracker)) {}
+    explicit AdjustInitialization(std::shared_ptr<AdjustTracker> tracker = nullptr)
+        : _adjustTracker(std::move(tracker)) {}
     // A copy starts on its own.
     AdjustInitialization(const AdjustInitialization& other)
         : engine::Component(other), _adjustTracker(other._adjustTracker) {}

@@ -3,7 +3,8 @@
 #include "services/common/TextForm.h"
 
 void AdjustTracker::OnApplicationPause(bool paused) {
-    TrackEvent("On Application Pause Game event :: paused? " + services::BoolText(paused), nullptr, m_endPoint);
+    TrackEvent("On Application Pause Game event :: paused? " + services::BoolText(paused), nullptr,
+               m_endPoint);
 }
 
 void AdjustTracker::TrackLevelStart() {
@@ -13,7 +14,9 @@ void AdjustTracker::TrackLevelStart() {
     FillLevelEventData();
 }
 
-void AdjustTracker::TrackLevelEnd() { FillLevelEventData(); }
+void AdjustTracker::TrackLevelEnd() {
+    FillLevelEventData();
+}
 
 void AdjustTracker::FillLevelEventData() {
     eventData.Clear();

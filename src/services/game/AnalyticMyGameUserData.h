@@ -20,7 +20,9 @@ public:
     // Adds no user properties, and leaves the other trackers' ones alone.
     void Populate(OrvModules::Analytics::AnalyticsDictionary& /*userProperties*/) const override {}
     std::string ToJson() const override { return engine::JsonRecord::WriteText(*this); }
-    std::string ToString() const override { return "[MyCustomUserData] gamesPlayed:" + std::to_string(gamesPlayed); }
+    std::string ToString() const override {
+        return "[MyCustomUserData] gamesPlayed:" + std::to_string(gamesPlayed);
+    }
 
     static constexpr auto JsonFields() {
         using R = AnalyticMyGameUserData;

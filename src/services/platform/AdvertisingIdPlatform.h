@@ -12,7 +12,8 @@ namespace services {
 class AdvertisingIdPlatform {
 public:
     // The identifier, whether ad tracking is enabled, and an error text (empty when none).
-    using Callback = std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& error)>;
+    using Callback =
+        std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& error)>;
 
     class IProvider {
     public:

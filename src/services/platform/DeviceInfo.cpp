@@ -68,6 +68,8 @@ IDeviceInfo& DeviceInfo::Current() {
     return *installed.provider;
 }
 
-void DeviceInfo::SetProvider(std::shared_ptr<IDeviceInfo> provider) { PerRun<Installed>().provider = std::move(provider); }
+void DeviceInfo::SetProvider(std::shared_ptr<IDeviceInfo> provider) {
+    PerRun<Installed>().provider = std::move(provider);
+}
 
 }  // namespace services

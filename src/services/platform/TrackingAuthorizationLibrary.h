@@ -5,9 +5,10 @@
 
 namespace services {
 
-// The other phone platform's native tracking-authorisation entry points, "GetTrackingAuthorizationStatusExtern"
-// and "RequestTrackingAuthorizationExtern". No such library exists here: like a native library that cannot
-// be found, calling them throws std::runtime_error unless a provider (a test) has been installed.
+// The other phone platform's native tracking-authorisation entry points,
+// "GetTrackingAuthorizationStatusExtern" and "RequestTrackingAuthorizationExtern". No such library exists
+// here: like a native library that cannot be found, calling them throws std::runtime_error unless a provider
+// (a test) has been installed.
 class TrackingAuthorizationLibrary {
 public:
     using ReplyCallback = std::function<void(int status)>;

@@ -26,11 +26,13 @@ using ServiceClients::AdjustEvent;
 namespace {
 
 std::vector<std::string> ReadProgressionList() {
-    const std::string text = engine::PlayerPrefs::GetString(AdjustAdapter::PROGRESSION_EVENTS_TRACKED_KEY, "{}");
+    const std::string text =
+        engine::PlayerPrefs::GetString(AdjustAdapter::PROGRESSION_EVENTS_TRACKED_KEY, "{}");
     try {
         return JsonListUtility::FromJson(text);
     } catch (const engine::JsonRecordError& error) {
-        AnalyticsDebug::LogError(std::string("The list of sent progression events cannot be read: ") + error.what());
+        AnalyticsDebug::LogError(std::string("The list of sent progression events cannot be read: ") +
+                                 error.what());
         return {};
     }
 }
@@ -107,7 +109,8 @@ engine::Task<> AdjustAdapter::AttributionLoop(std::weak_ptr<AttributionChannel> 
             try {
                 handler(attribution);
             } catch (const std::exception& error) {
-                AnalyticsDebug::LogError(std::string("An attribution change could not be handled: ") + error.what());
+                AnalyticsDebug::LogError(std::string("An attribution change could not be handled: ") +
+                                         error.what());
             }
         }
     }
@@ -144,11 +147,13 @@ void AdjustAdapter::TrackEvent(const std::string& eventName, const AnalyticsDict
     AdjustEvent adjustEvent(eventName);
     AnalyticsDictionary remaining = parameters;
     ApplyRevenue(adjustEvent, remaining);
-    for (const auto& [key, value] : remaining) adjustEvent.addCallbackParameter(key, TextOf(value).value_or("null"));
+    for (const auto& [key, value] : remaining)
+        adjustEvent.addCallbackParameter(key, TextOf(value).value_or("null"));
     Adjust::trackEvent(adjustEvent);
     if (IsProgressionEvent(eventName)) {
         m_progressionEventsTracked.push_back(eventName);
-        engine::PlayerPrefs::SetString(PROGRESSION_EVENTS_TRACKED_KEY, JsonListUtility::ToJson(m_progressionEventsTracked));
+        engine::PlayerPrefs::SetString(PROGRESSION_EVENTS_TRACKED_KEY,
+                                       JsonListUtility::ToJson(m_progressionEventsTracked));
     }
 }
 

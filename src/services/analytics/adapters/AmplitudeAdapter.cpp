@@ -44,6 +44,8 @@ void AmplitudeAdapter::TrackRevenue(const std::string& itemId, int quantity, dou
     AnalyticsDebug::Log(RevenueLine(itemId, quantity, priceUsd));
 }
 
-void AmplitudeAdapter::UploadEvents() { Amplitude::Instance().uploadEvents(); }
+void AmplitudeAdapter::UploadEvents() {
+    Amplitude::Instance().uploadEvents();
+}
 
 }  // namespace OrvModules::Analytics

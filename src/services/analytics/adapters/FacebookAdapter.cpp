@@ -8,7 +8,9 @@ namespace OrvModules::Analytics {
 
 using ServiceClients::FB;
 
-void FacebookAdapter::SetCollectAdvertiserID(bool collect) { FB::Mobile::SetAdvertiserIDCollectionEnabled(collect); }
+void FacebookAdapter::SetCollectAdvertiserID(bool collect) {
+    FB::Mobile::SetAdvertiserIDCollectionEnabled(collect);
+}
 
 void FacebookAdapter::Initialize(const AnalyticsModuleSettings& settings) {
     if (!settings.enableFacebook) {

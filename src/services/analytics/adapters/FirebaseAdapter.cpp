@@ -24,14 +24,20 @@ struct ClientState {
     std::optional<bool> hasDependenciesOk;
 };
 
-ClientState& State() { return services::PerRun<ClientState>(); }
+ClientState& State() {
+    return services::PerRun<ClientState>();
+}
 
 }  // namespace
 
 FirebaseAdapter::FirebaseAdapter() = default;
 
-bool FirebaseAdapter::IsEnabled() { return State().isEnabled; }
-std::optional<bool> FirebaseAdapter::HasDependenciesOk() { return State().hasDependenciesOk; }
+bool FirebaseAdapter::IsEnabled() {
+    return State().isEnabled;
+}
+std::optional<bool> FirebaseAdapter::HasDependenciesOk() {
+    return State().hasDependenciesOk;
+}
 
 void FirebaseAdapter::Initialize(const AnalyticsModuleSettings& settings) {
     State().isEnabled = settings.isFirebaseEnabled();
@@ -41,26 +47,30 @@ void FirebaseAdapter::Initialize(const AnalyticsModuleSettings& settings) {
     }
     AnalyticsDebug::Log("Initialize Firebase");
     const std::weak_ptr<Waiting> waiting = m_eventsToTrack;
-    FirebaseApp::CheckAndFixDependenciesAsync().ContinueWith([waiting](const engine::Task<DependencyStatus>& check) {
-        const DependencyStatus status = check.Result();
-        if (status != DependencyStatus::Available) {
-            State().hasDependenciesOk = false;
-            engine::Debug::LogError("Could not resolve all Firebase dependencies: " + ServiceClients::NameOf(status));
-            return;
-        }
-        AnalyticsDebug::Log("Firebase dependencies OK");
-        State().hasDependenciesOk = true;
-        if (auto events = waiting.lock()) {
-            for (const FirebaseEventCache& cached : events->events) FirebaseAnalytics::LogEvent(cached.eventName, cached.parameters);
-            events->events.clear();
-        }
-    });
+    FirebaseApp::CheckAndFixDependenciesAsync().ContinueWith(
+        [waiting](const engine::Task<DependencyStatus>& check) {
+            const DependencyStatus status = check.Result();
+            if (status != DependencyStatus::Available) {
+                State().hasDependenciesOk = false;
+                engine::Debug::LogError("Could not resolve all Firebase dependencies: " +
+                                        ServiceClients::NameOf(status));
+                return;
+            }
+            AnalyticsDebug::Log("Firebase dependencies OK");
+            State().hasDependenciesOk = true;
+            if (auto events = waiting.lock()) {
+                for (const FirebaseEventCache& cached : events->events)
+                    FirebaseAnalytics::LogEvent(cached.eventName, cached.parameters);
+                events->events.clear();
+            }
+        });
 }
 
 void FirebaseAdapter::TrackEvent(const std::string& eventName, const AnalyticsDictionary* eventData) {
     const ClientState& state = State();
     if (!state.isEnabled) {
-        AnalyticsDebug::LogWarning("Trying to log events to Firebase, but Firebase is disabled! :: Event: " + eventName);
+        AnalyticsDebug::LogWarning("Trying to log events to Firebase, but Firebase is disabled! :: Event: " +
+                                   eventName);
         return;
     }
     if (!state.hasDependenciesOk.has_value()) {

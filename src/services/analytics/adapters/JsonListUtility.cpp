@@ -10,7 +10,9 @@ namespace {
 
 struct ListRecord {
     std::vector<std::string> list;
-    static constexpr auto JsonFields() { return std::make_tuple(engine::JsonField("list", &ListRecord::list)); }
+    static constexpr auto JsonFields() {
+        return std::make_tuple(engine::JsonField("list", &ListRecord::list));
+    }
 };
 
 }  // namespace

@@ -110,7 +110,8 @@ void OrvanConfigServerDataLoader::ClearConfigCache() {
 }
 
 void OrvanConfigServerDataLoader::ClearUserCache() {
-    if (m_loginController == nullptr) m_loginController = std::make_shared<OrvanConfigServerLoginController>();
+    if (m_loginController == nullptr)
+        m_loginController = std::make_shared<OrvanConfigServerLoginController>();
     m_loginController->ClearUserCache();
 }
 
@@ -120,7 +121,8 @@ bool OrvanConfigServerDataLoader::IsValid(std::vector<std::string>& messages) co
     if (m_configServerSettings == nullptr || !m_configServerSettings->IsValid(inner)) {
         messages.emplace_back("Invalid Config Server Settings");
     }
-    if (m_fileSettings == nullptr || !m_fileSettings->IsValid(inner)) messages.emplace_back("Invalid File settings");
+    if (m_fileSettings == nullptr || !m_fileSettings->IsValid(inner))
+        messages.emplace_back("Invalid File settings");
     return messages.empty();
 }
 

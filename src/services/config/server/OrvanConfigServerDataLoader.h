@@ -26,7 +26,8 @@ public:
     // The trailing blank is part of the key.
     static constexpr const char* GAME_CONFIG_KEY = "ORVAN_CACHED_GAME_CONFIG ";
 
-    std::shared_ptr<OrvanConfigServerSettings> m_configServerSettings = std::make_shared<OrvanConfigServerSettings>();
+    std::shared_ptr<OrvanConfigServerSettings> m_configServerSettings =
+        std::make_shared<OrvanConfigServerSettings>();
     std::shared_ptr<GeneratedFileSettings> m_fileSettings = std::make_shared<GeneratedFileSettings>();
     Event<> OnConfigDataLoadError;
 

@@ -18,9 +18,11 @@ std::string OrvanConfigServerLoginController::FailureReason(const HttpResponse& 
     return "Download didn't succeed, but also didn't failed correctly: " + response.error;
 }
 
-std::string OrvanConfigServerLoginController::ConfigQuery(const std::string& appId, const std::string& dataVersion) {
+std::string OrvanConfigServerLoginController::ConfigQuery(const std::string& appId,
+                                                          const std::string& dataVersion) {
     return "/config?coordinate.appId=" + HttpRequest::UrlEncode(appId) +
-           "&protocolVersion=2.0&coordinate.appVersion=" + HttpRequest::UrlEncode(engine::Application::Version()) +
+           "&protocolVersion=2.0&coordinate.appVersion=" +
+           HttpRequest::UrlEncode(engine::Application::Version()) +
            "&coordinate.dataVersion=" + HttpRequest::UrlEncode(dataVersion);
 }
 
@@ -32,55 +34,54 @@ void OrvanConfigServerLoginController::Initialize(std::shared_ptr<const OrvanCon
     GetClientId();
 }
 
-void OrvanConfigServerLoginController::ClearUserCache() { engine::PlayerPrefs::DeleteKey(CLIENT_ID_KEY); }
+void OrvanConfigServerLoginController::ClearUserCache() {
+    engine::PlayerPrefs::DeleteKey(CLIENT_ID_KEY);
+}
 
-void OrvanConfigServerLoginController::Fail(const HttpResponse& response) {
-    if (OnLoginError) OnLoginError(response.responseCode, FailureReason(response));
+void OrvanConfigServerLoginController::Send(
+    HttpRequest request, void (OrvanConfigServerLoginController::*onSuccess)(const std::string&)) {
+    request.SetTimeout(m_settings->requestTimeout);
+    const std::weak_ptr<OrvanConfigServerLoginController> self = weak_from_this();
+    WebRequestHelper::StartWebRequest(std::move(request), [self, onSuccess](const HttpResponse& response) {
+        auto controller = self.lock();
+        if (controller == nullptr) return;
+        if (response.Succeeded()) {
+            ((*controller).*onSuccess)(response.Text());
+        } else if (controller->OnLoginError) {
+            controller->OnLoginError(response.responseCode, FailureReason(response));
+        }
+    });
 }
 
 void OrvanConfigServerLoginController::GetClientId() {
     const std::string stored = engine::PlayerPrefs::GetString(CLIENT_ID_KEY);
     if (!stored.empty()) {
-        clientId = stored;
-        GameConfigDebug::Log("Client id: " + services::Redact(clientId));
-        DownloadConfigVersion();
+        OnClientId(stored);
         return;
     }
     GameConfigDebug::Log("CreateClientId");
-    HttpRequest request = HttpRequest::PostForm(m_settings->GetServerUrl(m_settings->selectedServerType) + "/clientId",
-                                                {{"appId", m_settings->selectedServerAppId}});
-    request.SetTimeout(m_settings->requestTimeout);
-    const std::weak_ptr<OrvanConfigServerLoginController> self = weak_from_this();
-    WebRequestHelper::StartWebRequest(std::move(request), [self](const HttpResponse& response) {
-        auto controller = self.lock();
-        if (controller == nullptr) return;
-        if (!response.Succeeded()) {
-            controller->Fail(response);
-            return;
-        }
-        controller->clientId = response.Text();
-        engine::PlayerPrefs::SetString(CLIENT_ID_KEY, controller->clientId);
-        GameConfigDebug::Log("Client id: " + services::Redact(controller->clientId));
-        controller->DownloadConfigVersion();
-    });
+    Send(HttpRequest::PostForm(m_settings->GetServerUrl(m_settings->selectedServerType) + "/clientId",
+                               {{"appId", m_settings->selectedServerAppId}}),
+         &OrvanConfigServerLoginController::OnCreatedClientId);
 }
 
-void OrvanConfigServerLoginController::DownloadConfigVersion() {
+void OrvanConfigServerLoginController::OnCreatedClientId(const std::string& created) {
+    engine::PlayerPrefs::SetString(CLIENT_ID_KEY, created);
+    OnClientId(created);
+}
+
+void OrvanConfigServerLoginController::OnClientId(const std::string& id) {
+    clientId = id;
+    GameConfigDebug::Log("Client id: " + services::Redact(clientId));
     GameConfigDebug::Log("DownloadConfigVersion");
-    HttpRequest request = HttpRequest::Get(m_settings->GetServerUrl(m_settings->selectedServerType) +
-                                           ConfigQuery(m_settings->selectedServerAppId, "0.0.0"));
-    request.SetTimeout(m_settings->requestTimeout);
-    const std::weak_ptr<OrvanConfigServerLoginController> self = weak_from_this();
-    WebRequestHelper::StartWebRequest(std::move(request), [self](const HttpResponse& response) {
-        auto controller = self.lock();
-        if (controller == nullptr) return;
-        if (!response.Succeeded()) {
-            controller->Fail(response);
-            return;
-        }
-        controller->dataVersion = response.Text();
-        if (controller->OnLogin) controller->OnLogin(controller->clientId, controller->dataVersion);
-    });
+    Send(HttpRequest::Get(m_settings->GetServerUrl(m_settings->selectedServerType) +
+                          ConfigQuery(m_settings->selectedServerAppId, "0.0.0")),
+         &OrvanConfigServerLoginController::OnDataVersion);
+}
+
+void OrvanConfigServerLoginController::OnDataVersion(const std::string& version) {
+    dataVersion = version;
+    if (OnLogin) OnLogin(clientId, dataVersion);
 }
 
 }  // namespace OrvModules::GameConfiguration

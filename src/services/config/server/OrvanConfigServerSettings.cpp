@@ -5,7 +5,8 @@
 namespace OrvModules::GameConfiguration {
 
 std::string OrvanConfigServerSettings::GetServerUrl(EServerType serverType) const {
-    const std::string& endpoint = serverType == EServerType::PRODUCTION ? productionServerEndpoint : demoServerEndpoint;
+    const std::string& endpoint =
+        serverType == EServerType::PRODUCTION ? productionServerEndpoint : demoServerEndpoint;
     return endpoint + "/configuration-feeder";
 }
 

@@ -19,7 +19,9 @@ struct Runner {
     int running = 0;
 };
 
-Runner& State() { return services::PerRun<Runner>(); }
+Runner& State() {
+    return services::PerRun<Runner>();
+}
 
 WebRequestRunner& RequireRunner() {
     Runner& runner = State();
@@ -33,7 +35,8 @@ WebRequestRunner& RequireRunner() {
 
 engine::Routine Send(engine::HttpRequest request, WebRequestHelper::Completion onComplete) {
     ++State().running;
-    const std::shared_ptr<engine::HttpOperation> operation = engine::HttpClient::Current().Send(std::move(request));
+    const std::shared_ptr<engine::HttpOperation> operation =
+        engine::HttpClient::Current().Send(std::move(request));
     const engine::HttpOperation* sent = operation.get();
     co_await engine::WaitUntil([sent] { return sent->IsDone(); });
     Runner& runner = State();
@@ -47,12 +50,15 @@ engine::Routine Send(engine::HttpRequest request, WebRequestHelper::Completion o
 
 }  // namespace
 
-void WebRequestHelper::StartWebRequest(engine::HttpRequest request, Completion onComplete, std::string logUrl) {
+void WebRequestHelper::StartWebRequest(engine::HttpRequest request, Completion onComplete,
+                                       std::string logUrl) {
     GameConfigDebug::Log("SendRequest :: url: " + (logUrl.empty() ? request.url : logUrl));
     WebRequestRunner& runner = RequireRunner();
     runner.StartCoroutine(Send(std::move(request), std::move(onComplete)));
 }
 
-int WebRequestHelper::RunningCount() { return State().running; }
+int WebRequestHelper::RunningCount() {
+    return State().running;
+}
 
 }  // namespace OrvModules::GameConfiguration
