@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/ScriptedPointer.h"
 
 namespace engine {
 
@@ -38,15 +37,6 @@ std::vector<Ref<GameObject>> ChainUpTo(GameObject* from, GameObject* stop) {
 }  // namespace
 
 EventSystem& EventSystem::Current() { return Runtime::Require().GetOrAddSystem<EventSystem>(); }
-
-void EventSystem::SetPointerSource(std::unique_ptr<PointerSource> source) { _source = std::move(source); }
-
-ScriptedPointer& EventSystem::UseScriptedPointer(int pointerId) {
-    auto pointer = std::make_unique<ScriptedPointer>(pointerId);
-    ScriptedPointer& ref = *pointer;
-    _source = std::move(pointer);
-    return ref;
-}
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     for (const auto& [id, data] : _pointers) {
@@ -80,8 +70,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
 }
 
 void EventSystem::OnInput() {
-    if (!_enabled || !_source) return;
-    std::vector<PointerSample> samples = _source->ReadPointers();
+    std::vector<PointerSample> samples = _input.Read();
+    if (!_enabled) samples.clear();
     // Pointers that have gone: a press still open ends nowhere, the hovered objects are left.
     std::vector<int> gone;
     for (const auto& [id, data] : _pointers) {
@@ -109,7 +99,6 @@ void EventSystem::ProcessPointer(const PointerSample& sample, PointerEventData& 
     data.Reset();
     data.SetDelta(sample.position - data.Position());
     data.SetPosition(sample.position);
-    data.SetScrollDelta(sample.scrollDelta);
     std::vector<RaycastResult> results;
     RaycastAll(data, results);
     data.SetPointerCurrentRaycast(results.empty() ? RaycastResult{} : results.front());
@@ -122,7 +111,6 @@ void EventSystem::ProcessPointer(const PointerSample& sample, PointerEventData& 
         HandleEnterExit(data, currentOver.Get());
         ProcessDrag(data);
     }
-    if (data.IsScrolling()) ExecuteEvents::ExecuteHierarchy<IScrollHandler>(currentOver.Get(), data);
 }
 
 void EventSystem::ProcessPress(PointerEventData& data, const Ref<GameObject>& currentOver) {

@@ -75,12 +75,12 @@ TEST_F(Controls, AButtonTintsItsGraphicByItsState) {
     colors.fadeDuration = 0.1f;
     button.SetColors(colors);
     Graphic& graphic = *button.TargetGraphic();
-    pointer.Press({100, 50});
+    Press({100, 50});
     Frame();
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Pressed);
     harness.RunSeconds(0.2);  // the fade has ended
     ExpectColor(graphic.CurrentTint(), Color::Red());
-    pointer.Release();
+    Release();
     Frame();
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Selected);
     // Interactability of the groups above is picked up without a call.

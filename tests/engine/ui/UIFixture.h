@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/Objects.h"
@@ -13,14 +14,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScriptedPointer.h"
 #include "engine/ui/UIBuilder.h"
 #include "support/HeadlessHarness.h"
 
 namespace uitest {
 
-// A headless runtime on a 200 x 100 screen, drawing offscreen, with a scripted pointer. Canvases made here
-// have scale 1, so canvas units are screen pixels (from the lower-left corner).
+// A headless runtime on a 200 x 100 screen, drawing offscreen, with a finger scripted on the input system.
+// Canvases made here have scale 1, so canvas units are screen pixels (from the lower-left corner).
 class UIFixture : public ::testing::Test {
 protected:
     UIFixture() {
@@ -48,21 +48,15 @@ protected:
 
     void Frame(int count = 1) { harness.RunFrames(count); }
 
+    // The finger goes down, moves or lifts in the next frame.
+    void Press(engine::Vector2 position) { Touch(engine::PointerEvent::Type::TouchDown, position); }
+    void MoveTo(engine::Vector2 position) { Touch(engine::PointerEvent::Type::TouchMove, position); }
+    void Release() { Touch(engine::PointerEvent::Type::TouchUp, _fingerAt); }
+    // A press and, a frame later, its release.
     void Tap(engine::Vector2 position) {
-        pointer.Press(position);
-        pointer.Release();
+        Press(position);
         Frame();
-    }
-
-    // Presses at `from`, moves in `steps` equal steps to `to` (one frame each) and releases there.
-    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 4) {
-        pointer.Press(from);
-        Frame();
-        for (int i = 1; i <= steps; ++i) {
-            pointer.MoveTo(engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
-            Frame();
-        }
-        pointer.Release();
+        Release();
         Frame();
     }
 
@@ -93,7 +87,14 @@ protected:
     support::HeadlessHarness harness;
     engine::RenderSystem& render = harness.Runtime().GetOrAddSystem<engine::RenderSystem>();
     engine::EventSystem& events = engine::EventSystem::Current();
-    engine::ScriptedPointer& pointer = events.UseScriptedPointer();
+    engine::InputSystem& input = engine::InputSystem::Require();
+
+private:
+    void Touch(engine::PointerEvent::Type type, engine::Vector2 position) {
+        _fingerAt = position;
+        input.Script({type, 0, position});
+    }
+    engine::Vector2 _fingerAt;
 };
 
 }  // namespace uitest
