@@ -6,8 +6,8 @@
 
 #include "engine/runtime/RuntimeSystem.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/InputPointers.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace engine {
@@ -15,13 +15,13 @@ namespace engine {
 class GameObject;
 
 // Turns pointers into events for screen elements. Each frame, in the input phase, it reads the frame's
-// pointers from the input system (see InputPointers), raycasts every pointer through the shown canvases (topmost first, see CanvasSystem) and delivers,
-// through ExecuteEvents: enter and exit as the pointer moves between objects; down to the innermost object
-// under the press with a handler; up to that object when the press ends; click when the press ends over the
-// object that would take it and no other object's drag took the press over; initialize-potential-drag, begin
-// drag (once the pointer has moved PixelDragThreshold pixels), drag and end drag to the innermost object with
-// a drag handler; drop at the end of a drag. Headless runs go the same way with input scripted on the
-// InputSystem.
+// pointers from the input system (see InputPointers), raycasts every pointer through the shown canvases
+// (topmost first, see CanvasSystem) and delivers, through ExecuteEvents: enter and exit as the pointer moves
+// between objects; down to the innermost object under the press with a handler; up to that object when the
+// press ends; click when the press ends over the object that would take it and no other object's drag took
+// the press over; initialize-potential-drag, begin drag (once the pointer has moved PixelDragThreshold
+// pixels), drag and end drag to the innermost object with a drag handler; drop at the end of a drag. Headless
+// runs go the same way with input scripted on the InputSystem.
 //
 // Field code can tell that a pointer is over screen elements (so a press there is not meant for the world)
 // with IsPointerOverGameObject, which holds from the input phase of the frame the press arrives in.

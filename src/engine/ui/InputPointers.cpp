@@ -4,7 +4,9 @@
 
 namespace engine {
 
-InputPointers::InputPointers() { InputSystem::Require(); }
+InputPointers::InputPointers() {
+    InputSystem::Require();
+}
 
 std::vector<PointerSample> InputPointers::Read() {
     const PointerState& state = InputSystem::Require().Pointers();
@@ -23,7 +25,8 @@ std::vector<PointerSample> InputPointers::Read() {
     bool buttonActivity = state.GetMouseButtonDown(0) || state.GetMouseButton(0) || state.GetMouseButtonUp(0);
     if (buttonActivity || mouse != _lastMousePosition) _mousePresent = true;
     _lastMousePosition = mouse;
-    if (_mousePresent) samples.push_back({MouseId, mouse, state.GetMouseButtonDown(0), state.GetMouseButtonUp(0)});
+    if (_mousePresent)
+        samples.push_back({MouseId, mouse, state.GetMouseButtonDown(0), state.GetMouseButtonUp(0)});
     return samples;
 }
 

@@ -12,9 +12,9 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 
 // Rich text on a canvas, laid out in its RectTransform: sizes are canvas units, lines wrap at the
 // rectangle's width unless word wrapping is off, and the text block is aligned inside the rectangle
-// horizontally and vertically. Colour tags ("<color=red>...</color>") apply unless rich text is off. With auto
-// size the font shrinks (down to FontSizeMin) or grows (up to FontSizeMax) until the text just fits. The text
-// is drawn at the pixel size it has on screen, so it stays sharp at any canvas scale.
+// horizontally and vertically. Colour tags ("<color=red>...</color>") apply unless rich text is off. With
+// auto size the font shrinks (down to FontSizeMin) or grows (up to FontSizeMax) until the text just fits. The
+// text is drawn at the pixel size it has on screen, so it stays sharp at any canvas scale.
 class UILabel final : public Graphic {
 public:
     const std::string& Text() const { return _text; }
@@ -61,6 +61,7 @@ private:
     // The size of the text in canvas units.
     Vector2 Measure(float fontSize, float wrapWidth) const;
     float FitFontSize(Vector2 size) const;
+    float FittedFontSize(Vector2 size) const;
 
     std::string _text;
     float _fontSize = 36.0f;
@@ -76,6 +77,17 @@ private:
     float _fontSizeMin = 18.0f;
     float _fontSizeMax = 72.0f;
     TextImage _image;
+    // The last fitted size and what it was fitted for, as fitting measures the text several times.
+    struct Fit {
+        std::string text;
+        Vector2 size;
+        TextStyle style;
+        float min = 0.0f;
+        float max = 0.0f;
+        float fontSize = 0.0f;
+        bool valid = false;
+    };
+    mutable Fit _fit;
 };
 
 }  // namespace engine

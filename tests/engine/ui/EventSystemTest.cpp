@@ -43,7 +43,8 @@ private:
 class FieldTapProbe final : public Component {
 public:
     void Update() override {
-        if (Input::GetMouseButtonDown(0)) overScreenElements.push_back(EventSystem::Current().IsPointerOverGameObject());
+        if (Input::GetMouseButtonDown(0))
+            overScreenElements.push_back(EventSystem::Current().IsPointerOverGameObject());
     }
     std::vector<bool> overScreenElements;
 };
@@ -167,8 +168,8 @@ TEST_F(PointerEvents, HandlersHearEnterDownUpClickAndExitInOrder) {
     Frame();
     Release();
     Frame();
-    EXPECT_EQ(log, (Names{"Inner:enter", "Outer:enter", "Inner:down", "Inner:exit", "Inner:begin", "Inner:drag",
-                          "Inner:up", "Inner:end"}));
+    EXPECT_EQ(log, (Names{"Inner:enter", "Outer:enter", "Inner:down", "Inner:exit", "Inner:begin",
+                          "Inner:drag", "Inner:up", "Inner:end"}));
 }
 
 TEST_F(PointerEvents, AHoveringMouseStaysOverWhatItPointsAt) {
@@ -177,11 +178,11 @@ TEST_F(PointerEvents, AHoveringMouseStaysOverWhatItPointsAt) {
     Image& panel = MakeImage(canvas, "Panel", {0, 0}, {100, 100});
     panel.GetGameObject().AddComponent<EventRecorder>(&log);
     input.Script({PointerEvent::Type::MouseMove, 0, {50, 50}});
-    Frame(3);
+    harness.RunFrames(3);
     EXPECT_EQ(log, (Names{"Panel:enter"}));
     EXPECT_TRUE(events.IsPointerOverGameObject());
     input.ScriptTap({60, 60});
-    Frame(2);
+    harness.RunFrames(2);
     EXPECT_EQ(log, (Names{"Panel:enter", "Panel:down", "Panel:up", "Panel:click"}));
     input.Script({PointerEvent::Type::MouseMove, 0, {150, 50}});
     Frame();
@@ -224,7 +225,7 @@ TEST_F(PointerEvents, AHandlerThatDestroysItsObjectEndsTheDeliveryQuietly) {
     button = &UIBuilder::CreateButton(canvas.GetTransform(), def);
     Frame();
     Tap({100, 50});
-    Frame(2);
+    harness.RunFrames(2);
     EXPECT_EQ(FindGameObject("Button"), nullptr);
     EXPECT_FALSE(events.IsPointerOverGameObject());
 }

@@ -1,32 +1,24 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/input/InputSystem.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/runtime/Screen.h"
-#include "engine/scene/Objects.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
-#include "support/HeadlessHarness.h"
 
 namespace uitest {
 
 // A headless runtime on a 200 x 100 screen, drawing offscreen, with a finger scripted on the input system.
 // Canvases made here have scale 1, so canvas units are screen pixels (from the lower-left corner).
-class UIFixture : public ::testing::Test {
+class UIFixture : public rendertest::RenderFixture {
 protected:
-    UIFixture() {
-        engine::Screen::SetResolution(200, 100, true);
-        render.SetBackend(std::make_unique<engine::OffscreenBackend>());
-    }
+    UIFixture() { engine::Screen::SetResolution(200, 100, true); }
 
     engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
         engine::GameObject& object = engine::CreateGameObject(name);
@@ -45,8 +37,6 @@ protected:
         def.color = color;
         return engine::UIBuilder::CreatePanel(parent.GetTransform(), def);
     }
-
-    void Frame(int count = 1) { harness.RunFrames(count); }
 
     // The finger goes down, moves or lifts in the next frame.
     void Press(engine::Vector2 position) { Touch(engine::PointerEvent::Type::TouchDown, position); }
@@ -71,21 +61,12 @@ protected:
         return names;
     }
 
-    // The last frame's colour at a screen point (pixels from the lower-left corner).
-    engine::Color ScreenPixel(int x, int y) const {
-        const engine::Texture* frame = render.LastFrame();
-        EXPECT_NE(frame, nullptr);
-        return frame ? frame->GetPixel(x, frame->Height() - 1 - y) : engine::Color::Clear();
+    // An element's rectangle in the world (screen pixels here), from its corners.
+    static engine::Rect WorldRect(const engine::RectTransform& rect) {
+        auto corners = rect.GetWorldCorners();
+        return engine::Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
     }
 
-    static void ExpectColor(engine::Color actual, engine::Color expected, float tolerance = 0.02f) {
-        EXPECT_NEAR(actual.r, expected.r, tolerance);
-        EXPECT_NEAR(actual.g, expected.g, tolerance);
-        EXPECT_NEAR(actual.b, expected.b, tolerance);
-    }
-
-    support::HeadlessHarness harness;
-    engine::RenderSystem& render = harness.Runtime().GetOrAddSystem<engine::RenderSystem>();
     engine::EventSystem& events = engine::EventSystem::Current();
     engine::InputSystem& input = engine::InputSystem::Require();
 
