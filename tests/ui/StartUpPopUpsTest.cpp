@@ -77,6 +77,21 @@ TEST_F(StartUpPopUps, AcceptingTheTermsStoresThemAndGoesOnWithStartUpOnceClosed)
 
 struct TermsQuitting : StartUpPopUps, testing::WithParamInterface<const char*> {};
 
+TEST_F(StartUpPopUps, PopUpOpenedByTheFirstRoundCheckTakesOverFromTheTerms) {
+    // Start-up's first-round check on level 1 opens the level goals from inside the terms' closing.
+    Delegate<void()> firstRound([] { P::OpenLayoutLevelGoals(); });
+    EventsHolderCommon::OnCheckIfNeedToLaunchRoundFirst.Subscribe(firstRound);
+    Open(P::OnOpenLayoutTerms);
+    Tap(Control(terms, "Button Accept"));
+    RunAnimations();
+    EventsHolderCommon::OnCheckIfNeedToLaunchRoundFirst.Unsubscribe(firstRound);
+    EXPECT_FALSE(IsOpen(terms));
+    EXPECT_TRUE(IsOpen(levelGoals));
+    EXPECT_TRUE(PopUpCanvasShown());
+    EXPECT_TRUE(PopUpBackgroundShown());
+    EXPECT_FALSE(TappingOn());
+}
+
 TEST_P(TermsQuitting, QuitsTheApplicationWhileTheBackgroundDoesNothing) {
     StartUpSteps startUp;
     Open(P::OnOpenLayoutTerms);
