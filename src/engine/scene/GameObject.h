@@ -39,6 +39,8 @@ public:
     Transform& GetTransform() const;
     Scene* GetScene() const { return _scene; }
     bool IsPendingDestroy() const { return _destroyPending; }
+    // True from Destroy or DestroyImmediate on, also inside the OnDisable and OnDestroy it causes.
+    bool IsBeingDestroyed() const { return _destroyPending || _destroying; }
 
     // Adds a component. On an active object its Awake and OnEnable run before this returns.
     template <class T, class... Args>

@@ -12,5 +12,5 @@ void Element::Disable() {
 }
 
 bool Element::IsTearingDown() const {
-    return IsDestroyed() || GetGameObject().IsPendingDestroy() || engine::Application::IsQuitting();
+    return IsDestroyed() || GetGameObject().IsBeingDestroyed() || engine::Application::IsQuitting();
 }
