@@ -114,8 +114,8 @@ void QelBezierFollower::LaunchTimeSingle(const engine::Spline* spline, float tim
                                 " component missing");
         return;
     }
-    _currentSpline = *spline;
     if (!transmitter->BuildPathFromSpline(*spline)) return;
+    _currentSpline = *spline;
     creator->RebuildPath();
 
     _time = time;
