@@ -2,3 +2,4 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Content.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaceholderScene.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/screens/sources.cmake)

@@ -1,1 +1,9 @@
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ScreensFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LayoutsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartUpPopUpsTest.cpp
+)
+
+# The widgets.
 include(${CMAKE_CURRENT_LIST_DIR}/widgets/sources.cmake)
