@@ -29,7 +29,8 @@ constexpr Box Walls[] = {{0.0f, -0.5f, 13.0f, 1.0f}, {-6.5f, 10.0f, 1.0f, 21.0f}
 // Rows of 20, every other row shifted by a quarter of a ball so the pile does not stack in columns.
 b2Vec2 BallStart(int i) {
     int row = i / 20, column = i % 20;
-    return {-5.2f + 0.55f * static_cast<float>(column) + (row % 2 ? 0.12f : 0.0f), 1.0f + 0.6f * static_cast<float>(row)};
+    return {-5.2f + 0.55f * static_cast<float>(column) + (row % 2 ? 0.12f : 0.0f),
+            1.0f + 0.6f * static_cast<float>(row)};
 }
 
 using Clock = std::chrono::steady_clock;

@@ -8,6 +8,8 @@ void Cursor::SetCursor(std::shared_ptr<const Texture> texture, Vector2 hotSpot, 
     InputSystem::Require().SetCursorImage({std::move(texture), hotSpot, mode});
 }
 
-const Cursor::Image& Cursor::Current() { return InputSystem::Require().CursorImage(); }
+const Cursor::Image& Cursor::Current() {
+    return InputSystem::Require().CursorImage();
+}
 
 }  // namespace engine

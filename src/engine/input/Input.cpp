@@ -12,11 +12,19 @@ Vector3 Input::MousePosition() {
     return {p.x, p.y, 0.0f};
 }
 
-bool Input::GetMouseButtonDown(int button) { return InputSystem::Require().Pointers().GetMouseButtonDown(button); }
-bool Input::GetMouseButton(int button) { return InputSystem::Require().Pointers().GetMouseButton(button); }
-bool Input::GetMouseButtonUp(int button) { return InputSystem::Require().Pointers().GetMouseButtonUp(button); }
+bool Input::GetMouseButtonDown(int button) {
+    return InputSystem::Require().Pointers().GetMouseButtonDown(button);
+}
+bool Input::GetMouseButton(int button) {
+    return InputSystem::Require().Pointers().GetMouseButton(button);
+}
+bool Input::GetMouseButtonUp(int button) {
+    return InputSystem::Require().Pointers().GetMouseButtonUp(button);
+}
 
-int Input::TouchCount() { return InputSystem::Require().Pointers().TouchCount(); }
+int Input::TouchCount() {
+    return InputSystem::Require().Pointers().TouchCount();
+}
 
 Touch Input::GetTouch(int index) {
     const auto& touches = InputSystem::Require().Pointers().Touches();
@@ -27,7 +35,11 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<size_t>(index)];
 }
 
-bool Input::MultiTouchEnabled() { return InputSystem::Require().Pointers().MultiTouchEnabled(); }
-void Input::SetMultiTouchEnabled(bool enabled) { InputSystem::Require().Pointers().SetMultiTouchEnabled(enabled); }
+bool Input::MultiTouchEnabled() {
+    return InputSystem::Require().Pointers().MultiTouchEnabled();
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    InputSystem::Require().Pointers().SetMultiTouchEnabled(enabled);
+}
 
 }  // namespace engine

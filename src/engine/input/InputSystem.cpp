@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/input/SdlInput.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Runtime.h"
 
@@ -13,19 +14,13 @@ namespace engine {
 InputSystem::InputSystem() = default;
 InputSystem::~InputSystem() = default;
 
-InputSystem& InputSystem::Require() { return Runtime::Require().GetOrAddSystem<InputSystem>(); }
-
-void InputSystem::SetScreenSize(int width, int height) {
-    if (width <= 0 || height <= 0) {
-        Debug::LogError("InputSystem: a screen of " + std::to_string(width) + " x " + std::to_string(height) +
-                        " pixels is refused");
-        return;
-    }
-    _screenWidth = width;
-    _screenHeight = height;
+InputSystem& InputSystem::Require() {
+    return Runtime::Require().GetOrAddSystem<InputSystem>();
 }
 
-void InputSystem::Script(PointerEvent event, InputTime when) { _scripted.push_back({event, when, nullptr, false}); }
+void InputSystem::Script(PointerEvent event, InputTime when) {
+    _scripted.push_back({event, when, nullptr, false});
+}
 
 void InputSystem::ScriptPress(Vector2 screenPoint, InputTime when) {
     Script({PointerEvent::Type::MouseDown, 0, screenPoint}, when);
@@ -39,12 +34,38 @@ void InputSystem::ScriptTap(Vector2 screenPoint, InputTime when) {
     _scripted.push_back({{PointerEvent::Type::MouseDown, 0, screenPoint}, when, nullptr, true});
 }
 
-void InputSystem::ScriptTapAtWorld(Vector2 worldPoint, std::function<Vector2(Vector2)> worldToScreen, InputTime when) {
+void InputSystem::ScriptTapAtWorld(Vector2 worldPoint, std::function<Vector2(Vector2)> worldToScreen,
+                                   InputTime when) {
     if (!worldToScreen) {
         Debug::LogError("InputSystem: a tap at a world point needs a way to the screen; the tap was dropped");
         return;
     }
-    _scripted.push_back({{PointerEvent::Type::MouseDown, 0, worldPoint}, when, std::move(worldToScreen), true});
+    AddWorldTap(
+        worldPoint,
+        [convert = std::move(worldToScreen)](Vector2 world) -> std::optional<Vector2> {
+            return convert(world);
+        },
+        when);
+}
+
+void InputSystem::ScriptTapAtWorld(Vector2 worldPoint, const Camera& camera, InputTime when) {
+    AddWorldTap(
+        worldPoint,
+        [camera = Ref<const Camera>(&camera)](Vector2 world) -> std::optional<Vector2> {
+            const Camera* c = camera.Get();
+            if (!c) {
+                Debug::LogError("InputSystem: the camera of a scripted tap is gone; the tap was dropped");
+                return std::nullopt;
+            }
+            Vector3 screen = c->WorldToScreenPoint({world.x, world.y, 0.0f});
+            return Vector2{screen.x, screen.y};
+        },
+        when);
+}
+
+void InputSystem::AddWorldTap(Vector2 worldPoint, WorldToScreen worldToScreen, InputTime when) {
+    _scripted.push_back(
+        {{PointerEvent::Type::MouseDown, 0, worldPoint}, when, std::move(worldToScreen), true});
 }
 
 void InputSystem::TakeDueScripts(std::vector<PointerEvent>& into) {
@@ -57,7 +78,11 @@ void InputSystem::TakeDueScripts(std::vector<PointerEvent>& into) {
     for (Scripted& s : _scripted) (s.when.IsDue(frame, now) ? due : later).push_back(std::move(s));
     _scripted = std::move(later);
     for (Scripted& s : due) {
-        if (s.worldToScreen) s.event.position = s.worldToScreen(s.event.position);
+        if (s.worldToScreen) {
+            std::optional<Vector2> screen = s.worldToScreen(s.event.position);
+            if (!screen) continue;
+            s.event.position = *screen;
+        }
         into.push_back(s.event);
         if (s.releaseNextFrame) {
             PointerEvent release = s.event;
@@ -76,7 +101,8 @@ void InputSystem::Dispatch(std::vector<PointerEvent>& events) {
         return a.IsTouch() ? a.id == b.id : true;
     };
     for (const PointerEvent& event : events) {
-        bool blocked = std::any_of(waiting.begin(), waiting.end(), [&](const PointerEvent& w) { return sameSource(w, event); });
+        bool blocked = std::any_of(waiting.begin(), waiting.end(),
+                                   [&](const PointerEvent& w) { return sameSource(w, event); });
         if (blocked || !_pointers.Apply(event)) waiting.push_back(event);
     }
     _waiting = std::move(waiting);
@@ -92,7 +118,7 @@ void InputSystem::OnInput() {
             _sdl = std::make_unique<SdlInput>();
             _sdl->ShowCursor(_cursor);
         }
-        _sdl->Poll(events, _screenWidth, _screenHeight);
+        _sdl->Poll(events);
     }
     Dispatch(events);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/input/Cursor.h"
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class Camera;
 class SdlInput;
 
 // The frame's pointer input. At the start of each frame (the input phase) it takes the scripted events that
@@ -21,10 +23,6 @@ class SdlInput;
 // their input and need no SDL at all.
 class InputSystem final : public RuntimeSystem {
 public:
-    // Screen pixels, used to turn SDL's top-left coordinates into ours when no window tells its own size.
-    static constexpr int DefaultScreenWidth = 1080;
-    static constexpr int DefaultScreenHeight = 1920;
-
     InputSystem();
     ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
@@ -37,10 +35,6 @@ public:
     const PointerState& Pointers() const { return _pointers; }
     PointerState& Pointers() { return _pointers; }
 
-    void SetScreenSize(int width, int height);
-    int ScreenWidth() const { return _screenWidth; }
-    int ScreenHeight() const { return _screenHeight; }
-
     // Scripted input. Points are screen pixels from the lower-left corner.
     void Script(PointerEvent event, InputTime when = InputTime::NextFrame());
     // The left button goes down at the point and stays down.
@@ -52,18 +46,24 @@ public:
     // meantime is taken into account). The function is kept until then.
     void ScriptTapAtWorld(Vector2 worldPoint, std::function<Vector2(Vector2)> worldToScreen,
                           InputTime when = InputTime::NextFrame());
+    // The same through a camera; a camera destroyed before the tap is due drops it (logged).
+    void ScriptTapAtWorld(Vector2 worldPoint, const Camera& camera, InputTime when = InputTime::NextFrame());
     size_t PendingScriptedEvents() const { return _scripted.size(); }
 
     const Cursor::Image& CursorImage() const { return _cursor; }
     void SetCursorImage(Cursor::Image image);
 
 private:
+    // Turns a world point into a screen point, or says that it cannot any more.
+    using WorldToScreen = std::function<std::optional<Vector2>(Vector2)>;
     struct Scripted {
         PointerEvent event;
         InputTime when;
-        std::function<Vector2(Vector2)> worldToScreen;  // set for world points: event.position is in the world
+        WorldToScreen worldToScreen;  // set for world points: event.position is in the world
         bool releaseNextFrame = false;
     };
+
+    void AddWorldTap(Vector2 worldPoint, WorldToScreen worldToScreen, InputTime when);
 
     void TakeDueScripts(std::vector<PointerEvent>& into);
     void Dispatch(std::vector<PointerEvent>& events);
@@ -73,8 +73,6 @@ private:
     std::vector<PointerEvent> _waiting;  // refused last frame, tried first this frame
     std::unique_ptr<SdlInput> _sdl;
     Cursor::Image _cursor;
-    int _screenWidth = DefaultScreenWidth;
-    int _screenHeight = DefaultScreenHeight;
 };
 
 }  // namespace engine

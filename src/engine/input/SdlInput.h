@@ -22,13 +22,13 @@ public:
     SdlInput& operator=(const SdlInput&) = delete;
     ~SdlInput();
 
-    // `screenWidth/Height` are the pixels to use when no window tells its drawing size.
-    void Poll(std::vector<PointerEvent>& into, int screenWidth, int screenHeight);
-    // Shows the image (the system arrow for no texture). False when SDL could not take it.
+    void Poll(std::vector<PointerEvent>& into);
+    // Shows the image (the system arrow for no texture). False, with the reason logged, when SDL cannot;
+    // SDL draws every cursor itself, so a software cursor is shown the same way.
     bool ShowCursor(const Cursor::Image& image);
 
 private:
-    void Translate(const SDL_Event& event, std::vector<PointerEvent>& into, int screenWidth, int screenHeight);
+    void Translate(const SDL_Event& event, std::vector<PointerEvent>& into);
     void UpdatePause();
     int FingerId(int64_t sdlFinger, bool allocate);
 

@@ -6,7 +6,11 @@
 
 namespace engine {
 
-inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+inline Vector2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 }  // namespace engine

@@ -16,8 +16,8 @@ void BoxCollider2D::SetEdgeRadius(float radius) {
 
 void BoxCollider2D::BuildShapes(ColliderShapes& shapes) const {
     Vector2 c = Offset(), h = _size * 0.5f;
-    const Vector2 corners[4] = {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y},
-                                {c.x - h.x, c.y + h.y}};
+    const Vector2 corners[4] = {
+        {c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}};
     shapes.AddPolygon(corners, _edgeRadius);
 }
 

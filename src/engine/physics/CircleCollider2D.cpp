@@ -9,6 +9,8 @@ void CircleCollider2D::SetRadius(float radius) {
     ShapeChanged();
 }
 
-void CircleCollider2D::BuildShapes(ColliderShapes& shapes) const { shapes.AddCircle(Offset(), _radius); }
+void CircleCollider2D::BuildShapes(ColliderShapes& shapes) const {
+    shapes.AddCircle(Offset(), _radius);
+}
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 #include <variant>
 
 #include <box2d/box2d.h>
@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/ColliderShapes.h"
+#include "engine/physics/ContactReader.h"
 #include "engine/physics/Physics2DSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeTests.h"
@@ -86,7 +87,8 @@ void Collider2D::ShapeChanged() {
 
 Rigidbody2D* Collider2D::FindBody() const {
     for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
-        if (Rigidbody2D* body = t->GetGameObject().GetComponent<Rigidbody2D>(); body && body->IsInWorld()) return body;
+        if (Rigidbody2D* body = t->GetGameObject().GetComponent<Rigidbody2D>(); body && body->IsInWorld())
+            return body;
     }
     return nullptr;
 }
@@ -158,7 +160,9 @@ void Collider2D::LeaveBody() {
     if (Physics2DSystem* system = Physics2DSystem::Find()) system->QueueCollider(*this);
 }
 
-void Collider2D::FixtureLost(b2Fixture* fixture) { std::erase(_live.fixtures, fixture); }
+void Collider2D::FixtureLost(b2Fixture* fixture) {
+    std::erase(_live.fixtures, fixture);
+}
 
 void Collider2D::SyncWithTransform() {
     if (!_live.body) return;
@@ -186,13 +190,14 @@ void Collider2D::SyncWithTransform() {
 bool Collider2D::OverlapPoint(Vector2 point) const {
     if (Physics2DSystem* system = Physics2DSystem::Find()) system->SyncTransforms();
     b2Vec2 p = ToB2(point);
-    return std::any_of(_live.fixtures.begin(), _live.fixtures.end(),
-                       [&](const b2Fixture* f) { return f->GetBody()->IsEnabled() && FixtureContains(*f, p); });
+    return std::any_of(_live.fixtures.begin(), _live.fixtures.end(), [&](const b2Fixture* f) {
+        return f->GetBody()->IsEnabled() && FixtureContains(*f, p);
+    });
 }
 
 int Collider2D::GetContacts(std::span<ContactPoint2D> contacts) const {
     if (!_live.body) return 0;
-    return Physics2DSystem::ReadContacts(*_live.body, this, contacts);
+    return ContactReader::Read(*_live.body, this, contacts);
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
@@ -202,7 +207,8 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
         if (!contact->IsTouching()) continue;
         uintptr_t a = contact->GetFixtureA()->GetUserData().pointer;
         uintptr_t b = contact->GetFixtureB()->GetUserData().pointer;
-        if ((a == _live.handle && b == other._live.handle) || (b == _live.handle && a == other._live.handle)) {
+        if ((a == _live.handle && b == other._live.handle) ||
+            (b == _live.handle && a == other._live.handle)) {
             return true;
         }
     }

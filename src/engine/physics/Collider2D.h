@@ -72,13 +72,13 @@ private:
 
     struct Live {
         std::vector<b2Fixture*> fixtures;
-        b2Body* body = nullptr;         // where the fixtures are
-        b2Body* ownStatic = nullptr;    // the collider's own body when it has no Rigidbody2D
+        b2Body* body = nullptr;       // where the fixtures are
+        b2Body* ownStatic = nullptr;  // the collider's own body when it has no Rigidbody2D
         Rigidbody2D* attached = nullptr;
-        uintptr_t handle = 0;           // the physics system's handle, stored in fixture user data
-        Matrix2D built;                 // collider space to body space when the fixtures were made
+        uintptr_t handle = 0;  // the physics system's handle, stored in fixture user data
+        Matrix2D built;        // collider space to body space when the fixtures were made
         int layer = 0;
-        bool queued = false;            // waiting for the system to place it again
+        bool queued = false;  // waiting for the system to place it again
     };
 
     // Destroys the fixtures and, when the collider is enabled, makes them again where they belong now.

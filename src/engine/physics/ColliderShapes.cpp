@@ -13,7 +13,9 @@ namespace {
 constexpr float MinPointDistance = b2_linearSlop;
 constexpr float MinArea = b2_linearSlop * b2_linearSlop;
 
-float Cross(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross(Vector2 a, Vector2 b, Vector2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 float SignedArea(std::span<const Vector2> points) {
     float area = 0.0f;
@@ -31,7 +33,8 @@ std::vector<Vector2> WithoutRepeats(std::span<const Vector2> points) {
         if (!result.empty() && Vector2::Distance(result.back(), p) < MinPointDistance) continue;
         result.push_back(p);
     }
-    while (result.size() > 1 && Vector2::Distance(result.front(), result.back()) < MinPointDistance) result.pop_back();
+    while (result.size() > 1 && Vector2::Distance(result.front(), result.back()) < MinPointDistance)
+        result.pop_back();
     return result;
 }
 
@@ -128,7 +131,8 @@ void ColliderShapes::AddPolygon(std::span<const Vector2> localPoints, float loca
         return;
     }
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        Vector2 triangle[3] = {body[static_cast<size_t>(triangles[i])], body[static_cast<size_t>(triangles[i + 1])],
+        Vector2 triangle[3] = {body[static_cast<size_t>(triangles[i])],
+                               body[static_cast<size_t>(triangles[i + 1])],
                                body[static_cast<size_t>(triangles[i + 2])]};
         AddConvex(triangle, radius);
     }

@@ -13,7 +13,8 @@ class Rigidbody2D;
 class ContactPoint2D {
 public:
     ContactPoint2D() = default;
-    ContactPoint2D(Collider2D& collider, Collider2D& otherCollider, Vector2 point, Vector2 normal, float separation);
+    ContactPoint2D(Collider2D& collider, Collider2D& otherCollider, Vector2 point, Vector2 normal,
+                   float separation);
 
     // The collider touched.
     Collider2D* Collider() const;

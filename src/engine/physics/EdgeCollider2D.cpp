@@ -8,14 +8,17 @@ namespace engine {
 
 void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
     if (points.size() < 2) {
-        Debug::LogWarning("EdgeCollider2D on \"" + GetGameObject().Name() + "\": " + std::to_string(points.size()) +
+        Debug::LogWarning("EdgeCollider2D on \"" + GetGameObject().Name() +
+                          "\": " + std::to_string(points.size()) +
                           " points make no line; the collider has no shape until it gets two");
     }
     _points = std::move(points);
     ShapeChanged();
 }
 
-bool EdgeCollider2D::IsClosed() const { return _points.size() >= 3 && _points.front() == _points.back(); }
+bool EdgeCollider2D::IsClosed() const {
+    return _points.size() >= 3 && _points.front() == _points.back();
+}
 
 void EdgeCollider2D::SetEdgeRadius(float radius) {
     _edgeRadius = radius;

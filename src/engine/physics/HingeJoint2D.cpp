@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-b2RevoluteJoint* AsRevolute(b2Joint* joint) { return static_cast<b2RevoluteJoint*>(joint); }
+b2RevoluteJoint* AsRevolute(b2Joint* joint) {
+    return static_cast<b2RevoluteJoint*>(joint);
+}
 }  // namespace
 
 void HingeJoint2D::SetUseMotor(bool use) {

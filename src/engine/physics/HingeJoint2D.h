@@ -7,7 +7,7 @@ class b2RevoluteJoint;
 namespace engine {
 
 struct JointMotor2D {
-    float motorSpeed = 0.0f;         // degrees per second
+    float motorSpeed = 0.0f;  // degrees per second
     float maxMotorTorque = 10000.0f;
 };
 

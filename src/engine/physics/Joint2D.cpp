@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-Vector2 XY(Vector3 v) { return {v.x, v.y}; }
+Vector2 XY(Vector3 v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
 Joint2D::~Joint2D() {
@@ -23,7 +25,9 @@ Joint2D::~Joint2D() {
     }
 }
 
-Rigidbody2D* Joint2D::AttachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::AttachedRigidbody() const {
+    return GetComponent<Rigidbody2D>();
+}
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     _connectedBody = body;
@@ -88,7 +92,8 @@ bool Joint2D::TryCreate() {
     if (!own || !own->_live.body) return false;
     Rigidbody2D* connected = _connectedBody.Get();
     if (connected == own) {
-        Debug::LogError("Joint2D on \"" + GetGameObject().Name() + "\" is connected to its own body; it does nothing");
+        Debug::LogError("Joint2D on \"" + GetGameObject().Name() +
+                        "\" is connected to its own body; it does nothing");
         return true;
     }
     if (connected && !connected->_live.body) return false;
@@ -98,18 +103,21 @@ bool Joint2D::TryCreate() {
     if (connected) system.PullPose(*connected);
     Vector2 worldAnchor = XY(GetTransform().TransformPoint({_anchor.x, _anchor.y, 0.0f}));
     if (_autoConfigureConnectedAnchor && _live.autoConfigure) {
-        _connectedAnchor = connected ? XY(connected->GetTransform().InverseTransformPoint(
-                                           {worldAnchor.x, worldAnchor.y, 0.0f}))
-                                     : worldAnchor;
+        _connectedAnchor =
+            connected
+                ? XY(connected->GetTransform().InverseTransformPoint({worldAnchor.x, worldAnchor.y, 0.0f}))
+                : worldAnchor;
     }
     _live.autoConfigure = false;
-    Vector2 worldConnected = connected ? XY(connected->GetTransform().TransformPoint(
-                                             {_connectedAnchor.x, _connectedAnchor.y, 0.0f}))
-                                       : _connectedAnchor;
+    Vector2 worldConnected =
+        connected
+            ? XY(connected->GetTransform().TransformPoint({_connectedAnchor.x, _connectedAnchor.y, 0.0f}))
+            : _connectedAnchor;
     b2Body& ownBody = *own->_live.body;
     b2Body& connectedBody = connected ? *connected->_live.body : system.Ground();
-    _live.joint = CreateJoint(system.World(), connectedBody, ownBody, connectedBody.GetLocalPoint(ToB2(worldConnected)),
-                              ownBody.GetLocalPoint(ToB2(worldAnchor)));
+    _live.joint =
+        CreateJoint(system.World(), connectedBody, ownBody, connectedBody.GetLocalPoint(ToB2(worldConnected)),
+                    ownBody.GetLocalPoint(ToB2(worldAnchor)));
     return true;
 }
 

@@ -5,8 +5,8 @@
 #include <box2d/b2_math.h>
 
 #include "engine/math/Vector2.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/NotCopied.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -24,7 +24,8 @@ class Rigidbody2D;
 // while it is enabled on an active object and both bodies are in the world; until then it waits.
 // Anchor is in the own object's local space. ConnectedAnchor is in the connected object's local space, or a
 // world point without a connected body. With AutoConfigureConnectedAnchor the connected anchor is worked out
-// whenever the joint is made (enabling, a new connected body or anchor), so that both anchors meet where the
+// whenever the joint is made (enabling, a new connected body or anchor) and whenever one of its bodies is
+// placed from outside the simulation (its transform moved, SetPosition), so that both anchors meet where the
 // bodies stand; setting ConnectedAnchor afterwards places it explicitly.
 class Joint2D : public Component {
 public:

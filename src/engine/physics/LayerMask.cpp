@@ -50,12 +50,15 @@ uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 
 void LayerMask::SetLayerName(int layer, std::string name) {
     if (layer < 0 || layer >= LayerCount) {
-        Debug::LogError("LayerMask: there is no layer " + std::to_string(layer) + " to name \"" + name + "\"");
+        Debug::LogError("LayerMask: there is no layer " + std::to_string(layer) + " to name \"" + name +
+                        "\"");
         return;
     }
     Names()[static_cast<size_t>(layer)] = std::move(name);
 }
 
-void LayerMask::ResetLayerNames() { Names() = DefaultNames(); }
+void LayerMask::ResetLayerNames() {
+    Names() = DefaultNames();
+}
 
 }  // namespace engine

@@ -39,8 +39,9 @@ public:
 
     // Oldest first, each collider once.
     std::vector<Collider2D*> Sorted() {
-        std::sort(found.begin(), found.end(),
-                  [](const Collider2D* a, const Collider2D* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+        std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
+            return a->GetInstanceID() < b->GetInstanceID();
+        });
         found.erase(std::unique(found.begin(), found.end()), found.end());
         return std::move(found);
     }
@@ -63,7 +64,8 @@ std::vector<Collider2D*> PointQuery(Physics2DSystem& system, Vector2 point, uint
     system.SyncTransforms();
     b2Vec2 p = ToB2(point);
     ColliderQuery query(
-        system, mask, [](const b2Fixture& f, const void* c) { return FixtureContains(f, *static_cast<const b2Vec2*>(c)); },
+        system, mask,
+        [](const b2Fixture& f, const void* c) { return FixtureContains(f, *static_cast<const b2Vec2*>(c)); },
         &p);
     const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
     system.World().QueryAABB(&query, {p - margin, p + margin});
@@ -91,7 +93,8 @@ class RayCollector final : public b2RayCastCallback {
 public:
     RayCollector(const Physics2DSystem& system, uint32_t mask) : _system(system), _mask(mask) {}
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         Collider2D* collider = ColliderQuery::Accept(_system, *fixture, _mask);
         if (!collider) return -1.0f;
         hits.push_back({collider, point, normal, fraction});
@@ -119,8 +122,10 @@ float Reach(b2World& world, b2Vec2 origin) {
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
                 const b2AABB& box = fixture->GetAABB(child);
-                float dx = std::max(std::fabs(box.lowerBound.x - origin.x), std::fabs(box.upperBound.x - origin.x));
-                float dy = std::max(std::fabs(box.lowerBound.y - origin.y), std::fabs(box.upperBound.y - origin.y));
+                float dx =
+                    std::max(std::fabs(box.lowerBound.x - origin.x), std::fabs(box.upperBound.x - origin.x));
+                float dy =
+                    std::max(std::fabs(box.lowerBound.y - origin.y), std::fabs(box.upperBound.y - origin.y));
                 reach = std::max(reach, std::sqrt(dx * dx + dy * dy));
             }
         }
@@ -153,12 +158,15 @@ std::vector<RaycastHit2D> CastRay(Vector2 origin, Vector2 direction, float dista
         system.World().RayCast(&collector, from, from + reach * ToB2(unit));
         for (const RayCollector::Hit& h : collector.hits) {
             float d = h.fraction * reach;
-            auto same = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.hit.Collider() == h.collider; });
+            auto same = std::find_if(found.begin(), found.end(),
+                                     [&](const Found& f) { return f.hit.Collider() == h.collider; });
             if (same != found.end()) {
-                if (same->hit.Distance() <= d) continue;  // an earlier piece of the same collider, or the origin
+                if (same->hit.Distance() <= d)
+                    continue;  // an earlier piece of the same collider, or the origin
                 found.erase(same);
             }
-            found.push_back({RaycastHit2D(*h.collider, FromB2(h.point), FromB2(h.normal), d, bounded ? d / distance : 0.0f),
+            found.push_back({RaycastHit2D(*h.collider, FromB2(h.point), FromB2(h.normal), d,
+                                          bounded ? d / distance : 0.0f),
                              h.collider->GetInstanceID()});
         }
     }
@@ -174,8 +182,12 @@ std::vector<RaycastHit2D> CastRay(Vector2 origin, Vector2 direction, float dista
 
 }  // namespace
 
-Vector2 Physics2D::Gravity() { return Physics2DSystem::Require().Gravity(); }
-void Physics2D::SetGravity(Vector2 gravity) { Physics2DSystem::Require().SetGravity(gravity); }
+Vector2 Physics2D::Gravity() {
+    return Physics2DSystem::Require().Gravity();
+}
+void Physics2D::SetGravity(Vector2 gravity) {
+    Physics2DSystem::Require().SetGravity(gravity);
+}
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     Physics2DSystem::Require().IgnoreLayerCollision(layerA, layerB, ignore);
@@ -183,17 +195,27 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
     return !Physics2DSystem::Require().LayersCollide(layerA, layerB);
 }
-uint32_t Physics2D::GetLayerCollisionMask(int layer) { return Physics2DSystem::Require().LayerCollisionMask(layer); }
+uint32_t Physics2D::GetLayerCollisionMask(int layer) {
+    return Physics2DSystem::Require().LayerCollisionMask(layer);
+}
 void Physics2D::SetLayerCollisionMask(int layer, uint32_t mask) {
     Physics2DSystem::Require().SetLayerCollisionMask(layer, mask);
 }
-bool Physics2D::QueriesHitTriggers() { return Physics2DSystem::Require().QueriesHitTriggers(); }
-void Physics2D::SetQueriesHitTriggers(bool hit) { Physics2DSystem::Require().SetQueriesHitTriggers(hit); }
-bool Physics2D::QueriesStartInColliders() { return Physics2DSystem::Require().QueriesStartInColliders(); }
+bool Physics2D::QueriesHitTriggers() {
+    return Physics2DSystem::Require().QueriesHitTriggers();
+}
+void Physics2D::SetQueriesHitTriggers(bool hit) {
+    Physics2DSystem::Require().SetQueriesHitTriggers(hit);
+}
+bool Physics2D::QueriesStartInColliders() {
+    return Physics2DSystem::Require().QueriesStartInColliders();
+}
 void Physics2D::SetQueriesStartInColliders(bool start) {
     Physics2DSystem::Require().SetQueriesStartInColliders(start);
 }
-void Physics2D::SyncTransforms() { Physics2DSystem::Require().SyncTransforms(); }
+void Physics2D::SyncTransforms() {
+    Physics2DSystem::Require().SyncTransforms();
+}
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) {
     std::vector<Collider2D*> all = PointQuery(Physics2DSystem::Require(), point, layerMask);
@@ -208,7 +230,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     return CircleQuery(Physics2DSystem::Require(), center, radius, layerMask);
 }
 
-int Physics2D::OverlapCircle(Vector2 center, float radius, std::span<Collider2D*> results, uint32_t layerMask) {
+int Physics2D::OverlapCircle(Vector2 center, float radius, std::span<Collider2D*> results,
+                             uint32_t layerMask) {
     std::vector<Collider2D*> all = CircleQuery(Physics2DSystem::Require(), center, radius, layerMask);
     size_t count = std::min(all.size(), results.size());
     std::copy_n(all.begin(), count, results.begin());

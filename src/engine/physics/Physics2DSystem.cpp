@@ -13,13 +13,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/ComponentHooks.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
 // Box2D's callbacks, passed on to the system. They only record: nothing here may create or destroy.
-class Physics2DSystem::Hooks final : public b2ContactFilter, public b2ContactListener, public b2DestructionListener {
+class Physics2DSystem::Hooks final : public b2ContactFilter,
+                                     public b2ContactListener,
+                                     public b2DestructionListener {
 public:
     explicit Hooks(Physics2DSystem& system) : _system(system) {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return _system.ShouldCollide(*a, *b); }
@@ -45,14 +46,18 @@ Physics2DSystem::Physics2DSystem() : _world(std::make_unique<b2World>(b2Vec2(0.0
 // Components are gone by now (scenes unload before systems); the world takes what is left with it.
 Physics2DSystem::~Physics2DSystem() = default;
 
-Physics2DSystem& Physics2DSystem::Require() { return Runtime::Require().GetOrAddSystem<Physics2DSystem>(); }
+Physics2DSystem& Physics2DSystem::Require() {
+    return Runtime::Require().GetOrAddSystem<Physics2DSystem>();
+}
 
 Physics2DSystem* Physics2DSystem::Find() {
     Runtime* runtime = Runtime::Current();
     return runtime ? runtime->GetSystem<Physics2DSystem>() : nullptr;
 }
 
-Vector2 Physics2DSystem::Gravity() const { return FromB2(_world->GetGravity()); }
+Vector2 Physics2DSystem::Gravity() const {
+    return FromB2(_world->GetGravity());
+}
 
 void Physics2DSystem::SetGravity(Vector2 gravity) {
     _world->SetGravity(ToB2(gravity));
@@ -129,7 +134,8 @@ void Physics2DSystem::OnJointLost(b2Joint& joint) {
 }
 
 void Physics2DSystem::OnFixtureLost(b2Fixture& fixture) {
-    if (Collider2D* collider = _colliders.Find(fixture.GetUserData().pointer)) collider->FixtureLost(&fixture);
+    if (Collider2D* collider = _colliders.Find(fixture.GetUserData().pointer))
+        collider->FixtureLost(&fixture);
 }
 
 void Physics2DSystem::AddBody(Rigidbody2D& body) {
@@ -172,6 +178,18 @@ void Physics2DSystem::RetryJoints() {
     }
 }
 
+void Physics2DSystem::ReanchorJoints(b2Body& body) {
+    // Handles first: re-making a joint changes the body's joint list.
+    std::vector<uintptr_t> handles;
+    for (b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next) {
+        if (uintptr_t handle = edge->joint->GetUserData().pointer) handles.push_back(handle);
+    }
+    for (uintptr_t handle : handles) {
+        Joint2D* joint = _joints.Find(handle);
+        if (joint && joint->AutoConfigureConnectedAnchor()) joint->Rebuild(Joint2D::AnchorRule::Auto);
+    }
+}
+
 void Physics2DSystem::PullPose(Rigidbody2D& body) {
     Transform& transform = body.GetTransform();
     if (!body._live.body || !transform.HasChanged()) return;
@@ -181,7 +199,7 @@ void Physics2DSystem::PullPose(Rigidbody2D& body) {
     // Compare turns, not raw angles: the body's angle keeps counting past a full turn.
     float turn = std::remainder(b->GetAngle() - angle, 2.0f * Mathf::PI);
     if (b->GetPosition() == b2Vec2(p.x, p.y) && std::fabs(turn) < 1e-6f) return;
-    body.Teleport({p.x, p.y}, angle);
+    body.Teleport({p.x, p.y}, angle, true);
 }
 
 void Physics2DSystem::SyncTransforms() {
@@ -203,7 +221,9 @@ void Physics2DSystem::SyncTransforms() {
     RetryJoints();
 }
 
-void Physics2DSystem::QueueMove(Rigidbody2D& body) { _moves.emplace_back(&body); }
+void Physics2DSystem::QueueMove(Rigidbody2D& body) {
+    _moves.emplace_back(&body);
+}
 
 void Physics2DSystem::ApplyMoves(float dt) {
     _moved.clear();
@@ -226,7 +246,7 @@ void Physics2DSystem::ApplyMoves(float dt) {
         // Box2D caps how far a body travels in one step; a longer move is a teleport.
         if (b2Distance(target, body->GetPosition()) > 0.9f * b2_maxTranslation ||
             std::fabs(angle - body->GetAngle()) > 0.9f * b2_maxRotation) {
-            component->Teleport(FromB2(target), angle);
+            component->Teleport(FromB2(target), angle, false);
             continue;
         }
         // Travel there within the step, meeting what is in the way; the old velocity comes back afterwards.
@@ -256,7 +276,9 @@ int Depth(const Transform& transform) {
     return depth;
 }
 
-Quaternion TurnZ(float radians) { return {0.0f, 0.0f, std::sin(0.5f * radians), std::cos(0.5f * radians)}; }
+Quaternion TurnZ(float radians) {
+    return {0.0f, 0.0f, std::sin(0.5f * radians), std::cos(0.5f * radians)};
+}
 
 }  // namespace
 
@@ -298,94 +320,8 @@ void Physics2DSystem::OnPhysicsStep(float fixedDeltaTime) {
     WriteBackPoses();
 }
 
-namespace {
-
-// Every component of the object, as handles: handlers may destroy anything.
-void AddReceivers(GameObject& object, std::vector<Ref<Component>>& receivers) {
-    if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
-    for (size_t i = 0; i < object.ComponentCount(); ++i) receivers.emplace_back(&object.ComponentAt(i));
-}
-
-void Notify(Component& receiver, Collider2D& other, bool enter) noexcept {
-    try {
-        if (enter) {
-            receiver.OnTriggerEnter2D(other);
-        } else {
-            receiver.OnTriggerExit2D(other);
-        }
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D") + " of " +
-                        DescribeComponent(receiver) + " failed: " + e.what());
-    } catch (...) {
-        Debug::LogError(std::string(enter ? "OnTriggerEnter2D" : "OnTriggerExit2D") + " of " +
-                        DescribeComponent(receiver) + " failed");
-    }
-}
-
-}  // namespace
-
-void Physics2DSystem::DeliverTriggers() {
-    if (!_triggers.HasEvents()) return;
-    std::vector<Ref<Component>> receivers;
-    for (TriggerTracker::Event& event : _triggers.TakeEvents()) {
-        Collider2D* trigger = event.trigger.Get();
-        if (!trigger || !event.other) continue;
-        receivers.clear();
-        GameObject& owner = trigger->GetGameObject();
-        AddReceivers(owner, receivers);
-        if (Rigidbody2D* body = trigger->AttachedRigidbody(); body && &body->GetGameObject() != &owner) {
-            AddReceivers(body->GetGameObject(), receivers);
-        }
-        for (auto& ref : receivers) {
-            Component* receiver = ref.Get();
-            Collider2D* other = event.other.Get();
-            if (!other) break;
-            if (!receiver || receiver->IsDestroyed()) continue;
-            Notify(*receiver, *other, event.enter);
-        }
-    }
-}
-
-void Physics2DSystem::OnAfterPhysicsStep() { DeliverTriggers(); }
-
-int Physics2DSystem::ReadContacts(b2Body& body, const Collider2D* only, std::span<ContactPoint2D> contacts) {
-    struct Found {
-        uint64_t touchedId, ownId;
-        int point;
-        ContactPoint2D contact;
-    };
-    Physics2DSystem* system = Find();
-    if (!system || contacts.empty()) return 0;
-    std::vector<Found> found;
-    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
-        b2Contact* contact = edge->contact;
-        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        if (fa->IsSensor() || fb->IsSensor()) continue;
-        bool ownIsA = fa->GetBody() == &body;
-        Collider2D* own = system->_colliders.Find((ownIsA ? fa : fb)->GetUserData().pointer);
-        Collider2D* touched = system->_colliders.Find((ownIsA ? fb : fa)->GetUserData().pointer);
-        if (!own || !touched || (only && own != only)) continue;
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        // Box2D's normal points from A to B; ours from the touched collider to the own one.
-        Vector2 normal = FromB2(ownIsA ? -manifold.normal : manifold.normal);
-        int points = contact->GetManifold()->pointCount;
-        for (int i = 0; i < points; ++i) {
-            found.push_back({touched->GetInstanceID(), own->GetInstanceID(), i,
-                             ContactPoint2D(*touched, *own, FromB2(manifold.points[i]), normal,
-                                            manifold.separations[i])});
-        }
-    }
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.touchedId != b.touchedId) return a.touchedId < b.touchedId;
-        if (a.ownId != b.ownId) return a.ownId < b.ownId;
-        return a.point < b.point;
-    });
-    size_t count = std::min(found.size(), contacts.size());
-    for (size_t i = 0; i < count; ++i) contacts[i] = found[i].contact;
-    return static_cast<int>(count);
+void Physics2DSystem::OnAfterPhysicsStep() {
+    _triggers.Deliver();
 }
 
 }  // namespace engine

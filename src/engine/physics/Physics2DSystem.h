@@ -3,11 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "engine/physics/ContactPoint2D.h"
 #include "engine/physics/HandleTable.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/TriggerTracker.h"
@@ -95,8 +93,7 @@ private:
     void QueueMove(Rigidbody2D& body);
     // Brings one body to its transform now (before a joint reads the bodies' poses).
     void PullPose(Rigidbody2D& body);
-    // The touching points of a body's colliders (or one collider's) after the last step.
-    static int ReadContacts(b2Body& body, const Collider2D* only, std::span<ContactPoint2D> contacts);
+    void ReanchorJoints(b2Body& body);
     void RefilterAll();
     bool ShouldCollide(b2Fixture& a, b2Fixture& b) const;
     void OnContact(b2Contact& contact, bool begin);
@@ -105,7 +102,6 @@ private:
     void ApplyMoves(float dt);
     void EndMoves();
     void WriteBackPoses();
-    void DeliverTriggers();
 
     std::unique_ptr<b2World> _world;
     std::unique_ptr<Hooks> _hooks;

@@ -21,8 +21,8 @@ protected:
 
 private:
     // A unit pentagon until told otherwise.
-    std::vector<Vector2> _points{{0.0f, 0.5f}, {-0.4755f, 0.1545f}, {-0.2939f, -0.4045f}, {0.2939f, -0.4045f},
-                                 {0.4755f, 0.1545f}};
+    std::vector<Vector2> _points{
+        {0.0f, 0.5f}, {-0.4755f, 0.1545f}, {-0.2939f, -0.4045f}, {0.2939f, -0.4045f}, {0.4755f, 0.1545f}};
 };
 
 }  // namespace engine

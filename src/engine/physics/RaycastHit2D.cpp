@@ -6,10 +6,13 @@
 
 namespace engine {
 
-RaycastHit2D::RaycastHit2D(Collider2D& collider, Vector2 point, Vector2 normal, float distance, float fraction)
+RaycastHit2D::RaycastHit2D(Collider2D& collider, Vector2 point, Vector2 normal, float distance,
+                           float fraction)
     : _collider(&collider), _point(point), _normal(normal), _distance(distance), _fraction(fraction) {}
 
-Collider2D* RaycastHit2D::Collider() const { return _collider.Get(); }
+Collider2D* RaycastHit2D::Collider() const {
+    return _collider.Get();
+}
 
 Rigidbody2D* RaycastHit2D::Rigidbody() const {
     Collider2D* collider = Collider();

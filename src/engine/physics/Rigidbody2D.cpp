@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactReader.h"
 #include "engine/physics/Physics2DSystem.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -20,9 +21,12 @@ constexpr float MinimumMass = 0.0001f;
 
 b2BodyType ToBox2DType(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -33,9 +37,13 @@ Rigidbody2D::~Rigidbody2D() {
     if (_live.body && Physics2DSystem::Find()) DestroyBody();
 }
 
-void Rigidbody2D::OnEnable() { CreateBody(); }
+void Rigidbody2D::OnEnable() {
+    CreateBody();
+}
 
-void Rigidbody2D::OnDisable() { DestroyBody(); }
+void Rigidbody2D::OnDisable() {
+    DestroyBody();
+}
 
 void Rigidbody2D::CreateBody() {
     if (_live.body) return;
@@ -81,9 +89,13 @@ void Rigidbody2D::DestroyBody() {
     system->RemoveBody(*this);
 }
 
-void Rigidbody2D::AttachCollider(Collider2D& collider) { _live.colliders.push_back(&collider); }
+void Rigidbody2D::AttachCollider(Collider2D& collider) {
+    _live.colliders.push_back(&collider);
+}
 
-void Rigidbody2D::DetachCollider(Collider2D& collider) { std::erase(_live.colliders, &collider); }
+void Rigidbody2D::DetachCollider(Collider2D& collider) {
+    std::erase(_live.colliders, &collider);
+}
 
 void Rigidbody2D::ApplyMass() {
     b2Body* body = _live.body;
@@ -130,7 +142,8 @@ void Rigidbody2D::RebuildConstraintJoint() {
     } else {
         // Free along the one axis that is not frozen.
         b2WheelJointDef rail;
-        rail.Initialize(&ground, body, body->GetPosition(), freezeX ? b2Vec2(0.0f, 1.0f) : b2Vec2(1.0f, 0.0f));
+        rail.Initialize(&ground, body, body->GetPosition(),
+                        freezeX ? b2Vec2(0.0f, 1.0f) : b2Vec2(1.0f, 0.0f));
         _live.constraint = system.World().CreateJoint(&rail);
     }
 }
@@ -186,7 +199,9 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     SetConstraints(static_cast<RigidbodyConstraints2D>(freeze ? bits | flag : bits & ~flag));
 }
 
-Vector2 Rigidbody2D::Velocity() const { return _live.body ? FromB2(_live.body->GetLinearVelocity()) : _live.velocity; }
+Vector2 Rigidbody2D::Velocity() const {
+    return _live.body ? FromB2(_live.body->GetLinearVelocity()) : _live.velocity;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     if (_live.body) {
@@ -223,7 +238,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     Transform& transform = GetTransform();
     transform.SetPosition({position.x, position.y, transform.Position().z});
     if (!_live.body) return;
-    Teleport(position, _live.body->GetAngle());
+    Teleport(position, _live.body->GetAngle(), true);
     transform.SetHasChanged(false);
 }
 
@@ -231,16 +246,17 @@ void Rigidbody2D::SetRotation(float degrees) {
     Transform& transform = GetTransform();
     transform.SetRotation(Quaternion::AngleZ(degrees));
     if (!_live.body) return;
-    Teleport(FromB2(_live.body->GetPosition()), degrees * Mathf::Deg2Rad);
+    Teleport(FromB2(_live.body->GetPosition()), degrees * Mathf::Deg2Rad, true);
     transform.SetHasChanged(false);
 }
 
-void Rigidbody2D::Teleport(Vector2 position, float radians) {
+void Rigidbody2D::Teleport(Vector2 position, float radians, bool fromOutside) {
     b2Body* body = _live.body;
     bool moved = FromB2(body->GetPosition()) != position;
     body->SetTransform(ToB2(position), radians);
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
     if (moved && _live.constraint) RebuildConstraintJoint();
+    if (fromOutside) Physics2DSystem::Require().ReanchorJoints(*body);
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
@@ -286,7 +302,9 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     }
 }
 
-bool Rigidbody2D::IsAwake() const { return _live.body && _live.body->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return _live.body && _live.body->IsAwake();
+}
 
 void Rigidbody2D::Sleep() {
     if (_live.body) _live.body->SetAwake(false);
@@ -298,9 +316,11 @@ void Rigidbody2D::WakeUp() {
 
 int Rigidbody2D::GetContacts(std::span<ContactPoint2D> contacts) const {
     if (!_live.body) return 0;
-    return Physics2DSystem::ReadContacts(*_live.body, nullptr, contacts);
+    return ContactReader::Read(*_live.body, nullptr, contacts);
 }
 
-std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const { return _live.colliders; }
+std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const {
+    return _live.colliders;
+}
 
 }  // namespace engine

@@ -71,7 +71,9 @@ public:
     // Freezing a position axis holds that coordinate where the body is (it follows teleports).
     RigidbodyConstraints2D Constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints2D constraints);
-    bool FreezeRotation() const { return HasConstraint(_constraints, RigidbodyConstraints2D::FreezeRotation); }
+    bool FreezeRotation() const {
+        return HasConstraint(_constraints, RigidbodyConstraints2D::FreezeRotation);
+    }
     void SetFreezeRotation(bool freeze);
 
     Vector2 Velocity() const;
@@ -82,7 +84,8 @@ public:
 
     // The body's pose as of the last step or teleport (the transform's when the body does not exist).
     Vector2 Position() const;
-    // Teleports body and transform now.
+    // Teleports body and transform now. Joints with AutoConfigureConnectedAnchor take the new place as
+    // their rest (as they do when the transform is moved).
     void SetPosition(Vector2 position);
     float Rotation() const;
     void SetRotation(float degrees);
@@ -141,7 +144,9 @@ private:
     // The joint that holds frozen axes, anchored where the body is now.
     void RebuildConstraintJoint();
     void DestroyConstraint();
-    void Teleport(Vector2 position, float radians);
+    // Places the body. A placement from outside the simulation (`fromOutside`) also re-anchors the joints on
+    // it that configure their connected anchor automatically, so they hold where the bodies now stand.
+    void Teleport(Vector2 position, float radians, bool fromOutside);
     void AttachCollider(Collider2D& collider);
     void DetachCollider(Collider2D& collider);
 

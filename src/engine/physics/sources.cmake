@@ -7,6 +7,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Collider2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColliderShapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContactPoint2D.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContactReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EdgeCollider2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HingeJoint2D.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Joint2D.cpp

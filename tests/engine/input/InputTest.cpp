@@ -3,7 +3,10 @@
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Objects.h"
 #include "support/HeadlessHarness.h"
+#include "support/LogCapture.h"
 
 using engine::Input;
 using engine::InputSystem;
@@ -20,7 +23,9 @@ struct ButtonFrame {
     bool operator==(const ButtonFrame&) const = default;
 };
 
-ButtonFrame LeftButton() { return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)}; }
+ButtonFrame LeftButton() {
+    return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+}
 
 std::vector<ButtonFrame> RecordFrames(support::HeadlessHarness& harness, int frames) {
     std::vector<ButtonFrame> seen;
@@ -69,10 +74,9 @@ TEST(ScriptedInput, PressAndReleaseWithinOneFrameAreSeenOneFrameEach) {
     input.ScriptRelease({1.0f, 1.0f});
     input.ScriptPress({2.0f, 2.0f});
     std::vector<ButtonFrame> seen = RecordFrames(harness, 4);
-    EXPECT_EQ(seen, (std::vector<ButtonFrame>{{true, true, false},
-                                              {false, false, true},
-                                              {true, true, false},
-                                              {false, true, false}}))
+    EXPECT_EQ(seen,
+              (std::vector<ButtonFrame>{
+                  {true, true, false}, {false, false, true}, {true, true, false}, {false, true, false}}))
         << "no press is lost between two frames";
 }
 
@@ -80,12 +84,35 @@ TEST(ScriptedInput, WorldTapIsPlacedThroughTheConversionWhenDelivered) {
     support::HeadlessHarness harness;
     InputSystem& input = InputSystem::Require();
     float cameraX = 0.0f;
-    auto worldToScreen = [&](Vector2 world) { return Vector2{(world.x - cameraX) * 100.0f + 540.0f, world.y * 100.0f + 960.0f}; };
+    auto worldToScreen = [&](Vector2 world) {
+        return Vector2{(world.x - cameraX) * 100.0f + 540.0f, world.y * 100.0f + 960.0f};
+    };
     input.ScriptTapAtWorld({1.0f, 2.0f}, worldToScreen, InputTime::AtFrame(2));
     cameraX = 0.5f;  // the camera moves before the tap is due
     harness.RunFrames(2);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::MousePosition(), (engine::Vector3{590.0f, 1160.0f, 0.0f}));
+}
+
+TEST(ScriptedInput, WorldTapThroughACameraUsesWhereTheCameraIsAtDelivery) {
+    support::HeadlessHarness harness;
+    support::LogCapture log;
+    InputSystem& input = InputSystem::Require();
+    engine::GameObject& rig = engine::CreateGameObject("Camera");
+    auto& camera = rig.AddComponent<engine::Camera>();
+    input.ScriptTapAtWorld({1.0f, 2.0f}, camera, InputTime::AtFrame(2));
+    rig.GetTransform().SetPosition({3.0f, 0.0f, -10.0f});
+    harness.RunFrames(2);
+    engine::Vector3 expected = camera.WorldToScreenPoint({1.0f, 2.0f, 0.0f});
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), (engine::Vector3{expected.x, expected.y, 0.0f}));
+    EXPECT_LT(expected.x, 540.0f) << "the point lies left of a camera that moved right";
+
+    input.ScriptTapAtWorld({1.0f, 2.0f}, camera, InputTime::AtFrame(5));
+    engine::DestroyImmediate(rig);
+    harness.RunFrames(3);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(log.Contains("camera of a scripted tap is gone"));
 }
 
 TEST(Touches, FirstFingerWorksTheLeftButtonAndOthersOnlyWithMultiTouch) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Objects.h"
 #include "support/HeadlessHarness.h"
+#include "support/LogCapture.h"
 
 using engine::Input;
 
@@ -53,7 +56,8 @@ TEST_F(SdlInput, MouseAndFingersBecomePointersCountedFromTheBottom) {
     Push(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
     harness.RunFrames(1);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_EQ(Input::MousePosition(), (engine::Vector3{10.0f, 1899.0f, 0.0f})) << "1920 rows, row 20 from the top";
+    EXPECT_EQ(Input::MousePosition(), (engine::Vector3{10.0f, 1899.0f, 0.0f}))
+        << "1920 rows, row 20 from the top";
 
     Push(MouseButton(SDL_MOUSEBUTTONUP, 10, 20));
     Push(MouseButton(SDL_MOUSEBUTTONDOWN, 300, 300, SDL_TOUCH_MOUSEID));  // SDL's copy of a touch
@@ -95,6 +99,20 @@ TEST_F(SdlInput, WindowStateAndCloseReachTheApplication) {
     Push(quit);
     harness.RunFrames(1);
     EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(SdlInput, CursorPictureGoesToSdlOrSaysWhyNot) {
+    support::HeadlessHarness harness;
+    support::LogCapture log;
+    auto picture = std::make_shared<engine::Texture>(8, 8);
+    picture->Fill({1.0f, 0.0f, 0.0f, 0.5f});
+    engine::Cursor::SetCursor(picture, {2.0f, 3.0f}, engine::CursorMode::Auto);
+    EXPECT_EQ(engine::Cursor::Current().texture, picture) << "kept whatever SDL does with it";
+    harness.RunFrames(1);  // the input system meets SDL here and shows what it was given before
+    // The dummy video driver has no cursors; a real one takes the picture silently.
+    EXPECT_EQ(log.Contains("Cursor: SDL cannot show the picture"), SDL_GetCursor() == SDL_GetDefaultCursor());
+    engine::Cursor::SetCursor(nullptr, {}, engine::CursorMode::Auto);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
 }
 
 }  // namespace

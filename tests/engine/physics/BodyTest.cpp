@@ -106,7 +106,8 @@ TEST(Rigidbody2D, FrozenAxesHoldWhileRotationStaysFree) {
     pinned.SetConstraints(engine::RigidbodyConstraints2D::FreezePosition);
     Rigidbody2D& rail = Ball("Rail", {5.0f, 5.0f});
     rail.SetGravityScale(0.0f);
-    rail.SetConstraints(engine::RigidbodyConstraints2D::FreezePositionX | engine::RigidbodyConstraints2D::FreezeRotation);
+    rail.SetConstraints(engine::RigidbodyConstraints2D::FreezePositionX |
+                        engine::RigidbodyConstraints2D::FreezeRotation);
     harness.RunFrames(1);
     pinned.AddTorque(5.0f, engine::ForceMode2D::Impulse);
     pinned.AddForce({10.0f, 10.0f}, engine::ForceMode2D::Impulse);
@@ -176,7 +177,8 @@ TEST(Rigidbody2D, ClonesGetTheirOwnBodyAndTemplatesStayOutOfTheWorld) {
     harness.RunSeconds(0.2);
     EXPECT_TRUE(copyBody->IsInWorld());
     EXPECT_EQ(copyBody->AttachedColliders().size(), 1u);
-    EXPECT_EQ(engine::Physics2D::OverlapPoint(XY(copy.GetTransform().Position())), copy.GetComponent<engine::Collider2D>());
+    EXPECT_EQ(engine::Physics2D::OverlapPoint(XY(copy.GetTransform().Position())),
+              copy.GetComponent<engine::Collider2D>());
 }
 
 TEST(Rigidbody2D, DisablingTheBodyLeavesItsCollidersStandingWhereTheyAre) {

@@ -17,7 +17,9 @@ using support::Place;
 
 namespace {
 
-float DistanceFromOrigin(const Rigidbody2D& body) { return body.Position().Magnitude(); }
+float DistanceFromOrigin(const Rigidbody2D& body) {
+    return body.Position().Magnitude();
+}
 
 TEST(HingeJoint2D, PendulumSwingsAboutAWorldPointItWorksOutItself) {
     support::HeadlessHarness harness;
@@ -30,6 +32,28 @@ TEST(HingeJoint2D, PendulumSwingsAboutAWorldPointItWorksOutItself) {
     EXPECT_NEAR(DistanceFromOrigin(bob), 2.0f, 0.02f);
     EXPECT_LT(bob.Position().y, -1.0f);
     EXPECT_LT(hinge.JointAngle(), -30.0f) << "it swung down, clockwise";
+}
+
+TEST(HingeJoint2D, PlacingABodyFromOutsideReanchorsAnAutoConfiguredJoint) {
+    support::HeadlessHarness harness;
+    Rigidbody2D& moved = Ball("Moved", {2.0f, 0.0f}, 0.2f);
+    auto& follows = moved.GetGameObject().AddComponent<HingeJoint2D>();
+    follows.SetAnchor({-2.0f, 0.0f});
+    Rigidbody2D& pinned = Ball("Pinned", {2.0f, 5.0f}, 0.2f);
+    auto& stays = pinned.GetGameObject().AddComponent<HingeJoint2D>();
+    stays.SetAnchor({-2.0f, 0.0f});
+    stays.SetAutoConfigureConnectedAnchor(false);
+    harness.RunFrames(2);
+
+    moved.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    pinned.SetPosition({10.0f, 5.0f});
+    harness.RunSeconds(1.0);
+    EXPECT_NEAR(Vector2::Distance(follows.ConnectedAnchor(), {8.0f, 0.0f}), 0.0f, 0.01f);
+    EXPECT_NEAR(Vector2::Distance(moved.Position(), {8.0f, 0.0f}), 2.0f, 0.02f)
+        << "it swings about its new place";
+    EXPECT_EQ(stays.ConnectedAnchor(), (Vector2{0.0f, 5.0f}));
+    EXPECT_NEAR(Vector2::Distance(pinned.Position(), {0.0f, 5.0f}), 2.0f, 0.05f)
+        << "pulled back to its pivot";
 }
 
 TEST(HingeJoint2D, MotorTurnsAndLimitsHold) {

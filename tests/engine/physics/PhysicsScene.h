@@ -10,7 +10,9 @@
 
 namespace support {
 
-inline engine::Vector2 XY(engine::Vector3 v) { return {v.x, v.y}; }
+inline engine::Vector2 XY(engine::Vector3 v) {
+    return {v.x, v.y};
+}
 
 inline engine::GameObject& Place(const std::string& name, engine::Vector2 position, int layer = 0) {
     engine::GameObject& object = engine::CreateGameObject(name);

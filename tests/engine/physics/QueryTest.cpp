@@ -83,10 +83,12 @@ TEST(PhysicsQuery, RaycastAllComesNearestFirstAndOriginInsideCounts) {
     EXPECT_NEAR(hits[0].Normal().x, -1.0f, 1e-4f);
 
     EXPECT_EQ(Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}).Collider(), &near);
-    EXPECT_EQ(Physics2D::RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f}, 5.0f).size(), 2u) << "a bounded ray stops short";
+    EXPECT_EQ(Physics2D::RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f}, 5.0f).size(), 2u)
+        << "a bounded ray stops short";
     EXPECT_NEAR(Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 5.0f).Fraction(), 0.3f, 1e-5f);
-    EXPECT_EQ(Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, Physics2D::Infinity, LayerMask::Bit(8)).Collider(),
-              &middle);
+    EXPECT_EQ(
+        Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, Physics2D::Infinity, LayerMask::Bit(8)).Collider(),
+        &middle);
     EXPECT_FALSE(Physics2D::Raycast({0.0f, 0.0f}, {-1.0f, 0.0f}));
     EXPECT_FALSE(Physics2D::Raycast({0.0f, 0.0f}, {0.0f, 0.0f})) << "a zero direction meets nothing";
 

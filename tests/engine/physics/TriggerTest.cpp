@@ -32,8 +32,12 @@ public:
     std::vector<Entry> entries;
     std::function<void(Collider2D&)> onEnter;
 
-    void OnTriggerEnter2D(Collider2D& other) override { Record("enter " + other.GetGameObject().Name(), other); }
-    void OnTriggerExit2D(Collider2D& other) override { Record("exit " + other.GetGameObject().Name(), other); }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        Record("enter " + other.GetGameObject().Name(), other);
+    }
+    void OnTriggerExit2D(Collider2D& other) override {
+        Record("exit " + other.GetGameObject().Name(), other);
+    }
 
     std::vector<std::string> What() const {
         std::vector<std::string> result;
