@@ -73,7 +73,7 @@ void GameScene::Build(engine::Scene& scene) {
     engine::GameObject& inactive = Holder(scene, "InGameInactiveHolder");
     auto& builder = scene.CreateGameObject("LevelBuilder").AddComponent<LevelBuilder>();
     builder._currentLevelData = levels.CurrentLevel();
-    builder._stageBackgroundHolder = [&templates](const std::string& name) { return templates.Background(name); };
+    builder._stageBackgroundHolder = templates.Backgrounds();
     builder._levelMeshPrefab = &templates.LevelMesh();
     builder._levelStructureHolder = &structure;
     builder._geometryHolder = &geometry;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/holders/StageBackgroundHolder.h"
+#include "app/settings/AccessorGameSessionSettings.h"
 #include "core/events/EventsHolderCommon.h"
 #include "core/log/Log.h"
 #include "core/qel/EventHolder.h"
@@ -15,7 +17,6 @@
 #include "field/IFieldObject.h"
 #include "level/EventsHolderLevel.h"
 #include "level/LevelDataScripObj.h"
-#include "level/LevelSession.h"
 #include "level/ObjectsStorage.h"
 #include "level/SpriteShapeController.h"
 #include "level/SpriteShapeRenderer.h"
@@ -262,7 +263,7 @@ StageStructureData LevelBuilder::BuildStageTree(int stageId, engine::GameObject&
 
     std::string backgroundName = level.GetStageBackgroundName(stageId);
     engine::GameObject* background = nullptr;
-    if (engine::GameObject* prefab = _stageBackgroundHolder ? _stageBackgroundHolder(backgroundName) : nullptr) {
+    if (engine::GameObject* prefab = _stageBackgroundHolder ? _stageBackgroundHolder->GetBackgroundPrefab(backgroundName) : nullptr) {
         background = &engine::Instantiate(*prefab, &root.GetTransform());
         engine::Transform& transform = background->GetTransform();
         transform.SetLocalPosition(At(level.GetStageBackgroundPosition(stageId)));
@@ -289,7 +290,7 @@ void LevelBuilder::CleareStageFromLinkedPlayables() {
     engine::Ref<engine::GameObject> holder;
     if (stageId >= 0 && stageId < static_cast<int>(_stageStructureData.size()))
         holder = _stageStructureData[static_cast<size_t>(stageId)].StagePlayableHolder();
-    StartCoroutine(ClearStageAfter(LevelSession::Now().ClearePassedStageFromPlayableObjectsDelay, stageId, holder));
+    StartCoroutine(ClearStageAfter(AccessorGameSessionSettings::ClearePassedStageFromPlayableObjectsDelay(), stageId, holder));
 }
 
 engine::Routine LevelBuilder::ClearStageAfter(float delay, int stageId, engine::Ref<engine::GameObject> playableHolder) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "level/StageStructureData.h"
 
 class LevelDataScripObj;
+class StageBackgroundHolder;
 class SpriteShapeController;
 class SpriteShapeRenderer;
 
@@ -48,10 +48,6 @@ public:
         engine::Ref<engine::GameObject> _geomtryObject;
         engine::Ref<SpriteShapeController> _spriteShapeController;
     };
-
-    // The stage background template for a name (the first template for a name no template has; null when
-    // there is none at all).
-    using BackgroundLookup = std::function<engine::GameObject*(const std::string& bgName)>;
 
     static constexpr const char* _levelGeometrySortingLayerNameDefault = "Ground";
     static constexpr int _levelGeometryOrderLayerDefault = -2;
@@ -103,7 +99,7 @@ public:
 
     // Editor-set.
     std::shared_ptr<LevelDataScripObj> _currentLevelData;  // the level store's current-level record
-    BackgroundLookup _stageBackgroundHolder;
+    std::shared_ptr<StageBackgroundHolder> _stageBackgroundHolder;
     engine::Ref<engine::GameObject> _levelMeshPrefab;
     engine::Ref<engine::GameObject> _levelStructureHolder;
     engine::Ref<engine::GameObject> _geometryHolder;

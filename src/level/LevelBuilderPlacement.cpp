@@ -1,6 +1,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/player/AccessorPlayerData.h"
+#include "app/settings/AccessorGameSessionSettings.h"
 #include "core/events/EventsHolderPlayerData.h"
 #include "core/log/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -14,7 +16,6 @@
 #include "field/IPetBuoyLocked.h"
 #include "level/LevelBuilder.h"
 #include "level/LevelDataScripObj.h"
-#include "level/LevelSession.h"
 #include "level/ObjectsStorage.h"
 #include "play/PlayableObjectSpawner.h"
 
@@ -76,26 +77,25 @@ void LevelBuilder::SetObjectsOnScene() {
 }
 
 void LevelBuilder::SetBoostersOnScene() {
-    LevelSession session = LevelSession::Now();
-    float delay = session.BoosterSpawnDelay;
-    engine::Debug::Log(std::string("\t user flag: ") + (session.SelectBoosterRow ? "True" : "False"));
+    float delay = AccessorGameSessionSettings::BoosterSpawnDelay();
+    engine::Debug::Log(std::string("\t user flag: ") + (AccessorPlayerData::SelectBoosterRow() ? "True" : "False"));
     struct Chosen {
         bool selected;
         PrefabName kind;
         void (*clear)();
     };
     const Chosen chosen[] = {
-        {session.SelectBoosterRow, UserBoosterRowPrefab,
+        {AccessorPlayerData::SelectBoosterRow(), UserBoosterRowPrefab,
          [] {
              EventsHolderPlayerData::SetStateBoosterLine(false);
              EventsHolderPlayerData::ChangeBoosterRowAmount(-1);
          }},
-        {session.SelectBoosterCross, UserBoosterCrossPrefab,
+        {AccessorPlayerData::SelectBoosterCross(), UserBoosterCrossPrefab,
          [] {
              EventsHolderPlayerData::SetStateBoosterCross(false);
              EventsHolderPlayerData::ChangeBoosterCrossAmount(-1);
          }},
-        {session.SelectBoosterMine, UserBoosterMinePrefab,
+        {AccessorPlayerData::SelectBoosterMine(), UserBoosterMinePrefab,
          [] {
              EventsHolderPlayerData::SetStateBoosterMine(false);
              EventsHolderPlayerData::ChangeBoosterMineAmount(-1);
@@ -105,10 +105,10 @@ void LevelBuilder::SetBoostersOnScene() {
         if (!booster.selected) continue;
         RequestBooster(booster.kind, delay);
         booster.clear();
-        delay += LevelSession::Now().DelayBetweenBoosterSpawn;
+        delay += AccessorGameSessionSettings::DelayBetweenBoosterSpawn();
     }
-    const float gap = LevelSession::Now().DelayBetweenBoosterSpawn;
-    const int streak = session.WinStreakCount;
+    const float gap = AccessorGameSessionSettings::DelayBetweenBoosterSpawn();
+    const int streak = AccessorPlayerData::WinStreakCount();
     if (streak >= 1) RequestBooster(UserBoosterRowPrefab, delay);
     if (streak >= 2) RequestBooster(UserBoosterCrossPrefab, delay + gap);
     if (streak >= 3) RequestBooster(UserBoosterMinePrefab, delay + gap + gap);
