@@ -3,6 +3,7 @@
 #include "core/events/EventsHolderPlayableObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Objects.h"
 #include "level/ObjectsStorage.h"
 
 namespace {
@@ -20,6 +21,10 @@ std::vector<PoolManagerDataContainer*> ActiveSpriteEntries() {
 }  // namespace
 
 void ObjectSpritesController::OnDisable() {
+    // When the field is torn down (quit, scene unload) the registry may be gone already: nothing to restore.
+    if (ObjectsStorage::ApplicationIsQuitting()) return;
+    const ObjectsStorage* storage = engine::FindObjectOfType<ObjectsStorage>(true);
+    if (storage == nullptr || storage->PlayableObjectsHolder() == nullptr) return;
     ResetSpritesLayer();
 }
 

@@ -136,7 +136,7 @@ KindArt DecorationArt(std::string_view name) {
     if (rest == "PenguinStatue") return Penguin(Grey);
     if (StartsWith(rest, "Stone")) {
         const float n = static_cast<float>(StateOf(rest));
-        return {{Box(Shade(Grey, -0.05f * n), 1.0f, 0.55f + 0.05f * n, 0.25f, Shade(Grey, -0.45f)), {}, 0.7f + 0.08f * n}};
+        return {{Box(Shade(Grey, -0.05f * n), 1.0f, 0.55f + 0.05f * n, 0.25f, Shade(Grey, -0.45f)), {}, 1.0f + 0.12f * n}};
     }
     if (rest == "Winder") return {{Ring(Brown, 0.15f)}, {FlatDisc(Shade(Brown, 0.2f)), {}, 0.4f}};
     if (StartsWith(rest, "DropDownChecker"))
