@@ -63,6 +63,10 @@ JSONBank& FieldRun::Bank() const {
     return *engine::FindGameObject("LevelData")->GetComponent<JSONBank>();
 }
 
+void FieldRun::ReadyRegistry() const {
+    Registry().InsertHolderData(*engine::FindGameObject("InGameInactiveHolder"), *engine::FindGameObject("InGameActiveHolder"));
+}
+
 void FieldRun::Launch(int levelNum) {
     EventsHolderCommon::PrepareLevelToLaunch(levelNum);
 }

@@ -37,6 +37,8 @@ public:
     JSONBank& Bank() const;
     PlayerData& Player() const { return *_playerData; }
 
+    // Hands the registry its two parent objects, as a level's construction does.
+    void ReadyRegistry() const;
     // Raises prepare-level for a shipped level; the level stands when this returns.
     void Launch(int levelNum);
     // The same with a text of its own in the bank's place of levelNum.

@@ -10,6 +10,9 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LevelReadersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelScreenshotTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectPrefabHolderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PoolTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrefabHolderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShippedLevelsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageClearingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageTriggerTest.cpp
 )
