@@ -11,6 +11,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(GameScene::Name, &GameScene::Build);
 }
 
-std::string FirstSceneName() { return PlaceholderScene::Name; }
+std::string FirstSceneName() {
+    return PlaceholderScene::Name;
+}
 
 }  // namespace content

@@ -73,7 +73,8 @@ public:
     void Construct();
     // The spawn-rectangle markers ({min, max} each) of a stage.
     std::vector<std::vector<engine::GameObject*>> GetSpawnPoints(int stageId) const;
-    // The named event's subscriber: clears the stage named by "StageId" when the event fires, after the delay.
+    // The named event's subscriber: clears the stage named by "StageId" when the event fires, after the
+    // delay.
     void CleareStageFromLinkedPlayables();
     // The stage whose root is nearest to the point (a tie keeps the lower index). Throws std::logic_error
     // when the level has no stage.

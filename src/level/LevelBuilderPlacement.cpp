@@ -33,7 +33,8 @@ void Place(engine::GameObject& object, engine::Vector2 position, RigidbodyType2D
 }
 
 void RequestBooster(PrefabName kind, float delay) {
-    PlayableObjectSpawner::Require().SpawnObjectInRandomPlaceOnScene(kind, typeid(INormalColoredBallObject), delay);
+    PlayableObjectSpawner::Require().SpawnObjectInRandomPlaceOnScene(kind, typeid(INormalColoredBallObject),
+                                                                     delay);
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ void LevelBuilder::SetObjectsOnScene() {
 
 void LevelBuilder::SetBoostersOnScene() {
     float delay = AccessorGameSessionSettings::BoosterSpawnDelay();
-    engine::Debug::Log(std::string("\t user flag: ") + (AccessorPlayerData::SelectBoosterRow() ? "True" : "False"));
+    engine::Debug::Log(std::string("\t user flag: ") +
+                       (AccessorPlayerData::SelectBoosterRow() ? "True" : "False"));
     struct Chosen {
         bool selected;
         PrefabName kind;
@@ -154,10 +156,12 @@ void LevelBuilder::SpawnChecker() {
         const auto ropePoints = level.GetDropdownCheckerBuoyRopePoints(c);
         engine::GameObject& checker = Spawn(PrefabName::DropDownChecker);
         ::IDropdownChecker* construct =
-            registry.GetPoolManagerDataContainerOfTypeByGameObject(typeid(IDropdownChecker), checker).IDropdownChecker();
-        // The left buoy stands where the file's second buoy is, the right one at the first; both on the water.
-        construct->Construct({points[1].x, points[1].y + CheckerBuoyLift}, {points[0].x, points[0].y + CheckerBuoyLift},
-                             ropePoints);
+            registry.GetPoolManagerDataContainerOfTypeByGameObject(typeid(IDropdownChecker), checker)
+                .IDropdownChecker();
+        // The left buoy stands where the file's second buoy is, the right one at the first; both on the
+        // water.
+        construct->Construct({points[1].x, points[1].y + CheckerBuoyLift},
+                             {points[0].x, points[0].y + CheckerBuoyLift}, ropePoints);
     }
 }
 
@@ -198,10 +202,13 @@ void LevelBuilder::SpawnPetLifebuoy() {
                 if (amounts[i] <= 0) continue;
                 Log::LogOut(" color " + lockIds[i] + " chance : " + std::to_string(amounts[i]));
                 // Lifebuoy p writes into counter p, so with several locks the last amount stays.
-                const auto counters = buoy == nullptr ? std::vector<engine::Label*>{} : buoy->TextAmountToCollectCounter();
-                engine::Label* counter = static_cast<size_t>(p) < counters.size() ? counters[static_cast<size_t>(p)] : nullptr;
+                const auto counters =
+                    buoy == nullptr ? std::vector<engine::Label*>{} : buoy->TextAmountToCollectCounter();
+                engine::Label* counter =
+                    static_cast<size_t>(p) < counters.size() ? counters[static_cast<size_t>(p)] : nullptr;
                 if (counter == nullptr) {
-                    engine::Debug::LogWarning("LevelBuilder: the locked lifebuoy has no counter " + std::to_string(p));
+                    engine::Debug::LogWarning("LevelBuilder: the locked lifebuoy has no counter " +
+                                              std::to_string(p));
                     continue;
                 }
                 counter->SetText(std::to_string(amounts[i]));

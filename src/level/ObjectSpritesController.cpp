@@ -14,7 +14,8 @@ std::vector<PoolManagerDataContainer*> ActiveSpriteEntries() {
     const int count = registry.GetObjectsAmountOfTypeByActiveState(typeid(ISpriteRenderUtility), true);
     std::vector<PoolManagerDataContainer*> entries;
     for (int i = 0; i < count; ++i)
-        entries.push_back(&registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(typeid(ISpriteRenderUtility), i, true));
+        entries.push_back(&registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(
+            typeid(ISpriteRenderUtility), i, true));
     return entries;
 }
 
@@ -72,19 +73,21 @@ void ObjectSpritesController::ResetSpritesLayer() {
 void ObjectSpritesController::ResetSpritesTags() {
     for (PoolManagerDataContainer* entry : ActiveSpriteEntries()) {
         engine::GameObject* object = entry->GameObject();
-        if (object != nullptr && entry->ISpriteRenderUtility()->GetAllSpriteRenderers()) object->SetTag("Untagged");
+        if (object != nullptr && entry->ISpriteRenderUtility()->GetAllSpriteRenderers())
+            object->SetTag("Untagged");
     }
 }
 
 void ObjectSpritesController::Subscribe() {
-    EventsHolderPlayableObject::OnPlayableAddedOnScene.Subscribe(this, &ObjectSpritesController::OnSetSpriteRenderInterfaces);
+    EventsHolderPlayableObject::OnPlayableAddedOnScene.Subscribe(
+        this, &ObjectSpritesController::OnSetSpriteRenderInterfaces);
     SetAllSpriteRenderInterfaces(_spriteLayerName, _spriteLayerOrder);
     GetContainsDropDownCheckerType();
 }
 
 void ObjectSpritesController::UnSubscribe() {
-    EventsHolderPlayableObject::OnPlayableAddedOnScene.Unsubscribe(this,
-                                                                    &ObjectSpritesController::OnSetSpriteRenderInterfaces);
+    EventsHolderPlayableObject::OnPlayableAddedOnScene.Unsubscribe(
+        this, &ObjectSpritesController::OnSetSpriteRenderInterfaces);
     ResetSpritesLayer();
 }
 

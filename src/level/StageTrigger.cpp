@@ -28,7 +28,8 @@ engine::Routine StageTrigger::Await(float delay, std::function<void()> callback)
 }
 
 void StageTrigger::OpenTutorialIfRunning() {
-    if (TutorialManager::tutorialState != TutorialStateType::None) EventsHolderAdditionalLayouts::OpenLayoutTutorial();
+    if (TutorialManager::tutorialState != TutorialStateType::None)
+        EventsHolderAdditionalLayouts::OpenLayoutTutorial();
 }
 
 void StageTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -36,10 +37,13 @@ void StageTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
     const PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
     if (!registry.CheckIfColliderIsPlayableObject(other)) return;
     const PoolManagerDataContainer& entry = registry.GetPoolManagerDataContainerByCollider(other);
-    if (!entry.CheckIfContains(typeid(IFieldObject)) || !entry.CheckIfContains(typeid(INormalColoredBallObject))) return;
+    if (!entry.CheckIfContains(typeid(IFieldObject)) ||
+        !entry.CheckIfContains(typeid(INormalColoredBallObject)))
+        return;
     const int levelNum = LevelStorage::Require().CurrentLevel()->LevelNum();
     for (int tutorialLevel : AccessorGameSessionSettings::LevelBeginTutorial()) {
-        if (tutorialLevel == levelNum) StartCoroutine(Await(TutorialReopenDelay, &StageTrigger::OpenTutorialIfRunning));
+        if (tutorialLevel == levelNum)
+            StartCoroutine(Await(TutorialReopenDelay, &StageTrigger::OpenTutorialIfRunning));
     }
     EventsHolderPlayableObject::ChangedStage(_naxtStage);
     EventsHolderTutorial::ActiveTutorial();

@@ -41,7 +41,8 @@ FieldRun::FieldRun(engine::RuntimeOptions options)
     engine::SceneManager& scenes = _harness.Runtime().Scenes();
     scenes.RegisterScene(content::GameScene::Name, &content::GameScene::Build);
     scenes.LoadScene(content::GameScene::Name);
-    _playerData->SetCurrentLevelScripObj(std::make_shared<CurrentLevelRecord>(LevelStorage::Require().CurrentLevel()));
+    _playerData->SetCurrentLevelScripObj(
+        std::make_shared<CurrentLevelRecord>(LevelStorage::Require().CurrentLevel()));
     _playerData->SetGoalCatalogue(
         std::make_shared<CatalogueGoalIds>(content::ContentTemplates::Of(_harness.Runtime()).Catalogue()));
     _harness.RunFrames(1);
@@ -64,7 +65,8 @@ JSONBank& FieldRun::Bank() const {
 }
 
 void FieldRun::ReadyRegistry() const {
-    Registry().InsertHolderData(*engine::FindGameObject("InGameInactiveHolder"), *engine::FindGameObject("InGameActiveHolder"));
+    Registry().InsertHolderData(*engine::FindGameObject("InGameInactiveHolder"),
+                                *engine::FindGameObject("InGameActiveHolder"));
 }
 
 void FieldRun::Launch(int levelNum) {
@@ -73,7 +75,8 @@ void FieldRun::Launch(int levelNum) {
 
 void FieldRun::Launch(const std::string& levelText, int levelNum) {
     JSONBank& bank = Bank();
-    if (bank.m_JsonFiles.size() < static_cast<size_t>(levelNum)) bank.m_JsonFiles.resize(static_cast<size_t>(levelNum));
+    if (bank.m_JsonFiles.size() < static_cast<size_t>(levelNum))
+        bank.m_JsonFiles.resize(static_cast<size_t>(levelNum));
     bank.m_JsonFiles[static_cast<size_t>(levelNum) - 1] = levelText;
     Launch(levelNum);
 }
@@ -95,7 +98,10 @@ std::vector<engine::GameObject*> FieldRun::OnFieldOfKind(PrefabName kind) const 
     return objects;
 }
 
-AddedRecorder::AddedRecorder() : _handler([this](engine::GameObject* object, PrefabName kind) { added.push_back({object, kind}); }) {
+AddedRecorder::AddedRecorder()
+    : _handler([this](engine::GameObject* object, PrefabName kind) {
+          added.push_back({object, kind});
+      }) {
     EventsHolderPlayableObject::OnPlayableAddedOnScene.Subscribe(_handler);
 }
 

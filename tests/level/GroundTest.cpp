@@ -70,7 +70,8 @@ TEST(Ground, TheColliderFollowsTheSplineForTwoFramesAndThenStaysAsGenerated) {
     SpriteShapeController& floor = *run.Builder().Geometry().at(0)._spriteShapeController;
     const auto& collider = *floor.GetComponent<engine::EdgeCollider2D>();
     EXPECT_EQ(floor.GetGameObject().Name(), "floor");
-    EXPECT_EQ(floor.GetComponent<SpriteShapeRenderer>()->SortingOrder(), 0) << "the sorting is set at the end of the frame";
+    EXPECT_EQ(floor.GetComponent<SpriteShapeRenderer>()->SortingOrder(), 0)
+        << "the sorting is set at the end of the frame";
 
     run.Harness().RunFrames(1);
     ASSERT_EQ(collider.PointCount(), 5) << "a closed outline of four points";
@@ -111,14 +112,16 @@ TEST(GroundObjectSpawner, RetriesAtTheEndOfEveryFrameUntilItFindsItsHolder) {
     support::HeadlessHarness harness;
     support::LogCapture log;
     engine::GameObject& bankObject = engine::CreateGameObject("Bank");
-    bankObject.AddComponent<PrefabsBank>().m_Prefabs.emplace_back(&harness.Runtime().Templates().CreateGameObject("Rock"));
+    bankObject.AddComponent<PrefabsBank>().m_Prefabs.emplace_back(
+        &harness.Runtime().Templates().CreateGameObject("Rock"));
     auto& spawner = engine::CreateGameObject("Spawner").AddComponent<GroundObjectSpawner>();
     spawner._groundObjectPrefabBank = &bankObject;
     harness.RunFrames(3);
     EXPECT_FALSE(spawner.ReadyToUse());
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        EXPECT_TRUE(log.Contains("\t couldn't be found game object GroundObjectsHolder \t preparing attempt: " +
-                                 std::to_string(attempt)));
+        EXPECT_TRUE(
+            log.Contains("\t couldn't be found game object GroundObjectsHolder \t preparing attempt: " +
+                         std::to_string(attempt)));
     }
     engine::GameObject& holder = engine::CreateGameObject("GroundObjectsHolder");
     engine::CreateGameObject("Piece", &holder.GetTransform());

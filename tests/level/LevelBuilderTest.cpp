@@ -64,8 +64,8 @@ TEST(LevelBuilder, PlacesTheLevelsObjectsInOrderBeforeLevelBuilt) {
     EventsHolderCommon::OnLevelBuilded.UnsubscribeAll(onBuilt);
 
     EXPECT_EQ(added.Kinds(), (std::vector<PrefabName>{P::BallRed, P::BallBlue, P::Chest, P::Stone, P::PetBuoy,
-                                                      P::DecorativeGrass1, P::DecorativeStone2, P::DropDownChecker,
-                                                      P::AnchorHawser, P::PetBuoy}));
+                                                      P::DecorativeGrass1, P::DecorativeStone2,
+                                                      P::DropDownChecker, P::AnchorHawser, P::PetBuoy}));
     EXPECT_EQ(addedWhenBuilt, added.added.size()) << "level-built comes after every placement";
     EXPECT_TRUE(run.Builder().CleareSceneIsAllowed());
 
@@ -95,12 +95,15 @@ TEST(LevelBuilder, PlacesTheLevelsObjectsInOrderBeforeLevelBuilt) {
     EXPECT_FLOAT_EQ(grass.GetTransform().LocalScale().y, 2.0f);
     EXPECT_NEAR(grass.GetTransform().EulerAngles().z, 15.0f, 1e-3f);
     std::vector<int> orders;
-    for (auto* renderer : grass.GetComponentsInChildren<engine::SpriteRenderer>(true)) orders.push_back(renderer->SortingOrder());
+    for (auto* renderer : grass.GetComponentsInChildren<engine::SpriteRenderer>(true))
+        orders.push_back(renderer->SortingOrder());
     EXPECT_EQ(orders, (std::vector<int>{10, 11, 12}));
-    for (auto* collider : grass.GetComponentsInChildren<engine::Collider2D>(true)) EXPECT_TRUE(collider->Enabled());
+    for (auto* collider : grass.GetComponentsInChildren<engine::Collider2D>(true))
+        EXPECT_TRUE(collider->Enabled());
     for (auto* collider : added.added[6].object->GetComponentsInChildren<engine::Collider2D>(true))
         EXPECT_FALSE(collider->Enabled());
-    EXPECT_FLOAT_EQ(Position(*added.added[6].object).x, 6.0f) << "the unknown decoration takes no one's place";
+    EXPECT_FLOAT_EQ(Position(*added.added[6].object).x, 6.0f)
+        << "the unknown decoration takes no one's place";
 
     // The checker's left buoy stands at the file's second buoy, both lifted onto the water.
     auto* checker = added.added[7].object->GetComponent<DropDownChecker>();
@@ -134,7 +137,8 @@ TEST(LevelBuilder, StageTreesCarryTheirMarkersTriggerZonesAndBackgrounds) {
     EXPECT_FLOAT_EQ(Position(*first.StageGameObject()).y, 0.0f);
     ASSERT_EQ(first.SpawnRectPoints().size(), 2u);
     EXPECT_EQ(first.SpawnRectPoints()[1][0]->Name(), "Min 1  stage 0");
-    EXPECT_EQ(first.SpawnRectPoints()[1][1]->GetTransform().Parent()->GetGameObject().Name(), " SpawnRect 1  stage 0");
+    EXPECT_EQ(first.SpawnRectPoints()[1][1]->GetTransform().Parent()->GetGameObject().Name(),
+              " SpawnRect 1  stage 0");
     EXPECT_FLOAT_EQ(Position(*first.SpawnRectPoints()[1][1]).y, 2.0f);
     EXPECT_EQ(run.Builder().GetSpawnPoints(0)[0][1]->Name(), "Max 0  stage 0");
     ASSERT_TRUE(first.TriggerRectPoints().has_value());
@@ -168,9 +172,10 @@ TEST(LevelBuilder, RelaunchingParksTheOldLevelAndDestroysItsMeshesAndStages) {
     const engine::Ref<engine::GameObject> oldMesh = run.Builder().Geometry()[0]._geomtryObject;
     run.Harness().RunFrames(1);
 
-    run.Launch(LevelText(level_test::TwoStages(R"("objectsOnScene": [{"position": [-5, 33], "objectId": "Chest",
+    run.Launch(
+        LevelText(level_test::TwoStages(R"("objectsOnScene": [{"position": [-5, 33], "objectId": "Chest",
                                                                      "rigidBodyType": "Static"}])")),
-               6);
+        6);
     run.Harness().RunFrames(1);
     EXPECT_EQ(oldStage.Get(), nullptr);
     EXPECT_EQ(oldMesh.Get(), nullptr);
@@ -179,7 +184,8 @@ TEST(LevelBuilder, RelaunchingParksTheOldLevelAndDestroysItsMeshesAndStages) {
     EXPECT_EQ(run.OnField()[0], before[2]);
     EXPECT_EQ(run.OnField()[0]->Name(), "Chest(Clone)-0-3");
     EXPECT_EQ(run.Registry().InactiveObjects().size(), 9u);
-    for (const auto& parked : run.Registry().InactiveObjects()) EXPECT_FALSE(parked->PlayableGameObject()->ActiveSelf());
+    for (const auto& parked : run.Registry().InactiveObjects())
+        EXPECT_FALSE(parked->PlayableGameObject()->ActiveSelf());
     EXPECT_EQ(run.Builder().StageStructures().size(), 2u);
     EXPECT_EQ(run.Builder().Geometry().size(), 1u);
 }
@@ -195,12 +201,14 @@ TEST(LevelBuilder, ALevelThatCannotBeBuiltRaisesLoadFailedAndLeavesNothingBehind
     EventsHolderCommon::OnLevelBuilded.Subscribe(onBuilt);
 
     // The anchor has no template: the build fails after the balls, objects and checker stand.
-    engine::DestroyImmediate(*content::ContentTemplates::Of(run.Harness().Runtime()).Templates().Find("AnchorHawser"));
+    engine::DestroyImmediate(
+        *content::ContentTemplates::Of(run.Harness().Runtime()).Templates().Find("AnchorHawser"));
     run.Launch(kEverything, 5);
     EXPECT_EQ(failed, std::vector<int>{5});
     EXPECT_EQ(built, 0);
-    EXPECT_TRUE(log.Contains("Level 5 cannot be built: PlayableObjectsHolder: the catalogue has no field template for "
-                             "AnchorHawser"));
+    EXPECT_TRUE(log.Contains(
+        "Level 5 cannot be built: PlayableObjectsHolder: the catalogue has no field template for "
+        "AnchorHawser"));
     EXPECT_TRUE(run.OnField().empty());
     EXPECT_EQ(run.Registry().InactiveObjects().size(), 8u);
     EXPECT_TRUE(run.Builder().Geometry().empty());

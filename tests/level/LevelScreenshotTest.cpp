@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -9,6 +10,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
 #include "level/FieldRun.h"
 #include "level/LevelBuilder.h"
 #include "level/LevelDataScripObj.h"
@@ -21,6 +24,21 @@ std::filesystem::path OutputFolder() {
     const std::filesystem::path folder = std::filesystem::current_path() / "test-output" / "level";
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// The share of pixels (every other one) within `tolerance` of the colour in each channel.
+float ShareNear(const engine::Texture& frame, engine::Color color, float tolerance = 0.1f) {
+    int near = 0, all = 0;
+    for (int y = 0; y < frame.Height(); y += 2) {
+        for (int x = 0; x < frame.Width(); x += 2) {
+            const engine::Color pixel = frame.GetPixel(x, y);
+            ++all;
+            if (std::fabs(pixel.r - color.r) < tolerance && std::fabs(pixel.g - color.g) < tolerance &&
+                std::fabs(pixel.b - color.b) < tolerance)
+                ++near;
+        }
+    }
+    return static_cast<float>(near) / static_cast<float>(all);
 }
 
 // Frames the camera on every stage of the level at once.
@@ -58,6 +76,25 @@ TEST(LevelScreenshot, AShippedMultiStageLevelStandsWithItsGroundStagesAndPresetO
     const auto frame = engine::Texture::Load(shot.string());
     ASSERT_EQ(frame->Width(), 640);
     ASSERT_EQ(frame->Height(), 3600);
+    // The ground's rock and sandy rim, the balls in their colours, the stages' water and, between the stages,
+    // the camera's own background.
+    EXPECT_GT(ShareNear(*frame, {0.93f, 0.8f, 0.52f, 1.0f}), 0.02f);
+    EXPECT_GT(ShareNear(*frame, {0.2f, 0.17f, 0.17f, 1.0f}), 0.03f);
+    for (const engine::Color ball :
+         {engine::Color{0.92f, 0.2f, 0.25f, 1.0f}, engine::Color{0.3f, 0.8f, 0.3f, 1.0f},
+          engine::Color{0.18f, 0.5f, 0.96f, 1.0f}, engine::Color{1.0f, 0.6f, 0.12f, 1.0f}})
+        EXPECT_GT(ShareNear(*frame, ball, 0.15f), 0.0005f);
+    EXPECT_GT(ShareNear(*frame, {0.1f, 0.38f, 0.6f, 1.0f}), 0.15f);
+    EXPECT_GT(ShareNear(*frame, {0.02f, 0.1f, 0.2f, 1.0f}, 0.02f), 0.05f);
+    // The preset chest stands where the level puts it: its wooden lid shows above its clasp.
+    const engine::GameObject& chest = *engine::FindGameObject("Chest(Clone)-0");
+    const engine::Vector3 lid = engine::Camera::Main()->WorldToScreenPoint(
+        chest.GetTransform().Position() + engine::Vector3{0.3f, 0.25f, 0.0f});
+    const engine::Color wood =
+        frame->GetPixel(static_cast<int>(lid.x), frame->Height() - 1 - static_cast<int>(lid.y));
+    EXPECT_NEAR(wood.r, 0.55f, 0.1f);
+    EXPECT_NEAR(wood.g, 0.34f, 0.1f);
+    EXPECT_NEAR(wood.b, 0.18f, 0.1f);
 
     // The stage where play ends, at the game's own framing, for the detail.
     engine::Screen::SetResolution(1080, 1920, false);

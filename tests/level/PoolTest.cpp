@@ -33,7 +33,8 @@ struct Pool {
     }
     // A registry of a small limit in place of the scene's.
     void UseLimit(int poolManagerSize) const {
-        ObjectsStorage::Require().SetPlayableObjectsHolder(std::make_shared<PlayableObjectsHolder>(poolManagerSize));
+        ObjectsStorage::Require().SetPlayableObjectsHolder(
+            std::make_shared<PlayableObjectsHolder>(poolManagerSize));
         run.ReadyRegistry();
     }
 };
@@ -101,7 +102,8 @@ TEST(Pool, FindsEntriesByObjectColliderAndCapability) {
     PlayableObjectsHolder& registry = pool.Registry();
 
     EXPECT_EQ(registry.GetPoolManagerDataContainerContainer(ball)->ObjectId(), P::BallRed);
-    EXPECT_EQ(&registry.GetPoolManagerDataContainerByCollider(collider), registry.GetPoolManagerDataContainerContainer(ball));
+    EXPECT_EQ(&registry.GetPoolManagerDataContainerByCollider(collider),
+              registry.GetPoolManagerDataContainerContainer(ball));
     EXPECT_EQ(&registry.GetDriverGameObject(collider), &ball);
     EXPECT_TRUE(registry.CheckIfColliderIsPlayableObject(collider));
     EXPECT_TRUE(registry.CheckIfContainsInterface(ball, typeid(INormalColoredBallObject)));
@@ -110,8 +112,10 @@ TEST(Pool, FindsEntriesByObjectColliderAndCapability) {
     EXPECT_FALSE(registry.CheckIfContainsInterface(ball, typeid(int)));
     EXPECT_EQ(registry.GetPoolManagerDataContainerOfTypeByGameObject(typeid(IBooster), booster).IBooster(),
               booster.GetComponent<FieldObjectBoosterAbstract>());
-    EXPECT_EQ(registry.GetPoolManagerDataContainerOfTypeByGameObjectIfExists(typeid(IBooster), &ball), nullptr);
-    EXPECT_THROW(registry.GetPoolManagerDataContainerOfTypeByGameObject(typeid(IBooster), ball), std::out_of_range);
+    EXPECT_EQ(registry.GetPoolManagerDataContainerOfTypeByGameObjectIfExists(typeid(IBooster), &ball),
+              nullptr);
+    EXPECT_THROW(registry.GetPoolManagerDataContainerOfTypeByGameObject(typeid(IBooster), ball),
+                 std::out_of_range);
 
     engine::GameObject& stranger = engine::CreateGameObject("Stranger");
     engine::Collider2D& strangerCollider = stranger.AddComponent<engine::CircleCollider2D>();
@@ -127,20 +131,25 @@ TEST(Pool, FindsEntriesByObjectColliderAndCapability) {
 
 TEST(Pool, WalksTheObjectsOfACapabilityInHandOutOrder) {
     Pool pool;
-    std::vector<engine::GameObject*> balls{&pool.Add(P::BallRed), &pool.Add(P::BallBlue), &pool.Add(P::BallGreen)};
+    std::vector<engine::GameObject*> balls{&pool.Add(P::BallRed), &pool.Add(P::BallBlue),
+                                           &pool.Add(P::BallGreen)};
     pool.Add(P::BoosterRow);
     PlayableObjectsHolder& registry = pool.Registry();
     const std::type_index ball = typeid(INormalColoredBallObject);
     ASSERT_EQ(registry.GetObjectsAmountOfTypeByActiveState(ball, true), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(ball, i, true).GameObject(), balls[i]);
-    EXPECT_THROW(registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(ball, 3, true), std::out_of_range);
+        EXPECT_EQ(
+            registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(ball, i, true).GameObject(),
+            balls[i]);
+    EXPECT_THROW(registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(ball, 3, true),
+                 std::out_of_range);
     EXPECT_EQ(registry.GetObjectsAmountOfTypeByActiveState(typeid(IFieldObject), true), 4);
 
     registry.RemoveFromScene(*balls[0]);
     EXPECT_EQ(registry.GetObjectsAmountOfTypeByActiveState(ball, true), 2);
     EXPECT_EQ(registry.GetObjectsAmountOfTypeByActiveState(ball, false), 1);
-    EXPECT_EQ(registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(ball, 0, false).GameObject(), balls[0]);
+    EXPECT_EQ(registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(ball, 0, false).GameObject(),
+              balls[0]);
     EXPECT_EQ(registry.GetObjectsAmountOfTypeAll(ball), 3);
     EXPECT_EQ(registry.GetPoolManagerDataContainerOfTypeByPositionIdAll(ball, 0).GameObject(), balls[0]);
     for (int draw = 0; draw < 10; ++draw) {
@@ -153,11 +162,11 @@ TEST(Pool, WalksTheObjectsOfACapabilityInHandOutOrder) {
 TEST(Pool, CountsKindsOnTheFieldWithTheirRelatives) {
     Pool pool;
     engine::GameObject& stone = pool.Add(P::Stone);
-    engine::GameObject& onStone = pool.Add(P::BallRed, &stone);        // its parent is a stone
-    engine::GameObject& underIt = pool.Add(P::BallRed, &onStone);      // its grandparent is
+    engine::GameObject& onStone = pool.Add(P::BallRed, &stone);    // its parent is a stone
+    engine::GameObject& underIt = pool.Add(P::BallRed, &onStone);  // its grandparent is
     engine::GameObject& deepStone = pool.Add(P::Stone);
     engine::GameObject& holdsStone = pool.Add(P::BallBlue, nullptr, {&deepStone});  // a direct child is
-    pool.Add(P::BallGreen, nullptr, {&holdsStone});                    // only a grandchild is: not counted
+    pool.Add(P::BallGreen, nullptr, {&holdsStone});  // only a grandchild is: not counted
     pool.Add(P::BallGreen);
     PlayableObjectsHolder& registry = pool.Registry();
 
@@ -210,7 +219,8 @@ TEST(Pool, TheWinCleanUpParksTheBoostersAndPopsTheBalls) {
     engine::GameObject& booster = pool.Add(P::BoosterMine3);
     engine::GameObject& stone = pool.Add(P::Stone);
     engine::GameObject& checker = pool.Add(P::DropDownChecker);
-    FieldObjectBoosterAbstract::_boostersToExplode.emplace_back(booster.GetComponent<FieldObjectBoosterAbstract>());
+    FieldObjectBoosterAbstract::_boostersToExplode.emplace_back(
+        booster.GetComponent<FieldObjectBoosterAbstract>());
     ball.GetComponent<NormalColoredBallObject>()->SetIsInUse(true);
 
     pool.Registry().RemoveBallsAndBoosterAfterWin();

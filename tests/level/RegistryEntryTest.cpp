@@ -40,8 +40,8 @@ TEST(RegistryEntry, AGroundPieceOffersOnlyTheSceneObjectDecorationAndColliders) 
     piece.AddComponent<GroundObject>();
     const PoolManagerDataContainer entry(piece, P::DecorativeStone1);
     for (const std::type_index& type : PoolManagerDataContainer::AllSupportedTypeArray()) {
-        const bool expected = type == typeid(engine::GameObject) || type == typeid(IDecorationObjectUtility) ||
-                              type == typeid(IColliderUtility);
+        const bool expected = type == typeid(engine::GameObject) ||
+                              type == typeid(IDecorationObjectUtility) || type == typeid(IColliderUtility);
         EXPECT_EQ(entry.CheckIfContains(type), expected) << type.name();
     }
     EXPECT_THROW((void)entry.CheckIfContains(typeid(int)), std::out_of_range);
@@ -133,7 +133,8 @@ TEST(RegistryEntry, ALineMadeAfterSetUpIsNotInTheSnapshotUntilTheNextSetUp) {
     EXPECT_FALSE(entry.CheckIfContains(typeid(IFieldObject)));
 
     auto& anchor = *anchorObject.GetComponent<Anchor>();
-    auto& extra = engine::CreateGameObject("Segment", &anchorObject.GetTransform()).AddComponent<engine::LineRenderer>();
+    auto& extra = engine::CreateGameObject("Segment", &anchorObject.GetTransform())
+                      .AddComponent<engine::LineRenderer>();
     extra.SetSortingOrder(7);
     anchor._lineRenderers.emplace_back(&extra);
     EXPECT_EQ(entry.LineRenderInitData()->size(), 1u);

@@ -28,7 +28,8 @@ TEST(SpriteLayers, APowerUpLiftsTheFieldIntoTheInterfaceLayerAndTheRestorePutsIt
     run.ReadyRegistry();
     PlayableObjectsHolder& registry = run.Registry();
     // Chained balls: three pictures each.
-    std::vector<engine::GameObject*> balls{&registry.AddOnScene(P::BallChainRed), &registry.AddOnScene(P::BallChainBlue)};
+    std::vector<engine::GameObject*> balls{&registry.AddOnScene(P::BallChainRed),
+                                           &registry.AddOnScene(P::BallChainBlue)};
     engine::GameObject& chest = registry.AddOnScene(P::Chest);
     engine::GameObject& penguin = registry.AddOnScene(P::PetPenguin);
     ASSERT_EQ(Sprites(*balls[0]).size(), 3u);

@@ -26,7 +26,9 @@ namespace {
 // Every removal event of a kind while it lives.
 class RemovedRecorder {
 public:
-    RemovedRecorder() : _handler([this](engine::GameObject* object, PrefabName kind) { removed.emplace_back(object, kind); }) {
+    RemovedRecorder()
+        : _handler(
+              [this](engine::GameObject* object, PrefabName kind) { removed.emplace_back(object, kind); }) {
         EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(_handler);
     }
     ~RemovedRecorder() { EventsHolderPlayableObject::OnPlayableRemovedEnum.UnsubscribeAll(_handler); }
