@@ -1,4 +1,6 @@
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CameraKelvo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectSpawner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TouchSystemPlayableObject.cpp
 )
 
