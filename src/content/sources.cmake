@@ -5,6 +5,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/PlaceholderScene.cpp
   ${_content}/ProjectLayers.cpp
   ${_content}/templates/ArtPieces.cpp
+  ${_content}/templates/BallAnimations.cpp
   ${_content}/templates/ComposedTemplates.cpp
   ${_content}/templates/ContentTemplates.cpp
   ${_content}/templates/FieldTemplates.cpp

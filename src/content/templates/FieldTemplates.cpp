@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "content/ProjectLayers.h"
+#include "content/templates/BallAnimations.h"
 #include "content/templates/ComposedTemplates.h"
 #include "content/templates/KindArtTable.h"
+#include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -98,12 +100,29 @@ void BoosterKind(FieldObjectBoosterAbstract& booster, std::string_view name) {
 }
 
 template <class T>
-T& AddFieldObject(engine::GameObject& object) {
+T& AddFieldObject(engine::GameObject& object, engine::GameObject& sprites) {
     T& fieldObject = object.AddComponent<T>();
+    fieldObject._spritesParent = &sprites;
     fieldObject.FillSpriteRendererArray();
     fieldObject.FillColliderData();
     fieldObject.FillRigidBodyData();
     return fieldObject;
+}
+
+// The ball's look and clips: its sprite parent is what the clips and the squash scale, its first picture
+// the icon whose sprite the looks switch, and each size class of group leaves a booster of its own type.
+void BallParts(NormalColoredBallObject& ball, engine::GameObject& sprites) {
+    ball._containerObject = &sprites;
+    if (auto* icon = sprites.GetComponentInChildren<engine::SpriteRenderer>(true)) {
+        ball._spriteIcon = icon;
+        ball._idleBallSprite = icon->GetSprite();
+    }
+    ball._boosterPrefabs = {PrefabName::BoosterRow, PrefabName::BoosterCross, PrefabName::BoosterMine};
+    ball._ballAnimHolder = BallAnimations::Make();
+    auto& animation = ball.GetGameObject().AddComponent<engine::Animation>();
+    animation.SetPlayAutomatically(false);
+    ball._animation = &animation;
+    ball._animationArray = {&animation};
 }
 
 }  // namespace
@@ -115,18 +134,18 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
     const std::string_view sortingLayer = recipe.role == Role::Decoration ? ProjectLayers::GroundLayer
                                           : StartsWith(name, "GoalIcon")  ? ProjectLayers::UI
                                                                           : ProjectLayers::GameObjects;
-    TemplateSet::AddArt(object, KindArtTable::ArtOf(kind), sortingLayer);
+    engine::GameObject& sprites = TemplateSet::AddArt(object, KindArtTable::ArtOf(kind), sortingLayer);
     AddCollider(object, recipe);
     if (recipe.body) object.AddComponent<engine::Rigidbody2D>().SetBodyType(recipe.bodyType);
     switch (recipe.role) {
         case Role::Ball:
-            AddFieldObject<NormalColoredBallObject>(object);
+            BallParts(AddFieldObject<NormalColoredBallObject>(object, sprites), sprites);
             break;
         case Role::FieldObject:
-            AddFieldObject<FieldObjectAbstract>(object);
+            AddFieldObject<FieldObjectAbstract>(object, sprites);
             break;
         case Role::Booster:
-            BoosterKind(AddFieldObject<FieldObjectBoosterAbstract>(object), PrefabNameToString(kind));
+            BoosterKind(AddFieldObject<FieldObjectBoosterAbstract>(object, sprites), PrefabNameToString(kind));
             break;
         case Role::Decoration: {
             auto& ground = object.AddComponent<GroundObject>();

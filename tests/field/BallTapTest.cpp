@@ -1,0 +1,226 @@
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/player/AccessorPlayerData.h"
+#include "app/assets/DataAsset.h"
+#include "app/score/AccessorScoreForObjectData.h"
+#include "app/score/ScoreForObjectDataSingleton.h"
+#include "app/startup/StorageDriver.h"
+#include "core/events/EventsHolderPlayableObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
+#include "field/NormalColoredBallObject.h"
+#include "level/FieldLevels.h"
+#include "level/FieldRun.h"
+#include "level/LevelFixture.h"
+#include "level/PlayableObjectsHolder.h"
+#include "play/PlayableObjectSpawner.h"
+
+using level_test::AddedRecorder;
+using level_test::FieldRun;
+using P = PrefabName;
+
+namespace {
+
+// Every removal event while it lives, in order.
+class RemovedRecorder {
+public:
+    RemovedRecorder()
+        : _handler([this](engine::GameObject* object, PrefabName kind) { removed.emplace_back(object, kind); }) {
+        EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(_handler);
+    }
+    ~RemovedRecorder() { EventsHolderPlayableObject::OnPlayableRemovedEnum.UnsubscribeAll(_handler); }
+    int CountOf(const engine::GameObject* object) const {
+        int count = 0;
+        for (const auto& entry : removed) count += entry.first == object ? 1 : 0;
+        return count;
+    }
+    std::vector<std::pair<engine::GameObject*, PrefabName>> removed;
+
+private:
+    Delegate<void(engine::GameObject*, PrefabName)> _handler;
+};
+
+// A level with no balls of its own (so nothing refills the field), and balls placed by hand, held still.
+class BallField {
+public:
+    BallField() {
+        engine::GameObject& score = engine::CreateGameObject("Score");
+        score.AddComponent<ScoreForObjectDataSingleton>(_scoreTable);
+        engine::DontDestroyOnLoad(score);
+        // The table takes its entries once storage is ready, as start-up leaves it.
+        StorageDriver::SetAccessorIsReadyToUse(true);
+        _run.Launch(level_test::LevelText(level_test::TwoStages(
+                        R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [])")),
+                    5);
+        _run.Harness().RunSeconds(1.5);
+    }
+
+    NormalColoredBallObject& Place(PrefabName kind, float x, float y) {
+        engine::GameObject& object = PlayableObjectSpawner::Require().SpawnOnScene(kind);
+        object.GetTransform().SetPosition({x, y, 0.0f});
+        auto& ball = *object.GetComponent<NormalColoredBallObject>();
+        ball.ChangeRigidBodyDynamicState(false);
+        return ball;
+    }
+    // A row of balls of one kind, one unit apart, from x0 rightwards.
+    std::vector<NormalColoredBallObject*> Row(PrefabName kind, int count, float x0 = 0.0f, float y = 0.0f) {
+        std::vector<NormalColoredBallObject*> balls;
+        for (int i = 0; i < count; ++i) balls.push_back(&Place(kind, x0 + static_cast<float>(i), y));
+        return balls;
+    }
+
+    FieldRun& Run() { return _run; }
+
+private:
+    FieldRun _run;
+    std::shared_ptr<ScoreForObjectsScriptObj> _scoreTable = DataAsset::Load<ScoreForObjectsScriptObj>();
+};
+
+int GroupScore(PrefabName kind, int amount) {
+    return static_cast<int>(AccessorScoreForObjectData::ScoreMultiplier() *
+                            static_cast<float>(AccessorScoreForObjectData::GetScoreForObject(kind)) *
+                            static_cast<float>(amount));
+}
+
+}  // namespace
+
+TEST(BallTap, AGroupOfThreePopsNearestFirstScoresAndSpendsAMove) {
+    BallField field;
+    // Made far end first, so the registry's order is not the order of the pops.
+    NormalColoredBallObject& far = field.Place(P::BallRed, 2.0f, 0.0f);
+    NormalColoredBallObject& near = field.Place(P::BallRed, 1.0f, 0.0f);
+    NormalColoredBallObject& tapped = field.Place(P::BallRed, 0.0f, 0.0f);
+    NormalColoredBallObject& other = field.Place(P::BallBlue, -1.0f, 0.0f);
+    RemovedRecorder removals;
+    const int scoreBefore = AccessorPlayerData::Score();
+
+    EXPECT_TRUE(tapped.ObjectHitByUser(0.0f));
+    EXPECT_EQ(AccessorPlayerData::Score() - scoreBefore, GroupScore(P::BallRed, 3));
+    EXPECT_GT(GroupScore(P::BallRed, 3), 0);
+    EXPECT_TRUE(near.IsInUse());
+    EXPECT_TRUE(far.IsInUse());
+    field.Run().Harness().RunSeconds(1.0);
+
+    ASSERT_EQ(removals.removed.size(), 3u);
+    EXPECT_EQ(removals.removed[0].first, &tapped.GetGameObject());
+    EXPECT_EQ(removals.removed[1].first, &near.GetGameObject());
+    EXPECT_EQ(removals.removed[2].first, &far.GetGameObject());
+    EXPECT_EQ(removals.CountOf(&other.GetGameObject()), 0);
+    EXPECT_FALSE(other.IsInUse());
+}
+
+TEST(BallTap, ALoneBallSquashesSpendsNoMoveAndCanBeTappedAgain) {
+    BallField field;
+    NormalColoredBallObject& lone = field.Place(P::BallGreen, 0.0f, 0.0f);
+    field.Place(P::BallRed, 1.0f, 0.0f);
+    RemovedRecorder removals;
+    const int scoreBefore = AccessorPlayerData::Score();
+
+    EXPECT_FALSE(lone.ObjectHitByUser(0.0f));
+    EXPECT_FALSE(lone.IsInUse());
+    engine::Transform& container = lone._containerObject.Get()->GetTransform();
+    field.Run().Harness().RunSeconds(0.2);
+    EXPECT_GT(container.LocalScale().x, 1.05f);
+    EXPECT_LT(container.LocalScale().y, 0.95f);
+    field.Run().Harness().RunSeconds(0.5);
+    EXPECT_NEAR(container.LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(container.LocalScale().y, 1.0f, 1e-4f);
+
+    EXPECT_FALSE(lone.ObjectHitByUser(0.0f));
+    EXPECT_TRUE(removals.removed.empty());
+    EXPECT_EQ(AccessorPlayerData::Score(), scoreBefore);
+}
+
+TEST(BallTap, BallsExactlyTheInteractionDistanceApartAreOneGroup) {
+    BallField field;
+    NormalColoredBallObject& tapped = field.Place(P::BallOrange, 0.0f, 0.0f);
+    const float reach = NormalColoredBallObject::DistanceToInteract();
+    EXPECT_FLOAT_EQ(reach, 2.0f * 0.5f + 0.35f);
+    field.Place(P::BallOrange, reach, 0.0f);
+    field.Place(P::BallOrange, 3.0f * reach, 0.0f);  // out of reach of both
+
+    EXPECT_TRUE(tapped.ObjectHitByUser(0.0f));
+    EXPECT_EQ(tapped.BallChain().size(), 1u);
+}
+
+TEST(BallTap, AGroupOfTheBoosterSizeLeavesItsBoosterAtTheTappedBall) {
+    struct Case {
+        int groupSize;
+        PrefabName booster;  // Non: none
+    };
+    for (const Case& c : {Case{2, P::Non}, Case{3, P::Non}, Case{4, P::BoosterRow}, Case{6, P::BoosterRow},
+                          Case{7, P::BoosterCross}, Case{12, P::BoosterMine}}) {
+        SCOPED_TRACE(c.groupSize);
+        BallField field;
+        std::vector<NormalColoredBallObject*> row = field.Row(P::BallPurple, c.groupSize, -3.0f, 1.0f);
+        NormalColoredBallObject& tapped = *row[1];
+        const engine::Vector3 at = tapped.GetTransform().Position();
+        AddedRecorder added;
+
+        EXPECT_TRUE(tapped.ObjectHitByUser(0.0f));
+        // Frame by frame, to see the booster where it was put, before physics moves it off the balls.
+        std::vector<engine::GameObject*> boosters;
+        for (int frame = 0; frame < 30 && boosters.empty(); ++frame) {
+            field.Run().Harness().RunFrames(1);
+            for (const auto& entry : added.added) {
+                if (entry.kind != P::BallPurple) boosters.push_back(entry.object);
+            }
+        }
+        if (c.booster == P::Non) {
+            EXPECT_TRUE(boosters.empty());
+            continue;
+        }
+        ASSERT_EQ(boosters.size(), 1u);
+        EXPECT_EQ(added.added.back().kind, c.booster);
+        const engine::Vector3 placed = boosters[0]->GetTransform().Position();
+        EXPECT_NEAR(placed.x, at.x, 0.05f);
+        EXPECT_NEAR(placed.y, at.y, 0.05f);
+    }
+}
+
+TEST(BallTap, TwoQuickTapsOnOneGroupPopItOnce) {
+    BallField field;
+    std::vector<NormalColoredBallObject*> row = field.Row(P::BallBlue, 3);
+    RemovedRecorder removals;
+    const int scoreBefore = AccessorPlayerData::Score();
+
+    EXPECT_TRUE(row[0]->ObjectHitByUser(0.0f));
+    // A second tap before any hit has arrived: on a member, and on the tapped ball itself.
+    EXPECT_FALSE(row[2]->ObjectHitByUser(0.0f));
+    EXPECT_FALSE(row[0]->ObjectHitByUser(0.0f));
+    field.Run().Harness().RunSeconds(1.0);
+
+    EXPECT_EQ(removals.removed.size(), 3u);
+    for (NormalColoredBallObject* ball : row) EXPECT_EQ(removals.CountOf(&ball->GetGameObject()), 1);
+    EXPECT_EQ(AccessorPlayerData::Score() - scoreBefore, GroupScore(P::BallBlue, 3));
+}
+
+TEST(BallTap, AClaimedBallNeitherJoinsNorBridgesAGroup) {
+    BallField field;
+    std::vector<NormalColoredBallObject*> row = field.Row(P::BallRed, 3);
+    row[1]->SetIsInUse(true);  // taken by something else
+
+    EXPECT_FALSE(row[0]->ObjectHitByUser(0.0f));
+    EXPECT_TRUE(row[0]->BallChain().empty());
+}
+
+TEST(BallTap, AHitBallPopsAloneAndLeavesNoBooster) {
+    BallField field;
+    std::vector<NormalColoredBallObject*> row = field.Row(P::BallGreen, 5);
+    RemovedRecorder removals;
+    AddedRecorder added;
+    const int scoreBefore = AccessorPlayerData::Score();
+
+    row[2]->ObjectHit(0.1f);
+    field.Run().Harness().RunSeconds(1.0);
+
+    ASSERT_EQ(removals.removed.size(), 1u);
+    EXPECT_EQ(removals.removed[0].first, &row[2]->GetGameObject());
+    EXPECT_TRUE(added.added.empty());
+    EXPECT_EQ(AccessorPlayerData::Score(), scoreBefore);
+}
