@@ -1,0 +1,27 @@
+list(APPEND ENGINE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasDrawList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasScaler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContentSizeFitter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventTrigger.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Graphic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageFill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LayoutGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LayoutUtility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointerEventData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RectTransform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RectTransformUtility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SafeAreaFitter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptedPointer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollRect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Selectable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Toggle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToggleGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UILabel.cpp
+)

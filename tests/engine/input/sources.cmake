@@ -1,0 +1,4 @@
+list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/InputTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SdlInputTest.cpp
+)

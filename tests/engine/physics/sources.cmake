@@ -1,0 +1,7 @@
+list(APPEND ENGINE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BodyTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CollisionMatrixTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JointTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QueryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TriggerTest.cpp
+)
