@@ -7,9 +7,12 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace content {
 
@@ -23,6 +26,29 @@ public:
         GetTransform().SetLocalPosition({GetTransform().LocalPosition().x, y, 0.0f});
     }
 };
+
+// A screen-space panel over the lower sea with a greeting and a button.
+void BuildWelcomePanel(engine::Scene& scene) {
+    using namespace engine;
+    Canvas& canvas = UIBuilder::CreateCanvas(scene, {.name = "Welcome Canvas"});
+    PanelDef panel;
+    panel.name = "Welcome Panel";
+    panel.placement = Placement::At({0.0f, 380.0f}, {860.0f, 380.0f}, {0.5f, 0.0f}, {0.5f, 0.0f});
+    panel.color = {0.02f, 0.15f, 0.3f, 0.75f};
+    Image& background = UIBuilder::CreatePanel(canvas.GetTransform(), panel);
+    LabelDef greeting;
+    greeting.placement = {{0.0f, 0.5f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {-60.0f, -20.0f}};
+    greeting.text = "Welcome to the <color=#FFD23F>reef</color>!";
+    greeting.fontSize = 56.0f;
+    UIBuilder::CreateLabel(background.GetTransform(), greeting);
+    ButtonDef play;
+    play.name = "Play Button";
+    play.placement = Placement::At({0.0f, 50.0f}, {360.0f, 120.0f}, {0.5f, 0.0f}, {0.5f, 0.0f});
+    play.text = "Play";
+    play.color = {1.0f, 0.82f, 0.25f, 1.0f};
+    play.onClick = [] { Debug::Log("Play pressed"); };
+    UIBuilder::CreateButton(background.GetTransform(), play);
+}
 
 }  // namespace
 
@@ -65,6 +91,8 @@ void PlaceholderScene::Build(engine::Scene& scene) {
     label.SetOutlineWidth(0.08f);
     label.SetOutlineColor({0.02f, 0.15f, 0.3f, 1.0f});
     label.SetSortingLayerName("UI");
+
+    BuildWelcomePanel(scene);
 }
 
 }  // namespace content

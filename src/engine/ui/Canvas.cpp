@@ -24,7 +24,9 @@ namespace {
 // Overlay canvases draw over every sorting layer.
 constexpr int OverlayLayer = 1 << 20;
 
-Matrix2D FlipToTarget(float height) { return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, height}; }
+Matrix2D FlipToTarget(float height) {
+    return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, height};
+}
 
 const Canvas* ParentCanvas(const Canvas& canvas) {
     const Transform* parent = canvas.GetTransform().Parent();
@@ -38,7 +40,9 @@ void Canvas::SetRenderMode(RenderMode mode) {
     if (IsActiveAndEnabled()) UpdateRootRect();
 }
 
-Camera* Canvas::WorldCamera() const { return _worldCamera.Get(); }
+Camera* Canvas::WorldCamera() const {
+    return _worldCamera.Get();
+}
 
 void Canvas::SetWorldCamera(Camera* camera) {
     _worldCamera = camera;
@@ -55,9 +59,13 @@ void Canvas::SetScaleFactor(float factor) {
     if (IsActiveAndEnabled()) UpdateRootRect();
 }
 
-void Canvas::SetReferencePixelsPerUnit(float pixelsPerUnit) { _referencePixelsPerUnit = std::max(pixelsPerUnit, 0.0001f); }
+void Canvas::SetReferencePixelsPerUnit(float pixelsPerUnit) {
+    _referencePixelsPerUnit = std::max(pixelsPerUnit, 0.0001f);
+}
 
-bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::IsRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
 
 const Canvas& Canvas::RootCanvas() const {
     const Canvas* root = this;
@@ -65,9 +73,13 @@ const Canvas& Canvas::RootCanvas() const {
     return *root;
 }
 
-Canvas& Canvas::RootCanvas() { return const_cast<Canvas&>(std::as_const(*this).RootCanvas()); }
+Canvas& Canvas::RootCanvas() {
+    return const_cast<Canvas&>(std::as_const(*this).RootCanvas());
+}
 
-bool Canvas::DrawsItself() const { return _overrideSorting || IsRootCanvas(); }
+bool Canvas::DrawsItself() const {
+    return _overrideSorting || IsRootCanvas();
+}
 
 bool Canvas::IsShown() const {
     if (!IsActiveAndEnabled()) return false;
@@ -76,23 +88,29 @@ bool Canvas::IsShown() const {
     return true;
 }
 
-int Canvas::SortingLayerIndex() const { return SortingLayers::IndexOf(_sortingLayerName); }
+int Canvas::SortingLayerIndex() const {
+    return SortingLayers::IndexOf(_sortingLayerName);
+}
 
 Camera* Canvas::EffectiveCamera() const {
     const Canvas& root = RootCanvas();
     Camera* camera = root._worldCamera.Get();
     if (camera != nullptr && !camera->IsActiveAndEnabled()) camera = nullptr;
     switch (root._renderMode) {
-        case RenderMode::ScreenSpaceOverlay: return nullptr;
-        case RenderMode::ScreenSpaceCamera: return camera;
-        case RenderMode::WorldSpace: return camera != nullptr ? camera : Camera::Main();
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return camera;
+        case RenderMode::WorldSpace:
+            return camera != nullptr ? camera : Camera::Main();
     }
     return nullptr;
 }
 
 RenderMode Canvas::EffectiveRenderMode() const {
     RenderMode mode = RootCanvas()._renderMode;
-    if (mode == RenderMode::ScreenSpaceCamera && EffectiveCamera() == nullptr) return RenderMode::ScreenSpaceOverlay;
+    if (mode == RenderMode::ScreenSpaceCamera && EffectiveCamera() == nullptr)
+        return RenderMode::ScreenSpaceOverlay;
     return mode;
 }
 
@@ -104,7 +122,8 @@ Matrix2D Canvas::WorldToScreen() const {
 }
 
 Rect Canvas::PixelRect() const {
-    if (Camera* camera = EffectiveCamera(); camera != nullptr && RootCanvas()._renderMode == RenderMode::ScreenSpaceCamera)
+    if (Camera* camera = EffectiveCamera();
+        camera != nullptr && RootCanvas()._renderMode == RenderMode::ScreenSpaceCamera)
         return camera->PixelRect();
     return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
@@ -142,7 +161,6 @@ void Canvas::UpdateRootRect() {
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
     Vector3 localScale{divide(worldScale, parentScale.x), divide(worldScale, parentScale.y), 1.0f};
     if (transform.LocalScale() != localScale) transform.SetLocalScale(localScale);
-    rect.RefreshHierarchy();
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -171,7 +189,8 @@ void Canvas::OnDisable() {
 }
 
 DrawOrder Canvas::ScreenDrawOrder() const {
-    if (RootCanvas().EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay) return {OverlayLayer, _sortingOrder};
+    if (RootCanvas().EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay)
+        return {OverlayLayer, _sortingOrder};
     return {SortingLayerIndex(), _sortingOrder};
 }
 

@@ -22,11 +22,11 @@ enum class RenderMode {
 };
 
 // The root of a tree of screen elements: it draws the graphics below it, in hierarchy order, after the world
-// (see RenderSystem), and takes part in pointer raycasts. Canvases draw and take pointers by their sort order:
-// overlay canvases over the others, then by sorting layer and sorting order, equal ones in the order they were
-// enabled. A canvas inside another belongs to that one unless it overrides sorting, in which case it draws on
-// its own with its own order. Disabling a canvas hides everything below it (nested canvases included) and
-// takes it out of raycasts without deactivating anything.
+// (see RenderSystem), and takes part in pointer raycasts. Canvases draw and take pointers by their sort
+// order: overlay canvases over the others, then by sorting layer and sorting order, equal ones in the order
+// they were enabled. A canvas inside another belongs to that one unless it overrides sorting, in which case
+// it draws on its own with its own order. Disabling a canvas hides everything below it (nested canvases
+// included) and takes it out of raycasts without deactivating anything.
 //
 // A root canvas in screen space sizes its RectTransform to the screen (or its camera's rectangle) divided by
 // its scale factor, which a CanvasScaler on the same object sets. Its elements' world units are then screen

@@ -69,7 +69,8 @@ void CanvasDrawList::Visit(GameObject& object, State state, bool isCanvasRoot, c
                            std::vector<CanvasDrawItem>& items) {
     if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
     if (!isCanvasRoot) {
-        if (auto* nested = object.GetComponent<Canvas>(); nested && (!nested->Enabled() || nested->OverrideSorting()))
+        if (auto* nested = object.GetComponent<Canvas>();
+            nested && (!nested->Enabled() || nested->OverrideSorting()))
             return;
     }
     RunLayoutControllers(object);

@@ -15,9 +15,9 @@ class Graphic;
 // One graphic of a canvas as it is drawn and hit, with what the objects above it say.
 struct CanvasDrawItem {
     Graphic* graphic = nullptr;
-    float alpha = 1.0f;            // canvas groups' opacity
-    bool blocksRaycasts = true;    // canvas groups let raycasts through to it
-    bool drawn = true;             // false for a mask's hidden graphic
+    float alpha = 1.0f;             // canvas groups' opacity
+    bool blocksRaycasts = true;     // canvas groups let raycasts through to it
+    bool drawn = true;              // false for a mask's hidden graphic
     std::optional<PixelRect> clip;  // the masks above it, in target pixels
 };
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    _alpha = Mathf::Clamp01(alpha);
+}
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {

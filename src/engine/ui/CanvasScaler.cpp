@@ -46,9 +46,12 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
     float byWidth = screenSize.x / _referenceResolution.x;
     float byHeight = screenSize.y / _referenceResolution.y;
     switch (_matchMode) {
-        case ScreenMatchMode::Expand: return std::min(byWidth, byHeight);
-        case ScreenMatchMode::Shrink: return std::max(byWidth, byHeight);
-        case ScreenMatchMode::MatchWidthOrHeight: break;
+        case ScreenMatchMode::Expand:
+            return std::min(byWidth, byHeight);
+        case ScreenMatchMode::Shrink:
+            return std::max(byWidth, byHeight);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
     }
     // Blending in log space makes a half-way match treat doubling and halving alike.
     float logWeighted = Mathf::LerpUnclamped(std::log2(byWidth), std::log2(byHeight), _matchWidthOrHeight);

@@ -16,11 +16,13 @@ namespace engine {
 namespace {
 
 // Screen pixels (y up) to the frame's pixels (y down), and back: the map is its own inverse.
-Matrix2D FlipToTarget(float height) { return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, height}; }
+Matrix2D FlipToTarget(float height) {
+    return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, height};
+}
 
 bool Contains(const PixelRect& r, Vector2 p) {
-    return p.x >= static_cast<float>(r.x) && p.x < static_cast<float>(r.XMax()) && p.y >= static_cast<float>(r.y) &&
-           p.y < static_cast<float>(r.YMax());
+    return p.x >= static_cast<float>(r.x) && p.x < static_cast<float>(r.XMax()) &&
+           p.y >= static_cast<float>(r.y) && p.y < static_cast<float>(r.YMax());
 }
 
 }  // namespace
@@ -68,7 +70,8 @@ void CanvasSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& r
         Canvas& canvas = **unit;
         Canvas& root = canvas.RootCanvas();
         root.UpdateRootRect();
-        if (Camera* camera = root.EffectiveCamera(); camera && !camera->PixelRect().Contains(screenPoint)) continue;
+        if (Camera* camera = root.EffectiveCamera(); camera && !camera->PixelRect().Contains(screenPoint))
+            continue;
         const Matrix2D worldToTarget = FlipToTarget(height) * root.WorldToScreen();
         const Matrix2D targetToWorld = worldToTarget.Inverse();
         const Vector2 worldPoint = targetToWorld.MultiplyPoint(targetPoint);

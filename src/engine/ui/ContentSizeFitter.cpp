@@ -12,7 +12,8 @@ void ContentSizeFitter::SetLayout() {
     for (int axis = 0; axis < 2; ++axis) {
         FitMode fit = axis == 0 ? _horizontalFit : _verticalFit;
         if (fit == FitMode::Unconstrained) continue;
-        float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
+        float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                             : LayoutUtility::GetPreferredSize(rect, axis);
         auto which = axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical;
         float current = axis == 0 ? rect.Size().x : rect.Size().y;
         if (current != size) rect.SetSizeWithCurrentAnchors(which, size);

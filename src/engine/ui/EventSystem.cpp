@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/ScriptedPointer.h"
 
 namespace engine {
 
@@ -37,15 +36,8 @@ std::vector<Ref<GameObject>> ChainUpTo(GameObject* from, GameObject* stop) {
 
 }  // namespace
 
-EventSystem& EventSystem::Current() { return Runtime::Require().GetOrAddSystem<EventSystem>(); }
-
-void EventSystem::SetPointerSource(std::unique_ptr<PointerSource> source) { _source = std::move(source); }
-
-ScriptedPointer& EventSystem::UseScriptedPointer(int pointerId) {
-    auto pointer = std::make_unique<ScriptedPointer>(pointerId);
-    ScriptedPointer& ref = *pointer;
-    _source = std::move(pointer);
-    return ref;
+EventSystem& EventSystem::Current() {
+    return Runtime::Require().GetOrAddSystem<EventSystem>();
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -76,16 +68,18 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
-    if (const CanvasSystem* canvases = CanvasSystem::Find()) canvases->RaycastAll(eventData.Position(), results);
+    if (const CanvasSystem* canvases = CanvasSystem::Find())
+        canvases->RaycastAll(eventData.Position(), results);
 }
 
 void EventSystem::OnInput() {
-    if (!_enabled || !_source) return;
-    std::vector<PointerSample> samples = _source->ReadPointers();
+    std::vector<PointerSample> samples = _input.Read();
+    if (!_enabled) samples.clear();
     // Pointers that have gone: a press still open ends nowhere, the hovered objects are left.
     std::vector<int> gone;
     for (const auto& [id, data] : _pointers) {
-        bool present = std::any_of(samples.begin(), samples.end(), [&](const PointerSample& s) { return s.pointerId == id; });
+        bool present = std::any_of(samples.begin(), samples.end(),
+                                   [&](const PointerSample& s) { return s.pointerId == id; });
         if (!present) gone.push_back(id);
     }
     for (int id : gone) {
@@ -109,7 +103,6 @@ void EventSystem::ProcessPointer(const PointerSample& sample, PointerEventData& 
     data.Reset();
     data.SetDelta(sample.position - data.Position());
     data.SetPosition(sample.position);
-    data.SetScrollDelta(sample.scrollDelta);
     std::vector<RaycastResult> results;
     RaycastAll(data, results);
     data.SetPointerCurrentRaycast(results.empty() ? RaycastResult{} : results.front());
@@ -122,7 +115,6 @@ void EventSystem::ProcessPointer(const PointerSample& sample, PointerEventData& 
         HandleEnterExit(data, currentOver.Get());
         ProcessDrag(data);
     }
-    if (data.IsScrolling()) ExecuteEvents::ExecuteHierarchy<IScrollHandler>(currentOver.Get(), data);
 }
 
 void EventSystem::ProcessPress(PointerEventData& data, const Ref<GameObject>& currentOver) {
@@ -135,11 +127,13 @@ void EventSystem::ProcessPress(PointerEventData& data, const Ref<GameObject>& cu
     DeselectIfSelectionChanged(currentOver.Get());
     if (data.PointerEnter() != currentOver.Get()) HandleEnterExit(data, currentOver.Get());
 
-    Ref<GameObject> newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(currentOver.Get(), data);
+    Ref<GameObject> newPressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(currentOver.Get(), data);
     Ref<GameObject> newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOver.Get());
     if (!newPressed) newPressed = newClick;
     float now = Time::UnscaledTime();
-    if (newPressed.Get() != nullptr && newPressed.Get() == data.LastPress() && now - data.ClickTime() < MultiClickSeconds)
+    if (newPressed.Get() != nullptr && newPressed.Get() == data.LastPress() &&
+        now - data.ClickTime() < MultiClickSeconds)
         data.SetClickCount(data.ClickCount() + 1);
     else
         data.SetClickCount(1);
@@ -148,7 +142,8 @@ void EventSystem::ProcessPress(PointerEventData& data, const Ref<GameObject>& cu
     data.SetPointerClick(newClick.Get());
     data.SetRawPointerPress(currentOver.Get());
     data.SetPointerDrag(ExecuteEvents::GetEventHandler<IDragHandler>(currentOver.Get()));
-    if (GameObject* drag = data.PointerDrag()) ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data);
+    if (GameObject* drag = data.PointerDrag())
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data);
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data, const Ref<GameObject>& currentOver) {
@@ -192,7 +187,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     if (newEnter == nullptr || data.PointerEnter() == nullptr) {
         std::vector<Ref<GameObject>> hovered;
         for (GameObject* object : data.Hovered()) hovered.emplace_back(object);
-        for (const Ref<GameObject>& object : hovered) ExecuteEvents::Execute<IPointerExitHandler>(object.Get(), data);
+        for (const Ref<GameObject>& object : hovered)
+            ExecuteEvents::Execute<IPointerExitHandler>(object.Get(), data);
         data.ClearHovered();
         if (newEnter == nullptr) {
             data.SetPointerEnter(nullptr);

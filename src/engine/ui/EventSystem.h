@@ -6,22 +6,22 @@
 
 #include "engine/runtime/RuntimeSystem.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/InputPointers.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/PointerSource.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace engine {
 
 class GameObject;
-class ScriptedPointer;
 
-// Turns pointers into events for screen elements. Each frame, in the input phase, it reads its pointer
-// source, raycasts every pointer through the shown canvases (topmost first, see CanvasSystem) and delivers,
-// through ExecuteEvents: enter and exit as the pointer moves between objects; down to the innermost object
-// under the press with a handler; up to that object when the press ends; click when the press ends over the
-// object that would take it and no other object's drag took the press over; initialize-potential-drag, begin
-// drag (once the pointer has moved PixelDragThreshold pixels), drag and end drag to the innermost object with
-// a drag handler; drop at the end of a drag; scroll. Headless runs go the same way with a ScriptedPointer.
+// Turns pointers into events for screen elements. Each frame, in the input phase, it reads the frame's
+// pointers from the input system (see InputPointers), raycasts every pointer through the shown canvases
+// (topmost first, see CanvasSystem) and delivers, through ExecuteEvents: enter and exit as the pointer moves
+// between objects; down to the innermost object under the press with a handler; up to that object when the
+// press ends; click when the press ends over the object that would take it and no other object's drag took
+// the press over; initialize-potential-drag, begin drag (once the pointer has moved PixelDragThreshold
+// pixels), drag and end drag to the innermost object with a drag handler; drop at the end of a drag. Headless
+// runs go the same way with input scripted on the InputSystem.
 //
 // Field code can tell that a pointer is over screen elements (so a press there is not meant for the world)
 // with IsPointerOverGameObject, which holds from the input phase of the frame the press arrives in.
@@ -31,12 +31,6 @@ public:
 
     // The current runtime's event system, added when there is none.
     static EventSystem& Current();
-
-    // Replaces where pointers come from (none by default: nothing is delivered).
-    void SetPointerSource(std::unique_ptr<PointerSource> source);
-    PointerSource* GetPointerSource() const { return _source.get(); }
-    // Installs a scripted pointer and returns it (owned by the event system).
-    ScriptedPointer& UseScriptedPointer(int pointerId = 0);
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
@@ -65,7 +59,7 @@ private:
     void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
     void DeselectIfSelectionChanged(GameObject* currentOver);
 
-    std::unique_ptr<PointerSource> _source;
+    InputPointers _input;
     std::map<int, std::unique_ptr<PointerEventData>> _pointers;
     Ref<GameObject> _selected;
     bool _selecting = false;

@@ -48,11 +48,19 @@ public:
     // The callback of the first entry of that type, added when there is none.
     UIEvent<PointerEventData&>& EntryFor(EventTriggerType type);
 
-    void OnPointerEnter(PointerEventData& eventData) override { Run(EventTriggerType::PointerEnter, eventData); }
-    void OnPointerExit(PointerEventData& eventData) override { Run(EventTriggerType::PointerExit, eventData); }
-    void OnPointerDown(PointerEventData& eventData) override { Run(EventTriggerType::PointerDown, eventData); }
+    void OnPointerEnter(PointerEventData& eventData) override {
+        Run(EventTriggerType::PointerEnter, eventData);
+    }
+    void OnPointerExit(PointerEventData& eventData) override {
+        Run(EventTriggerType::PointerExit, eventData);
+    }
+    void OnPointerDown(PointerEventData& eventData) override {
+        Run(EventTriggerType::PointerDown, eventData);
+    }
     void OnPointerUp(PointerEventData& eventData) override { Run(EventTriggerType::PointerUp, eventData); }
-    void OnPointerClick(PointerEventData& eventData) override { Run(EventTriggerType::PointerClick, eventData); }
+    void OnPointerClick(PointerEventData& eventData) override {
+        Run(EventTriggerType::PointerClick, eventData);
+    }
     void OnInitializePotentialDrag(PointerEventData& eventData) override {
         Run(EventTriggerType::InitializePotentialDrag, eventData);
     }

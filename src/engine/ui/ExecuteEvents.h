@@ -13,11 +13,11 @@ namespace engine {
 template <class Handler>
 struct EventFunction;
 
-#define ENGINE_UI_EVENT_FUNCTION(Handler, DataType, Method)                          \
-    template <>                                                                      \
-    struct EventFunction<Handler> {                                                  \
-        using Data = DataType;                                                       \
-        static void Call(Handler& handler, Data& data) { handler.Method(data); }     \
+#define ENGINE_UI_EVENT_FUNCTION(Handler, DataType, Method)                      \
+    template <>                                                                  \
+    struct EventFunction<Handler> {                                              \
+        using Data = DataType;                                                   \
+        static void Call(Handler& handler, Data& data) { handler.Method(data); } \
     };
 ENGINE_UI_EVENT_FUNCTION(IPointerEnterHandler, PointerEventData, OnPointerEnter)
 ENGINE_UI_EVENT_FUNCTION(IPointerExitHandler, PointerEventData, OnPointerExit)
@@ -48,7 +48,8 @@ public:
         for (const Ref<Component>& ref : handlers) {
             Component* component = ref.Get();
             if (component == nullptr || !component->IsActiveAndEnabled()) continue;
-            RunGuarded("Screen event handler", [&] { EventFunction<Handler>::Call(*dynamic_cast<Handler*>(component), data); });
+            RunGuarded("Screen event handler",
+                       [&] { EventFunction<Handler>::Call(*dynamic_cast<Handler*>(component), data); });
         }
         return !handlers.empty();
     }

@@ -9,14 +9,22 @@
 namespace engine {
 
 namespace {
-float Now(bool realtime) { return realtime ? Time::UnscaledTime() : Time::ElapsedTime(); }
+float Now(bool realtime) {
+    return realtime ? Time::UnscaledTime() : Time::ElapsedTime();
+}
 }  // namespace
 
-void Graphic::Awake() { RectTransform::Of(GetGameObject()); }
+void Graphic::Awake() {
+    RectTransform::Of(GetGameObject());
+}
 
-RectTransform& Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+RectTransform& Graphic::GetRectTransform() const {
+    return RectTransform::Of(GetGameObject());
+}
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::GetCanvas() const {
+    return GetGameObject().GetComponentInParent<Canvas>(true);
+}
 
 Color Graphic::CurrentTint() const {
     if (_fadeDuration <= 0.0f) return _fadeTo;
@@ -38,7 +46,9 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
     CrossFadeColor(CurrentTint().WithAlpha(alpha), duration, ignoreTimeScale, true);
 }
 
-bool Graphic::Raycast(Vector2 localPoint) const { return GetRectTransform().GetRect().Contains(localPoint); }
+bool Graphic::Raycast(Vector2 localPoint) const {
+    return GetRectTransform().GetRect().Contains(localPoint);
+}
 
 Color Graphic::DrawColor(const UIDrawContext& context) const {
     Color c = _color * CurrentTint();

@@ -26,11 +26,16 @@ struct Mesh {
     Color color;
     std::vector<Vertex> vertices;
 
-    void Add(Vector2 local, Vector2 uv) { vertices.push_back({localToTarget.MultiplyPoint(local), uv, color}); }
+    void Add(Vector2 local, Vector2 uv) {
+        vertices.push_back({localToTarget.MultiplyPoint(local), uv, color});
+    }
     void Quad(Rect local, Rect uv) {
-        Vector2 p[4] = {{local.XMin(), local.YMin()}, {local.XMax(), local.YMin()}, {local.XMax(), local.YMax()},
+        Vector2 p[4] = {{local.XMin(), local.YMin()},
+                        {local.XMax(), local.YMin()},
+                        {local.XMax(), local.YMax()},
                         {local.XMin(), local.YMax()}};
-        Vector2 t[4] = {{uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()}, {uv.XMin(), uv.YMax()}};
+        Vector2 t[4] = {
+            {uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()}, {uv.XMin(), uv.YMax()}};
         for (int k : {0, 1, 2, 0, 2, 3}) Add(p[k], t[k]);
     }
     void Draw(RenderTarget& target, const Sprite* sprite) const {
@@ -40,9 +45,13 @@ struct Mesh {
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    _fillAmount = Mathf::Clamp01(amount);
+}
 
-void Image::SetPixelsPerUnitMultiplier(float multiplier) { _pixelsPerUnitMultiplier = std::max(multiplier, 0.01f); }
+void Image::SetPixelsPerUnitMultiplier(float multiplier) {
+    _pixelsPerUnitMultiplier = std::max(multiplier, 0.01f);
+}
 
 float Image::PixelsPerUnit() const {
     const Sprite* sprite = ActiveSprite().get();
@@ -68,7 +77,8 @@ Rect Image::DrawRect() const {
     const RectTransform& transform = GetRectTransform();
     Rect r = transform.GetRect();
     const Sprite* sprite = ActiveSprite().get();
-    if (!_preserveAspect || _type == Type::Sliced || sprite == nullptr || r.width <= 0.0f || r.height <= 0.0f) return r;
+    if (!_preserveAspect || _type == Type::Sliced || sprite == nullptr || r.width <= 0.0f || r.height <= 0.0f)
+        return r;
     Vector2 size = sprite->TextureRect().Size();
     if (size.x <= 0.0f || size.y <= 0.0f) return r;
     float spriteRatio = size.x / size.y, rectRatio = r.width / r.height;
@@ -133,7 +143,8 @@ void Image::DrawSliced(const UIDrawContext& context, const Sprite* sprite, const
             if (row == 1 && column == 1 && !_fillCenter) continue;
             Rect local = Rect::MinMax(xs[column], ys[row], xs[column + 1], ys[row + 1]);
             if (local.width <= 0.0f || local.height <= 0.0f) continue;
-            Vector2 t0 = TexelAt(sprite, {us[column], vs[row]}), t1 = TexelAt(sprite, {us[column + 1], vs[row + 1]});
+            Vector2 t0 = TexelAt(sprite, {us[column], vs[row]}),
+                    t1 = TexelAt(sprite, {us[column + 1], vs[row + 1]});
             mesh.Quad(local, Rect::MinMax(t0.x, t0.y, t1.x, t1.y));
         }
     }

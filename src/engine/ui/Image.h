@@ -37,7 +37,9 @@ public:
     // Drawn in place of the sprite while set (a control's pressed look, for instance).
     const std::shared_ptr<const Sprite>& OverrideSprite() const { return _overrideSprite; }
     void SetOverrideSprite(std::shared_ptr<const Sprite> sprite) { _overrideSprite = std::move(sprite); }
-    const std::shared_ptr<const Sprite>& ActiveSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
+    const std::shared_ptr<const Sprite>& ActiveSprite() const {
+        return _overrideSprite ? _overrideSprite : _sprite;
+    }
 
     Type GetType() const { return _type; }
     void SetType(Type type) { _type = type; }

@@ -25,7 +25,8 @@ Vector2 Boundary(Vector2 centre, float angle) {
     return {Mathf::Clamp01(p.x), Mathf::Clamp01(p.y)};
 }
 
-// A sector of the unit square seen from `centre`, from `start` turning by `sweep` radians (negative: clockwise).
+// A sector of the unit square seen from `centre`, from `start` turning by `sweep` radians (negative:
+// clockwise).
 std::vector<Vector2> Sector(Vector2 centre, float start, float sweep) {
     std::vector<Vector2> points{centre, Boundary(centre, start)};
     const float span = std::fabs(sweep);
@@ -78,7 +79,8 @@ std::vector<Vector2> ImageFill::Polygon(Image::FillMethod method, int origin, bo
             float start = (inward[o] + (clockwise ? 45.0f : -45.0f)) * deg;
             return Sector(corners[o], start, turn * amount * 0.5f * Mathf::PI);
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 

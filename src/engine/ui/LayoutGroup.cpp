@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-float Of(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Of(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
@@ -92,7 +94,8 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
         float inner = size - PaddingOn(axis);
         for (RectTransform* child : children) {
             Sizes s = ChildSizes(*child, axis);
-            float space = std::clamp(inner, s.min, s.flexible > 0.0f ? std::max(size, s.min) : std::max(s.preferred, s.min));
+            float space = std::clamp(
+                inner, s.min, s.flexible > 0.0f ? std::max(size, s.min) : std::max(s.preferred, s.min));
             place(*child, StartOffset(axis, space), space);
         }
         return;
@@ -102,11 +105,14 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
     float flexibleMultiplier = 0.0f;
     float surplus = size - total.preferred;
     if (surplus > 0.0f) {
-        if (total.flexible == 0.0f) position = StartOffset(axis, total.preferred - PaddingOn(axis));
-        else flexibleMultiplier = surplus / total.flexible;
+        if (total.flexible == 0.0f)
+            position = StartOffset(axis, total.preferred - PaddingOn(axis));
+        else
+            flexibleMultiplier = surplus / total.flexible;
     }
     float minToPreferred = 0.0f;
-    if (total.min != total.preferred) minToPreferred = Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
+    if (total.min != total.preferred)
+        minToPreferred = Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
     for (RectTransform* child : children) {
         Sizes s = ChildSizes(*child, axis);
         float childSize = Mathf::Lerp(s.min, s.preferred, minToPreferred) + s.flexible * flexibleMultiplier;

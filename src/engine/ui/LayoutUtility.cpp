@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutUtility.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -22,7 +23,19 @@ const LayoutGroup* GroupOf(const RectTransform& rect) {
     return group != nullptr && group->IsActiveAndEnabled() ? group : nullptr;
 }
 
-float Of(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Of(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
+using ElementSize = float (LayoutElement::*)() const;
+
+// The LayoutElement's value for the axis when it sets one.
+std::optional<float> Overridden(const RectTransform& rect, int axis, ElementSize width, ElementSize height) {
+    const LayoutElement* element = ElementOf(rect);
+    if (element == nullptr) return std::nullopt;
+    float value = (element->*(axis == 0 ? width : height))();
+    return value >= 0.0f ? std::optional<float>(value) : std::nullopt;
+}
 
 }  // namespace
 
@@ -33,32 +46,27 @@ bool LayoutUtility::TakesPartInLayout(const RectTransform& rect) {
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    if (const LayoutElement* element = ElementOf(rect)) {
-        float value = axis == 0 ? element->MinWidth() : element->MinHeight();
-        if (value >= 0.0f) return value;
-    }
+    if (auto value = Overridden(rect, axis, &LayoutElement::MinWidth, &LayoutElement::MinHeight))
+        return *value;
     const LayoutGroup* group = GroupOf(rect);
     return group != nullptr ? group->TotalMinSize(axis) : 0.0f;
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     float minimum = GetMinSize(rect, axis);
-    if (const LayoutElement* element = ElementOf(rect)) {
-        float value = axis == 0 ? element->PreferredWidth() : element->PreferredHeight();
-        if (value >= 0.0f) return std::max(value, minimum);
-    }
+    if (auto value = Overridden(rect, axis, &LayoutElement::PreferredWidth, &LayoutElement::PreferredHeight))
+        return std::max(*value, minimum);
     float preferred = 0.0f;
     if (const LayoutGroup* group = GroupOf(rect)) preferred = group->TotalPreferredSize(axis);
     for (const Graphic* graphic : rect.GetGameObject().GetComponents<Graphic>())
-        if (graphic->IsActiveAndEnabled()) preferred = std::max(preferred, Of(graphic->PreferredSize(), axis));
+        if (graphic->IsActiveAndEnabled())
+            preferred = std::max(preferred, Of(graphic->PreferredSize(), axis));
     return std::max(preferred, minimum);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    if (const LayoutElement* element = ElementOf(rect)) {
-        float value = axis == 0 ? element->FlexibleWidth() : element->FlexibleHeight();
-        if (value >= 0.0f) return value;
-    }
+    if (auto value = Overridden(rect, axis, &LayoutElement::FlexibleWidth, &LayoutElement::FlexibleHeight))
+        return *value;
     const LayoutGroup* group = GroupOf(rect);
     return group != nullptr ? group->TotalFlexibleSize(axis) : 0.0f;
 }

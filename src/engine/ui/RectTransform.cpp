@@ -7,9 +7,13 @@ namespace engine {
 
 namespace {
 
-Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Scale(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
-float& AxisOf(Vector2& v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
+float& AxisOf(Vector2& v, RectTransform::Axis axis) {
+    return axis == RectTransform::Axis::Horizontal ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -67,7 +71,8 @@ void RectTransform::Sync() const {
 void RectTransform::RefreshChildren() const {
     const Transform& transform = GetTransform();
     for (size_t i = 0; i < transform.ChildCount(); ++i) {
-        if (auto* child = transform.GetChild(i).GetGameObject().GetComponent<RectTransform>()) child->RefreshHierarchy();
+        if (auto* child = transform.GetChild(i).GetGameObject().GetComponent<RectTransform>())
+            child->RefreshHierarchy();
     }
 }
 
@@ -76,9 +81,13 @@ void RectTransform::RefreshHierarchy() const {
     RefreshChildren();
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) { SetAnchors(anchor, _anchorMax); }
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    SetAnchors(anchor, _anchorMax);
+}
 
-void RectTransform::SetAnchorMax(Vector2 anchor) { SetAnchors(_anchorMin, anchor); }
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    SetAnchors(_anchorMin, anchor);
+}
 
 void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
     Sync();
@@ -128,7 +137,9 @@ void RectTransform::SetSizeDelta(Vector2 size) {
     RefreshChildren();
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Scale(_sizeDelta, _pivot); }
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Scale(_sizeDelta, _pivot);
+}
 
 Vector2 RectTransform::OffsetMax() const {
     return AnchoredPosition() + Scale(_sizeDelta, Vector2::One() - _pivot);
@@ -181,8 +192,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     AxisOf(_anchorMax, axis) = anchor;
     AxisOf(_sizeDelta, axis) = size;
     Vector2 pivot = _pivot;
-    AxisOf(_anchoredPosition, axis) = fromEnd ? -inset - size * (1.0f - AxisOf(pivot, axis))
-                                              : inset + size * AxisOf(pivot, axis);
+    AxisOf(_anchoredPosition, axis) =
+        fromEnd ? -inset - size * (1.0f - AxisOf(pivot, axis)) : inset + size * AxisOf(pivot, axis);
     ApplyPosition();
     RefreshChildren();
 }

@@ -14,7 +14,7 @@ Matrix2D RectTransformUtility::WorldToScreen(const RectTransform& rect) {
 }
 
 std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                                               Vector2 screenPoint) {
+                                                                                Vector2 screenPoint) {
     Matrix2D toScreen = WorldToScreen(rect);
     if (std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) < 1e-12f) return std::nullopt;
     Vector2 world = toScreen.Inverse().MultiplyPoint(screenPoint);
@@ -22,7 +22,7 @@ std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(
 }
 
 std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                                               Vector2 screenPoint) {
+                                                                                Vector2 screenPoint) {
     std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(rect, screenPoint);
     if (!world) return std::nullopt;
     const Matrix2D& toWorld = rect.GetTransform().WorldMatrix();

@@ -16,8 +16,10 @@ class RectTransform;
 class RectTransformUtility {
 public:
     // The screen point in the element's own space; nullopt when the canvas mapping is degenerate.
-    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint);
-    static std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint);
+    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                                     Vector2 screenPoint);
+    static std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                                     Vector2 screenPoint);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
     // Where a world point of the element's canvas shows on the screen.
     static Vector2 WorldToScreenPoint(const RectTransform& rect, Vector3 worldPoint);

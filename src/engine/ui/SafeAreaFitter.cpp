@@ -17,7 +17,8 @@ SafeAreaFitter::Anchors SafeAreaFitter::SafeAreaAnchors() {
 void SafeAreaFitter::SetLayout() {
     RectTransform& rect = RectTransform::Of(GetGameObject());
     Anchors anchors = SafeAreaAnchors();
-    if (rect.AnchorMin() != anchors.min || rect.AnchorMax() != anchors.max) rect.SetAnchors(anchors.min, anchors.max);
+    if (rect.AnchorMin() != anchors.min || rect.AnchorMax() != anchors.max)
+        rect.SetAnchors(anchors.min, anchors.max);
     if (rect.OffsetMin() != Vector2{}) rect.SetOffsetMin({});
     if (rect.OffsetMax() != Vector2{}) rect.SetOffsetMax({});
 }

@@ -13,8 +13,12 @@ namespace engine {
 
 namespace {
 
-float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // A spring towards `target` that arrives in about `smoothTime` seconds without overshooting.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
@@ -42,10 +46,18 @@ float RubberDelta(float overStretching, float viewSize) {
 
 }  // namespace
 
-RectTransform* ScrollRect::Content() const { return _content.Get(); }
-void ScrollRect::SetContent(RectTransform* content) { _content = content; }
-RectTransform* ScrollRect::Viewport() const { return _viewport.Get(); }
-void ScrollRect::SetViewport(RectTransform* viewport) { _viewport = viewport; }
+RectTransform* ScrollRect::Content() const {
+    return _content.Get();
+}
+void ScrollRect::SetContent(RectTransform* content) {
+    _content = content;
+}
+RectTransform* ScrollRect::Viewport() const {
+    return _viewport.Get();
+}
+void ScrollRect::SetViewport(RectTransform* viewport) {
+    _viewport = viewport;
+}
 
 RectTransform& ScrollRect::ViewRect() const {
     if (RectTransform* viewport = _viewport.Get()) return *viewport;
@@ -89,12 +101,16 @@ Vector2 ScrollRect::CalculateOffset(const Bounds& bounds, Vector2 delta) const {
     if (_movementType == MovementType::Unrestricted) return offset;
     Vector2 min = bounds.content.Min() + delta, max = bounds.content.Max() + delta;
     if (_horizontal) {
-        if (min.x > bounds.view.XMin()) offset.x = bounds.view.XMin() - min.x;
-        else if (max.x < bounds.view.XMax()) offset.x = bounds.view.XMax() - max.x;
+        if (min.x > bounds.view.XMin())
+            offset.x = bounds.view.XMin() - min.x;
+        else if (max.x < bounds.view.XMax())
+            offset.x = bounds.view.XMax() - max.x;
     }
     if (_vertical) {
-        if (max.y < bounds.view.YMax()) offset.y = bounds.view.YMax() - max.y;
-        else if (min.y > bounds.view.YMin()) offset.y = bounds.view.YMin() - min.y;
+        if (max.y < bounds.view.YMax())
+            offset.y = bounds.view.YMax() - max.y;
+        else if (min.y > bounds.view.YMin())
+            offset.y = bounds.view.YMin() - min.y;
     }
     return offset;
 }
@@ -130,17 +146,27 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
     Axis(_velocity, axis) = 0.0f;
 }
 
-Vector2 ScrollRect::NormalizedPosition() const { return {NormalizedOnAxis(0), NormalizedOnAxis(1)}; }
+Vector2 ScrollRect::NormalizedPosition() const {
+    return {NormalizedOnAxis(0), NormalizedOnAxis(1)};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
     SetNormalizedOnAxis(position.x, 0);
     SetNormalizedOnAxis(position.y, 1);
 }
 
-float ScrollRect::HorizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
-void ScrollRect::SetHorizontalNormalizedPosition(float position) { SetNormalizedOnAxis(position, 0); }
-float ScrollRect::VerticalNormalizedPosition() const { return NormalizedOnAxis(1); }
-void ScrollRect::SetVerticalNormalizedPosition(float position) { SetNormalizedOnAxis(position, 1); }
+float ScrollRect::HorizontalNormalizedPosition() const {
+    return NormalizedOnAxis(0);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float position) {
+    SetNormalizedOnAxis(position, 0);
+}
+float ScrollRect::VerticalNormalizedPosition() const {
+    return NormalizedOnAxis(1);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float position) {
+    SetNormalizedOnAxis(position, 1);
+}
 
 std::optional<Vector2> ScrollRect::LocalCursor(const PointerEventData& eventData) const {
     return RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.Position());
@@ -152,7 +178,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (eventData.Button() != PointerButton::Left || !IsActiveAndEnabled() || _content.Get() == nullptr) return;
+    if (eventData.Button() != PointerButton::Left || !IsActiveAndEnabled() || _content.Get() == nullptr)
+        return;
     std::optional<Vector2> cursor = LocalCursor(eventData);
     if (!cursor) return;
     _pointerStartLocalCursor = *cursor;
@@ -161,7 +188,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!_dragging || eventData.Button() != PointerButton::Left || !IsActiveAndEnabled() || _content.Get() == nullptr)
+    if (!_dragging || eventData.Button() != PointerButton::Left || !IsActiveAndEnabled() ||
+        _content.Get() == nullptr)
         return;
     std::optional<Vector2> cursor = LocalCursor(eventData);
     if (!cursor) return;
@@ -197,11 +225,14 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     _scrolling = true;
     Vector2 current = _content->AnchoredPosition();
     Vector2 position = current + delta * _scrollSensitivity;
-    if (_movementType == MovementType::Clamped) position += CalculateOffset(CurrentBounds(), position - current);
+    if (_movementType == MovementType::Clamped)
+        position += CalculateOffset(CurrentBounds(), position - current);
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEnable() { _hasPrevious = false; }
+void ScrollRect::OnEnable() {
+    _hasPrevious = false;
+}
 
 void ScrollRect::OnDisable() {
     _dragging = false;
@@ -222,8 +253,8 @@ void ScrollRect::LateUpdate() {
             float& speed = Axis(_velocity, axis);
             if (_movementType == MovementType::Elastic && Axis(offset, axis) != 0.0f) {
                 float smoothTime = _scrolling ? _elasticity * 3.0f : _elasticity;
-                Axis(position, axis) = SmoothDamp(Axis(current, axis), Axis(current, axis) + Axis(offset, axis), speed,
-                                                 smoothTime, dt);
+                Axis(position, axis) = SmoothDamp(
+                    Axis(current, axis), Axis(current, axis) + Axis(offset, axis), speed, smoothTime, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
             } else if (_inertia) {
                 speed *= std::pow(_decelerationRate, dt);

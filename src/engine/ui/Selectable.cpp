@@ -34,14 +34,18 @@ void Selectable::SetSprites(SpriteState sprites) {
     RefreshState(true);
 }
 
-Graphic* Selectable::TargetGraphic() const { return _targetGraphic.Get(); }
+Graphic* Selectable::TargetGraphic() const {
+    return _targetGraphic.Get();
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     _targetGraphic = graphic;
     RefreshState(true);
 }
 
-Image* Selectable::GetImage() const { return dynamic_cast<Image*>(_targetGraphic.Get()); }
+Image* Selectable::GetImage() const {
+    return dynamic_cast<Image*>(_targetGraphic.Get());
+}
 
 Selectable::SelectionState Selectable::CurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -92,7 +96,9 @@ void Selectable::Awake() {
     if (!_targetGraphic.WasAssigned()) _targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { RefreshState(true); }
+void Selectable::OnEnable() {
+    RefreshState(true);
+}
 
 void Selectable::OnDisable() {
     _isPointerInside = false;
@@ -102,7 +108,9 @@ void Selectable::OnDisable() {
     DoStateTransition(SelectionState::Normal, true);
 }
 
-void Selectable::Update() { RefreshState(); }
+void Selectable::Update() {
+    RefreshState();
+}
 
 void Selectable::RefreshState(bool instant) {
     if (!IsActiveAndEnabled()) return;
@@ -119,22 +127,42 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (_transition == Transition::ColorTint) {
         Color color = _colors.normalColor;
         switch (state) {
-            case SelectionState::Normal: color = _colors.normalColor; break;
-            case SelectionState::Highlighted: color = _colors.highlightedColor; break;
-            case SelectionState::Pressed: color = _colors.pressedColor; break;
-            case SelectionState::Selected: color = _colors.selectedColor; break;
-            case SelectionState::Disabled: color = _colors.disabledColor; break;
+            case SelectionState::Normal:
+                color = _colors.normalColor;
+                break;
+            case SelectionState::Highlighted:
+                color = _colors.highlightedColor;
+                break;
+            case SelectionState::Pressed:
+                color = _colors.pressedColor;
+                break;
+            case SelectionState::Selected:
+                color = _colors.selectedColor;
+                break;
+            case SelectionState::Disabled:
+                color = _colors.disabledColor;
+                break;
         }
-        graphic->CrossFadeColor(color * _colors.colorMultiplier, instant ? 0.0f : _colors.fadeDuration, true, true);
+        graphic->CrossFadeColor(color * _colors.colorMultiplier, instant ? 0.0f : _colors.fadeDuration, true,
+                                true);
     } else if (_transition == Transition::SpriteSwap) {
         if (Image* image = GetImage()) {
             std::shared_ptr<const Sprite> sprite;
             switch (state) {
-                case SelectionState::Normal: break;
-                case SelectionState::Highlighted: sprite = _spriteState.highlightedSprite; break;
-                case SelectionState::Pressed: sprite = _spriteState.pressedSprite; break;
-                case SelectionState::Selected: sprite = _spriteState.selectedSprite; break;
-                case SelectionState::Disabled: sprite = _spriteState.disabledSprite; break;
+                case SelectionState::Normal:
+                    break;
+                case SelectionState::Highlighted:
+                    sprite = _spriteState.highlightedSprite;
+                    break;
+                case SelectionState::Pressed:
+                    sprite = _spriteState.pressedSprite;
+                    break;
+                case SelectionState::Selected:
+                    sprite = _spriteState.selectedSprite;
+                    break;
+                case SelectionState::Disabled:
+                    sprite = _spriteState.disabledSprite;
+                    break;
             }
             image->SetOverrideSprite(std::move(sprite));
         }

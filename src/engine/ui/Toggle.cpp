@@ -9,14 +9,18 @@ namespace {
 constexpr float FadeSeconds = 0.1f;
 }  // namespace
 
-Graphic* Toggle::GetGraphic() const { return _graphic.Get(); }
+Graphic* Toggle::GetGraphic() const {
+    return _graphic.Get();
+}
 
 void Toggle::SetGraphic(Graphic* graphic) {
     _graphic = graphic;
     PlayEffect(true);
 }
 
-ToggleGroup* Toggle::Group() const { return _group.Get(); }
+ToggleGroup* Toggle::Group() const {
+    return _group.Get();
+}
 
 void Toggle::SetGroup(ToggleGroup* group) {
     if (ToggleGroup* old = _group.Get(); old != nullptr && IsActiveAndEnabled()) old->UnregisterToggle(*this);
@@ -43,7 +47,8 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::PlayEffect(bool instant) {
-    if (Graphic* graphic = _graphic.Get()) graphic->CrossFadeAlpha(_isOn ? 1.0f : 0.0f, instant ? 0.0f : FadeSeconds);
+    if (Graphic* graphic = _graphic.Get())
+        graphic->CrossFadeAlpha(_isOn ? 1.0f : 0.0f, instant ? 0.0f : FadeSeconds);
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {

@@ -15,7 +15,8 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {
     std::erase_if(_toggles, [](const Ref<Toggle>& t) { return !t; });
-    if (std::find(_toggles.begin(), _toggles.end(), &toggle) == _toggles.end()) _toggles.emplace_back(&toggle);
+    if (std::find(_toggles.begin(), _toggles.end(), &toggle) == _toggles.end())
+        _toggles.emplace_back(&toggle);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle& toggle) {
@@ -25,12 +26,16 @@ void ToggleGroup::UnregisterToggle(Toggle& toggle) {
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
     for (Toggle* other : Toggles()) {
         if (other == &toggle) continue;
-        if (notify) other->SetIsOn(false);
-        else other->SetIsOnWithoutNotify(false);
+        if (notify)
+            other->SetIsOn(false);
+        else
+            other->SetIsOnWithoutNotify(false);
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return GetFirstActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return GetFirstActiveToggle() != nullptr;
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;
@@ -50,8 +55,10 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
     // Turning them off one by one would otherwise be refused for the last one.
     _allowSwitchOff = true;
     for (Toggle* toggle : Toggles()) {
-        if (notify) toggle->SetIsOn(false);
-        else toggle->SetIsOnWithoutNotify(false);
+        if (notify)
+            toggle->SetIsOn(false);
+        else
+            toggle->SetIsOnWithoutNotify(false);
     }
     _allowSwitchOff = allowed;
 }

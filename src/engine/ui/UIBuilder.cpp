@@ -61,7 +61,8 @@ void UIBuilder::Place(RectTransform& rect, const Placement& placement) {
     rect.SetAnchoredPosition(placement.position);
 }
 
-RectTransform& UIBuilder::CreateElement(Transform& parent, const std::string& name, const Placement& placement) {
+RectTransform& UIBuilder::CreateElement(Transform& parent, const std::string& name,
+                                        const Placement& placement) {
     RectTransform& rect = RectTransform::Of(CreateGameObject(name, &parent));
     Place(rect, placement);
     return rect;
@@ -143,8 +144,9 @@ Toggle& UIBuilder::CreateToggle(Transform& parent, const ToggleDef& def) {
 LayoutGroup& UIBuilder::CreateList(Transform& parent, const ListDef& def) {
     RectTransform& rect = CreateElement(parent, def.name, def.placement);
     GameObject& object = rect.GetGameObject();
-    LayoutGroup& group = def.horizontal ? static_cast<LayoutGroup&>(object.AddComponent<HorizontalLayoutGroup>())
-                                        : static_cast<LayoutGroup&>(object.AddComponent<VerticalLayoutGroup>());
+    LayoutGroup& group = def.horizontal
+                             ? static_cast<LayoutGroup&>(object.AddComponent<HorizontalLayoutGroup>())
+                             : static_cast<LayoutGroup&>(object.AddComponent<VerticalLayoutGroup>());
     group.SetSpacing(def.spacing);
     group.SetPadding(def.padding);
     group.SetChildAlignment(def.childAlignment);
@@ -155,8 +157,10 @@ LayoutGroup& UIBuilder::CreateList(Transform& parent, const ListDef& def) {
     group.SetChildForceExpandHeight(def.horizontal);
     if (def.fitContent) {
         auto& fitter = object.AddComponent<ContentSizeFitter>();
-        if (def.horizontal) fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
-        else fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        if (def.horizontal)
+            fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        else
+            fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     }
     return group;
 }

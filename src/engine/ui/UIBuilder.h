@@ -36,7 +36,8 @@ struct Placement {
         return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {-2.0f * inset, -2.0f * inset}};
     }
     // `size` units large with its pivot `position` units from the anchor point.
-    static Placement At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f}, Vector2 pivot = {0.5f, 0.5f}) {
+    static Placement At(Vector2 position, Vector2 size, Vector2 anchor = {0.5f, 0.5f},
+                        Vector2 pivot = {0.5f, 0.5f}) {
         return {anchor, anchor, pivot, position, size};
     }
 };
@@ -125,7 +126,8 @@ public:
     static Canvas& CreateCanvas(Scene& scene, const CanvasDef& def = {});
     static Canvas& CreateCanvas(Transform& parent, const CanvasDef& def = {});
     // An empty element.
-    static RectTransform& CreateElement(Transform& parent, const std::string& name, const Placement& placement);
+    static RectTransform& CreateElement(Transform& parent, const std::string& name,
+                                        const Placement& placement);
     static void Place(RectTransform& rect, const Placement& placement);
 
     // An image (a plain colour without a sprite).

@@ -41,7 +41,8 @@ public:
     // Returns an id for RemoveListener.
     int AddListener(Listener listener) {
         int id = _nextId++;
-        _entries.push_back({id, false, {}, [fn = std::move(listener)](Object*, Args... args) { fn(args...); }});
+        _entries.push_back(
+            {id, false, {}, [fn = std::move(listener)](Object*, Args... args) { fn(args...); }});
         return id;
     }
 
@@ -68,7 +69,9 @@ public:
         std::vector<Entry> snapshot = _entries;
         for (const Entry& entry : snapshot) {
             if (alive.expired()) return;
-            if (std::none_of(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.id == entry.id; })) continue;
+            if (std::none_of(_entries.begin(), _entries.end(),
+                             [&](const Entry& e) { return e.id == entry.id; }))
+                continue;
             Object* target = entry.target.Get();
             if (entry.bound && target == nullptr) continue;
             RunGuarded("Screen event listener", [&] { entry.call(target, args...); });

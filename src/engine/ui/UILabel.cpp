@@ -71,7 +71,9 @@ Vector2 UILabel::PreferredSize() const {
     return {oneLine.x, height};
 }
 
-void UILabel::SetNativeSize() { GetRectTransform().SetSizeDelta(Measure(ShownFontSize(), 0.0f)); }
+void UILabel::SetNativeSize() {
+    GetRectTransform().SetSizeDelta(Measure(ShownFontSize(), 0.0f));
+}
 
 void UILabel::Draw(const UIDrawContext& context) {
     if (_text.empty()) return;

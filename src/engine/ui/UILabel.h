@@ -12,9 +12,9 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 
 // Rich text on a canvas, laid out in its RectTransform: sizes are canvas units, lines wrap at the
 // rectangle's width unless word wrapping is off, and the text block is aligned inside the rectangle
-// horizontally and vertically. Colour tags ("<color=red>...</color>") apply unless rich text is off. With auto
-// size the font shrinks (down to FontSizeMin) or grows (up to FontSizeMax) until the text just fits. The text
-// is drawn at the pixel size it has on screen, so it stays sharp at any canvas scale.
+// horizontally and vertically. Colour tags ("<color=red>...</color>") apply unless rich text is off. With
+// auto size the font shrinks (down to FontSizeMin) or grows (up to FontSizeMax) until the text just fits. The
+// text is drawn at the pixel size it has on screen, so it stays sharp at any canvas scale.
 class UILabel final : public Graphic {
 public:
     const std::string& Text() const { return _text; }

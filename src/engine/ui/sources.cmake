@@ -11,13 +11,13 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Graphic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageFill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputPointers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutUtility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerEventData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RectTransform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RectTransformUtility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SafeAreaFitter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScriptedPointer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScrollRect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Selectable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Toggle.cpp

@@ -18,7 +18,8 @@ protected:
             for (int x = static_cast<int>(area.XMin()); x < static_cast<int>(area.XMax()); ++x) {
                 Color c = ScreenPixel(x, y);
                 ++total;
-                if (std::fabs(c.r - color.r) < 0.1f && std::fabs(c.g - color.g) < 0.1f && std::fabs(c.b - color.b) < 0.1f)
+                if (std::fabs(c.r - color.r) < 0.1f && std::fabs(c.g - color.g) < 0.1f &&
+                    std::fabs(c.b - color.b) < 0.1f)
                     ++hits;
             }
         }

@@ -20,7 +20,9 @@ protected:
             ToggleDef def;
             def.name = "Toggle" + std::to_string(i);
             def.placement = Placement::At({40.0f + 60.0f * static_cast<float>(i), 50.0f}, {40, 40}, {0, 0});
-            def.onValueChanged = [heard, i](bool on) { heard->push_back(std::to_string(i) + (on ? " on" : " off")); };
+            def.onValueChanged = [heard, i](bool on) {
+                heard->push_back(std::to_string(i) + (on ? " on" : " off"));
+            };
             Toggle& toggle = UIBuilder::CreateToggle(group.GetTransform(), def);
             toggle.SetGroup(&group);
             toggles.push_back(&toggle);
@@ -75,12 +77,12 @@ TEST_F(Controls, AButtonTintsItsGraphicByItsState) {
     colors.fadeDuration = 0.1f;
     button.SetColors(colors);
     Graphic& graphic = *button.TargetGraphic();
-    pointer.Press({100, 50});
+    Press({100, 50});
     Frame();
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Pressed);
     harness.RunSeconds(0.2);  // the fade has ended
     ExpectColor(graphic.CurrentTint(), Color::Red());
-    pointer.Release();
+    Release();
     Frame();
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Selected);
     // Interactability of the groups above is picked up without a call.

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -36,6 +37,16 @@ public:
 private:
     void Write(const char* what) { _log->push_back(GetGameObject().Name() + ":" + what); }
     std::vector<std::string>* _log;
+};
+
+// Notes, for each fresh press of the first pointer, whether it landed on screen elements.
+class FieldTapProbe final : public Component {
+public:
+    void Update() override {
+        if (Input::GetMouseButtonDown(0))
+            overScreenElements.push_back(EventSystem::Current().IsPointerOverGameObject());
+    }
+    std::vector<bool> overScreenElements;
 };
 
 using Names = std::vector<std::string>;
@@ -126,17 +137,10 @@ TEST_F(PointerEvents, APressOverScreenElementsIsMarkedForFieldCode) {
     MakeImage(canvas, "Panel", {0, 0}, {100, 100});
     Image& decoration = MakeImage(canvas, "Decoration", {150, 0}, {50, 100});
     decoration.SetRaycastTarget(false);
-    struct Case {
-        Vector2 at;
-        bool overUi;
-    };
-    for (Case c : {Case{{50, 50}, true}, Case{{120, 50}, false}, Case{{170, 50}, false}}) {
-        pointer.Press(c.at);
-        Frame();
-        EXPECT_EQ(events.IsPointerOverGameObject(), c.overUi) << c.at.x;
-        pointer.Release();
-        Frame();
-    }
+    // Field code looks at fresh presses in its Update, after the event system has seen them.
+    auto& field = CreateGameObject("Field").AddComponent<FieldTapProbe>();
+    for (Vector2 at : {Vector2{50, 50}, Vector2{120, 50}, Vector2{170, 50}}) Tap(at);
+    EXPECT_EQ(field.overScreenElements, (std::vector<bool>{true, false, false}));
     // Once the finger is lifted nothing is under it.
     Frame();
     EXPECT_FALSE(events.IsPointerOverGameObject());
@@ -149,22 +153,41 @@ TEST_F(PointerEvents, HandlersHearEnterDownUpClickAndExitInOrder) {
     Image& inner = MakeImage(outer, "Inner", {10, 10}, {30, 30});
     outer.GetGameObject().AddComponent<EventRecorder>(&log);
     inner.GetGameObject().AddComponent<EventRecorder>(&log);
-    pointer.MoveTo({20, 20});
-    Frame();
-    EXPECT_EQ(log, (Names{"Inner:enter", "Outer:enter"}));
-    log.clear();
     Tap({20, 20});
-    EXPECT_EQ(log, (Names{"Inner:down", "Inner:up", "Inner:click"}));
+    EXPECT_EQ(log, (Names{"Inner:enter", "Outer:enter", "Inner:down", "Inner:up", "Inner:click"}));
     log.clear();
-    // Moving from the inner object to the outer one leaves only the inner one.
-    pointer.MoveTo({80, 80});
+    // A touch that has ended leaves everything it was over.
     Frame();
-    EXPECT_EQ(log, (Names{"Inner:exit"}));
-    // A touch that ends leaves everything it was over.
-    Tap({80, 80});
+    EXPECT_EQ(log, (Names{"Inner:exit", "Outer:exit"}));
     log.clear();
+    // Sliding from the inner object to the outer one leaves only the inner one, drags the pressed one, and
+    // ends without a click.
+    Press({20, 20});
     Frame();
-    EXPECT_EQ(log, (Names{"Outer:exit"}));
+    MoveTo({80, 80});
+    Frame();
+    Release();
+    Frame();
+    EXPECT_EQ(log, (Names{"Inner:enter", "Outer:enter", "Inner:down", "Inner:exit", "Inner:begin",
+                          "Inner:drag", "Inner:up", "Inner:end"}));
+}
+
+TEST_F(PointerEvents, AHoveringMouseStaysOverWhatItPointsAt) {
+    std::vector<std::string> log;
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& panel = MakeImage(canvas, "Panel", {0, 0}, {100, 100});
+    panel.GetGameObject().AddComponent<EventRecorder>(&log);
+    input.Script({PointerEvent::Type::MouseMove, 0, {50, 50}});
+    harness.RunFrames(3);
+    EXPECT_EQ(log, (Names{"Panel:enter"}));
+    EXPECT_TRUE(events.IsPointerOverGameObject());
+    input.ScriptTap({60, 60});
+    harness.RunFrames(2);
+    EXPECT_EQ(log, (Names{"Panel:enter", "Panel:down", "Panel:up", "Panel:click"}));
+    input.Script({PointerEvent::Type::MouseMove, 0, {150, 50}});
+    Frame();
+    EXPECT_EQ(log.back(), "Panel:exit");
+    EXPECT_FALSE(events.IsPointerOverGameObject());
 }
 
 TEST_F(PointerEvents, ADragPastTheThresholdTakesThePressOverFromTheButtonUnderIt) {
@@ -176,16 +199,16 @@ TEST_F(PointerEvents, ADragPastTheThresholdTakesThePressOverFromTheButtonUnderIt
     ButtonDef def;
     def.onClick = [&] { ++clicks; };
     Button& button = UIBuilder::CreateButton(panel.GetTransform(), def);
-    pointer.Press({100, 50});
+    Press({100, 50});
     Frame();
-    pointer.MoveTo({105, 50});  // under the 10-pixel threshold: no drag yet
+    MoveTo({105, 50});  // under the 10-pixel threshold: no drag yet
     Frame();
     EXPECT_TRUE(button.IsPressed());
     EXPECT_EQ(log, (Names{"Panel:enter"}));
-    pointer.MoveTo({120, 50});
+    MoveTo({120, 50});
     Frame();
     EXPECT_FALSE(button.IsPressed());
-    pointer.Release();
+    Release();
     Frame();
     EXPECT_EQ(log, (Names{"Panel:enter", "Panel:begin", "Panel:drag", "Panel:end"}));
     EXPECT_EQ(clicks, 0);
@@ -202,7 +225,7 @@ TEST_F(PointerEvents, AHandlerThatDestroysItsObjectEndsTheDeliveryQuietly) {
     button = &UIBuilder::CreateButton(canvas.GetTransform(), def);
     Frame();
     Tap({100, 50});
-    Frame(2);
+    harness.RunFrames(2);
     EXPECT_EQ(FindGameObject("Button"), nullptr);
     EXPECT_FALSE(events.IsPointerOverGameObject());
 }

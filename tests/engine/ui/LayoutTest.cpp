@@ -10,11 +10,6 @@ namespace {
 
 class Layout : public uitest::UIFixture {};
 
-Rect WorldRect(const RectTransform& rect) {
-    auto corners = rect.GetWorldCorners();
-    return Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-}
-
 }  // namespace
 
 TEST_F(Layout, AListStacksItsItemsFromTheTopAndGrowsWithThem) {
@@ -27,12 +22,15 @@ TEST_F(Layout, AListStacksItsItemsFromTheTopAndGrowsWithThem) {
     LayoutGroup& list = UIBuilder::CreateList(canvas.GetTransform(), def);
     std::vector<RectTransform*> items;
     for (float height : {20.0f, 30.0f, 40.0f})
-        items.push_back(&UIBuilder::CreateElement(list.GetTransform(), "Item", Placement::At({}, {50, height})));
-    RectTransform& ignored = UIBuilder::CreateElement(list.GetTransform(), "Ignored", Placement::At({}, {7, 7}));
+        items.push_back(
+            &UIBuilder::CreateElement(list.GetTransform(), "Item", Placement::At({}, {50, height})));
+    RectTransform& ignored =
+        UIBuilder::CreateElement(list.GetTransform(), "Ignored", Placement::At({}, {7, 7}));
     ignored.GetGameObject().AddComponent<LayoutElement>().SetIgnoreLayout(true);
     Frame();
     EXPECT_NEAR(RectTransform::Of(list.GetGameObject()).Size().y, 120.0f, 1e-3f);
-    const Rect expected[] = {Rect::MinMax(10, 70, 190, 90), Rect::MinMax(10, 35, 190, 65), Rect::MinMax(10, -10, 190, 30)};
+    const Rect expected[] = {Rect::MinMax(10, 70, 190, 90), Rect::MinMax(10, 35, 190, 65),
+                             Rect::MinMax(10, -10, 190, 30)};
     for (size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
         Rect r = WorldRect(*items[i]);
@@ -50,7 +48,8 @@ TEST_F(Layout, AListStacksItsItemsFromTheTopAndGrowsWithThem) {
 
 TEST_F(Layout, ARowGivesPreferredWidthsAndTheRestToFlexibleItems) {
     Canvas& canvas = MakeCanvas("Canvas");
-    RectTransform& row = UIBuilder::CreateElement(canvas.GetTransform(), "Row", Placement::At({0, 0}, {200, 40}, {0, 0}, {0, 0}));
+    RectTransform& row = UIBuilder::CreateElement(canvas.GetTransform(), "Row",
+                                                  Placement::At({0, 0}, {200, 40}, {0, 0}, {0, 0}));
     auto& group = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
     group.SetChildForceExpandWidth(false);
     struct Item {

@@ -6,12 +6,6 @@ namespace {
 
 class RectLayout : public uitest::UIFixture {};
 
-// The element's world rectangle from its corners.
-Rect WorldRect(const RectTransform& rect) {
-    auto corners = rect.GetWorldCorners();
-    return Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-}
-
 void ExpectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.XMin(), expected.XMin(), 1e-3f);
     EXPECT_NEAR(actual.YMin(), expected.YMin(), 1e-3f);
@@ -29,8 +23,8 @@ TEST_F(RectLayout, AnchorsAndOffsetsResolveAgainstTheScreenAtEverySize) {
     band.SetOffsetMin({10.0f, 5.0f});
     band.SetOffsetMax({-10.0f, -5.0f});
     // A badge hanging from the top-right corner.
-    RectTransform& badge =
-        UIBuilder::CreateElement(canvas.GetTransform(), "Badge", Placement::At({-10.0f, -10.0f}, {50.0f, 20.0f}, {1, 1}, {1, 1}));
+    RectTransform& badge = UIBuilder::CreateElement(
+        canvas.GetTransform(), "Badge", Placement::At({-10.0f, -10.0f}, {50.0f, 20.0f}, {1, 1}, {1, 1}));
     // Centred inside the band, half its width.
     RectTransform& inner = UIBuilder::CreateElement(band.GetTransform(), "Inner", {});
     inner.SetAnchors({0.25f, 0.5f}, {0.75f, 0.5f});
@@ -41,8 +35,10 @@ TEST_F(RectLayout, AnchorsAndOffsetsResolveAgainstTheScreenAtEverySize) {
         Rect band, badge, inner;
     };
     const Case cases[] = {
-        {200, 100, Rect::MinMax(60, 5, 140, 95), Rect::MinMax(140, 70, 190, 90), Rect::MinMax(80, 45, 120, 55)},
-        {400, 300, Rect::MinMax(110, 5, 290, 295), Rect::MinMax(340, 270, 390, 290), Rect::MinMax(155, 145, 245, 155)},
+        {200, 100, Rect::MinMax(60, 5, 140, 95), Rect::MinMax(140, 70, 190, 90),
+         Rect::MinMax(80, 45, 120, 55)},
+        {400, 300, Rect::MinMax(110, 5, 290, 295), Rect::MinMax(340, 270, 390, 290),
+         Rect::MinMax(155, 145, 245, 155)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -77,8 +73,10 @@ TEST_F(RectLayout, OffsetsSizeAndAnchoredPositionDescribeTheSameRectangle) {
 
 TEST_F(RectLayout, ResizingAParentMovesItsChildrenAtOnce) {
     Canvas& canvas = MakeCanvas("Canvas");
-    RectTransform& parent = UIBuilder::CreateElement(canvas.GetTransform(), "Parent", Placement::At({}, {100, 50}));
-    RectTransform& child = UIBuilder::CreateElement(parent.GetTransform(), "Child", Placement::At({}, {10, 10}, {1, 1}, {1, 1}));
+    RectTransform& parent =
+        UIBuilder::CreateElement(canvas.GetTransform(), "Parent", Placement::At({}, {100, 50}));
+    RectTransform& child =
+        UIBuilder::CreateElement(parent.GetTransform(), "Child", Placement::At({}, {10, 10}, {1, 1}, {1, 1}));
     ExpectRect(WorldRect(child), Rect::MinMax(140, 65, 150, 75));
     parent.SetSizeDelta({160.0f, 80.0f});
     // No frame in between: the child's transform already follows its anchor.
@@ -88,8 +86,10 @@ TEST_F(RectLayout, ResizingAParentMovesItsChildrenAtOnce) {
 
 TEST_F(RectLayout, ALocalPositionSetFromOutsideBecomesTheAnchoredPosition) {
     Canvas& canvas = MakeCanvas("Canvas");
-    RectTransform& parent = UIBuilder::CreateElement(canvas.GetTransform(), "Parent", Placement::At({}, {100, 50}));
-    RectTransform& rect = UIBuilder::CreateElement(parent.GetTransform(), "Moved", Placement::At({}, {10, 10}, {0, 0}));
+    RectTransform& parent =
+        UIBuilder::CreateElement(canvas.GetTransform(), "Parent", Placement::At({}, {100, 50}));
+    RectTransform& rect =
+        UIBuilder::CreateElement(parent.GetTransform(), "Moved", Placement::At({}, {10, 10}, {0, 0}));
     // A tween moves the transform itself.
     rect.GetTransform().SetLocalPosition({-20.0f, 5.0f, 0.0f});
     EXPECT_EQ(rect.AnchoredPosition(), (Vector2{30.0f, 30.0f}));
@@ -100,9 +100,12 @@ TEST_F(RectLayout, ALocalPositionSetFromOutsideBecomesTheAnchoredPosition) {
 
 TEST_F(RectLayout, ReparentingKeepsTheScreenPositionOrTheAnchoredPosition) {
     Canvas& canvas = MakeCanvas("Canvas");
-    RectTransform& left = UIBuilder::CreateElement(canvas.GetTransform(), "Left", Placement::At({0, 0}, {50, 50}, {0, 0}, {0, 0}));
-    RectTransform& right = UIBuilder::CreateElement(canvas.GetTransform(), "Right", Placement::At({100, 0}, {50, 50}, {0, 0}, {0, 0}));
-    RectTransform& item = UIBuilder::CreateElement(left.GetTransform(), "Item", Placement::At({5, 5}, {10, 10}, {0, 0}, {0, 0}));
+    RectTransform& left = UIBuilder::CreateElement(canvas.GetTransform(), "Left",
+                                                   Placement::At({0, 0}, {50, 50}, {0, 0}, {0, 0}));
+    RectTransform& right = UIBuilder::CreateElement(canvas.GetTransform(), "Right",
+                                                    Placement::At({100, 0}, {50, 50}, {0, 0}, {0, 0}));
+    RectTransform& item = UIBuilder::CreateElement(left.GetTransform(), "Item",
+                                                   Placement::At({5, 5}, {10, 10}, {0, 0}, {0, 0}));
     // Keeping the world position: the item stays where it was on screen.
     item.GetTransform().SetParent(&right.GetTransform(), true);
     ExpectRect(WorldRect(item), Rect::MinMax(5, 5, 15, 15));

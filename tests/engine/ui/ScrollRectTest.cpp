@@ -28,13 +28,13 @@ protected:
 
     // Presses at y 20, crosses the drag threshold, then moves `distance` further up.
     void DragUp(float distance) {
-        pointer.Press({100, 20});
+        Press({100, 20});
         Frame();
-        pointer.MoveTo({100, 30});
+        MoveTo({100, 30});
         Frame();
-        pointer.MoveTo({100, 30 + distance});
+        MoveTo({100, 30 + distance});
         Frame();
-        pointer.Release();
+        Release();
         Frame();
     }
 
@@ -86,14 +86,14 @@ TEST_F(ScrollView, AnItemThatTakesDragsPassesThemOnOnlyWhenItForwards) {
 
 TEST_F(ScrollView, ContentDraggedPastItsEdgeSpringsBackAndGlidesWithInertia) {
     // Pulled down past the top: after release it returns to the top within a second.
-    pointer.Press({100, 80});
+    Press({100, 80});
     Frame();
-    pointer.MoveTo({100, 70});
+    MoveTo({100, 70});
     Frame();
-    pointer.MoveTo({100, 30});
+    MoveTo({100, 30});
     Frame();
     EXPECT_GT(scroll->VerticalNormalizedPosition(), 1.05f);
-    pointer.Release();
+    Release();
     harness.RunSeconds(1.0);
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-3f);
     // A quick flick keeps the content moving after the release, and it comes to rest inside its bounds.

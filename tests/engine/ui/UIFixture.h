@@ -1,32 +1,24 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderSystem.h"
-#include "engine/runtime/Screen.h"
-#include "engine/scene/Objects.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScriptedPointer.h"
 #include "engine/ui/UIBuilder.h"
-#include "support/HeadlessHarness.h"
 
 namespace uitest {
 
-// A headless runtime on a 200 x 100 screen, drawing offscreen, with a scripted pointer. Canvases made here
-// have scale 1, so canvas units are screen pixels (from the lower-left corner).
-class UIFixture : public ::testing::Test {
+// A headless runtime on a 200 x 100 screen, drawing offscreen, with a finger scripted on the input system.
+// Canvases made here have scale 1, so canvas units are screen pixels (from the lower-left corner).
+class UIFixture : public rendertest::RenderFixture {
 protected:
-    UIFixture() {
-        engine::Screen::SetResolution(200, 100, true);
-        render.SetBackend(std::make_unique<engine::OffscreenBackend>());
-    }
+    UIFixture() { engine::Screen::SetResolution(200, 100, true); }
 
     engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
         engine::GameObject& object = engine::CreateGameObject(name);
@@ -46,23 +38,15 @@ protected:
         return engine::UIBuilder::CreatePanel(parent.GetTransform(), def);
     }
 
-    void Frame(int count = 1) { harness.RunFrames(count); }
-
+    // The finger goes down, moves or lifts in the next frame.
+    void Press(engine::Vector2 position) { Touch(engine::PointerEvent::Type::TouchDown, position); }
+    void MoveTo(engine::Vector2 position) { Touch(engine::PointerEvent::Type::TouchMove, position); }
+    void Release() { Touch(engine::PointerEvent::Type::TouchUp, _fingerAt); }
+    // A press and, a frame later, its release.
     void Tap(engine::Vector2 position) {
-        pointer.Press(position);
-        pointer.Release();
+        Press(position);
         Frame();
-    }
-
-    // Presses at `from`, moves in `steps` equal steps to `to` (one frame each) and releases there.
-    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 4) {
-        pointer.Press(from);
-        Frame();
-        for (int i = 1; i <= steps; ++i) {
-            pointer.MoveTo(engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
-            Frame();
-        }
-        pointer.Release();
+        Release();
         Frame();
     }
 
@@ -77,23 +61,21 @@ protected:
         return names;
     }
 
-    // The last frame's colour at a screen point (pixels from the lower-left corner).
-    engine::Color ScreenPixel(int x, int y) const {
-        const engine::Texture* frame = render.LastFrame();
-        EXPECT_NE(frame, nullptr);
-        return frame ? frame->GetPixel(x, frame->Height() - 1 - y) : engine::Color::Clear();
+    // An element's rectangle in the world (screen pixels here), from its corners.
+    static engine::Rect WorldRect(const engine::RectTransform& rect) {
+        auto corners = rect.GetWorldCorners();
+        return engine::Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
     }
 
-    static void ExpectColor(engine::Color actual, engine::Color expected, float tolerance = 0.02f) {
-        EXPECT_NEAR(actual.r, expected.r, tolerance);
-        EXPECT_NEAR(actual.g, expected.g, tolerance);
-        EXPECT_NEAR(actual.b, expected.b, tolerance);
-    }
-
-    support::HeadlessHarness harness;
-    engine::RenderSystem& render = harness.Runtime().GetOrAddSystem<engine::RenderSystem>();
     engine::EventSystem& events = engine::EventSystem::Current();
-    engine::ScriptedPointer& pointer = events.UseScriptedPointer();
+    engine::InputSystem& input = engine::InputSystem::Require();
+
+private:
+    void Touch(engine::PointerEvent::Type type, engine::Vector2 position) {
+        _fingerAt = position;
+        input.Script({type, 0, position});
+    }
+    engine::Vector2 _fingerAt;
 };
 
 }  // namespace uitest
