@@ -42,6 +42,15 @@ Vector2 UILabel::Measure(float fontSize, float wrapWidth) const {
 }
 
 float UILabel::FitFontSize(Vector2 size) const {
+    TextStyle style = StyleAt(_fontSizeMax, 1.0f, _wordWrapping ? size.x : 0.0f);
+    if (_fit.valid && _fit.text == _text && _fit.size == size && _fit.style == style &&
+        _fit.min == _fontSizeMin && _fit.max == _fontSizeMax)
+        return _fit.fontSize;
+    _fit = {_text, size, style, _fontSizeMin, _fontSizeMax, FittedFontSize(size), true};
+    return _fit.fontSize;
+}
+
+float UILabel::FittedFontSize(Vector2 size) const {
     float lo = std::min(_fontSizeMin, _fontSizeMax), hi = std::max(_fontSizeMin, _fontSizeMax);
     auto fits = [&](float fontSize) {
         Vector2 measured = Measure(fontSize, _wordWrapping ? size.x : 0.0f);

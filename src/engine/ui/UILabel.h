@@ -61,6 +61,7 @@ private:
     // The size of the text in canvas units.
     Vector2 Measure(float fontSize, float wrapWidth) const;
     float FitFontSize(Vector2 size) const;
+    float FittedFontSize(Vector2 size) const;
 
     std::string _text;
     float _fontSize = 36.0f;
@@ -76,6 +77,17 @@ private:
     float _fontSizeMin = 18.0f;
     float _fontSizeMax = 72.0f;
     TextImage _image;
+    // The last fitted size and what it was fitted for, as fitting measures the text several times.
+    struct Fit {
+        std::string text;
+        Vector2 size;
+        TextStyle style;
+        float min = 0.0f;
+        float max = 0.0f;
+        float fontSize = 0.0f;
+        bool valid = false;
+    };
+    mutable Fit _fit;
 };
 
 }  // namespace engine

@@ -148,3 +148,49 @@ TEST_F(CanvasDrawing, ALabelDrawsItsTextInsideItsRectangleByItsAlignment) {
     EXPECT_LT(preferred.x, 100.0f);
     EXPECT_GT(preferred.y, 15.0f);
 }
+
+TEST_F(CanvasDrawing, AutoSizeShrinksTheFontUntilTheTextFits) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    LabelDef def;
+    def.text = "A rather long line of text";
+    def.placement = Placement::At({}, {120, 30});
+    UILabel& label = UIBuilder::CreateLabel(canvas.GetTransform(), def);
+    label.SetWordWrapping(false);
+    label.SetAutoSize(true);
+    label.SetFontSizeMin(4.0f);
+    label.SetFontSizeMax(40.0f);
+    float fitted = label.ShownFontSize();
+    EXPECT_GT(fitted, 4.0f);
+    EXPECT_LT(fitted, 40.0f);
+    EXPECT_LE(label.PreferredSize().x, 120.5f);
+    // More room, a larger font.
+    RectTransform::Of(label.GetGameObject()).SetSizeDelta({200, 30});
+    EXPECT_GT(label.ShownFontSize(), fitted);
+}
+
+TEST_F(CanvasDrawing, CameraAndWorldCanvasesDrawAndTakePointersThroughTheirCamera) {
+    // The camera sees 20 x 10 units: 10 pixels per unit, the origin at the screen's centre.
+    Camera& camera = MakeCamera("Camera");
+    Canvas& onCamera = MakeCanvas("On Camera");
+    onCamera.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    onCamera.SetWorldCamera(&camera);
+    MakeImage(onCamera, "Corner", {10, 10}, {20, 20}, Red);
+    Canvas& inWorld = MakeCanvas("In World");
+    inWorld.SetRenderMode(RenderMode::WorldSpace);
+    RectTransform& board = RectTransform::Of(inWorld.GetGameObject());
+    board.SetSizeDelta({4, 2});
+    board.SetAnchoredPosition({0, 0});
+    PanelDef face;
+    face.name = "Board Face";
+    face.color = Green;
+    UIBuilder::CreatePanel(inWorld.GetTransform(), face);
+    // Moving the camera moves the world canvas on screen, not the camera's own.
+    camera.GetTransform().SetPosition({3.0f, 0.0f, -10.0f});
+    Frame();
+    ExpectColor(ScreenPixel(20, 20), Red);
+    ExpectColor(ScreenPixel(70, 50), Green);
+    ExpectColor(ScreenPixel(100, 50), Color::Black());
+    EXPECT_EQ(HitNames({20, 20}), (std::vector<std::string>{"Corner"}));
+    EXPECT_EQ(HitNames({70, 50}), (std::vector<std::string>{"Board Face"}));
+    EXPECT_NEAR(onCamera.GetTransform().LossyScale().x, 0.1f, 1e-5f);
+}

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "engine/render/SpriteFactory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -91,6 +92,26 @@ TEST_F(Controls, AButtonTintsItsGraphicByItsState) {
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Disabled);
     harness.RunSeconds(0.2);
     ExpectColor(graphic.CurrentTint(), Color::Blue());
+}
+
+TEST_F(Controls, ASpriteSwapShowsEachStatesSprite) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Button& button = UIBuilder::CreateButton(canvas.GetTransform(), {});
+    Selectable::SpriteState sprites;
+    sprites.pressedSprite = SpriteFactory::White();
+    sprites.disabledSprite = SpriteFactory::Disc({});
+    button.SetTransition(Selectable::Transition::SpriteSwap);
+    button.SetSprites(sprites);
+    Image& image = *button.GetImage();
+    auto normal = image.GetSprite();
+    Press({100, 50});
+    Frame();
+    EXPECT_EQ(image.ActiveSprite(), sprites.pressedSprite);
+    Release();
+    Frame();
+    EXPECT_EQ(image.ActiveSprite(), normal);
+    button.SetInteractable(false);
+    EXPECT_EQ(image.ActiveSprite(), sprites.disabledSprite);
 }
 
 TEST_F(Controls, AClonedButtonCallsItsOwnCopyOfABoundListener) {

@@ -1,0 +1,6 @@
+#include "ui/canvases/CanvasManagerPanels.h"
+
+void CanvasManagerPanels::Initialize() {
+    CanvasManagerAbstract::Initialize();
+    EnableCanvas();
+}

@@ -1,0 +1,7 @@
+#include "ui/layouts/PopUpBackground.h"
+
+#include "core/events/EventsHolderPopUpLayouts.h"
+
+void PopUpBackground::Click() {
+    EventsHolderPopUpLayouts::ClickBackground();
+}

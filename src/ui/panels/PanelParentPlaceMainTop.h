@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/events/EventsHolderPanels.h"
+#include "ui/panels/PanelParentPlaceAbstract.h"
+
+// The place in front of the dimmer, at the top.
+class PanelParentPlaceMainTop : public PanelParentPlace<EventsHolderPanels::OnAddPanelToParentPlaceMainTop> {
+};
