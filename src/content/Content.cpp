@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/GameScene.h"
 #include "content/PlaceholderScene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -7,6 +8,7 @@ namespace content {
 
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(PlaceholderScene::Name, &PlaceholderScene::Build);
+    scenes.RegisterScene(GameScene::Name, &GameScene::Build);
 }
 
 std::string FirstSceneName() { return PlaceholderScene::Name; }

@@ -1,4 +1,15 @@
+set(_content ${CMAKE_CURRENT_LIST_DIR})
 list(APPEND CONTENT_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/Content.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlaceholderScene.cpp
+  ${_content}/Content.cpp
+  ${_content}/GameScene.cpp
+  ${_content}/PlaceholderScene.cpp
+  ${_content}/ProjectLayers.cpp
+  ${_content}/templates/ArtPieces.cpp
+  ${_content}/templates/ComposedTemplates.cpp
+  ${_content}/templates/ContentTemplates.cpp
+  ${_content}/templates/FieldTemplates.cpp
+  ${_content}/templates/GroundTemplates.cpp
+  ${_content}/templates/KindArtTable.cpp
+  ${_content}/templates/TemplateSet.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/screens/sources.cmake)

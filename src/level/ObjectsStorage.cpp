@@ -13,3 +13,9 @@ std::shared_ptr<const ::PlayableObjectPrefabHolder> ObjectsStorage::RequireCatal
     if (!catalogue) throw std::runtime_error("ObjectsStorage holds no object catalogue");
     return catalogue;
 }
+
+::PlayableObjectsHolder& ObjectsStorage::RequireRegistry() {
+    const std::shared_ptr<::PlayableObjectsHolder>& registry = Require().PlayableObjectsHolder();
+    if (!registry) throw std::runtime_error("ObjectsStorage holds no object registry");
+    return *registry;
+}

@@ -1,19 +1,36 @@
 set(_level ${CMAKE_CURRENT_LIST_DIR})
 list(APPEND GAME_SOURCES
+  ${_level}/GroundObject.cpp
+  ${_level}/GroundObjectSpawner.cpp
+  ${_level}/ISpriteRenderUtilityExtention.cpp
   ${_level}/LevelBankResources.cpp
+  ${_level}/LevelBuilder.cpp
+  ${_level}/LevelBuilderPlacement.cpp
   ${_level}/LevelData.cpp
   ${_level}/LevelDataScripObj.cpp
   ${_level}/LevelDataScripObjGeometry.cpp
   ${_level}/LevelDataScripObjReaders.cpp
   ${_level}/LevelJsonFile.cpp
   ${_level}/LevelPoint.cpp
+  ${_level}/LevelSession.cpp
   ${_level}/LevelSpline.cpp
   ${_level}/LevelStorage.cpp
   ${_level}/LevelValidator.cpp
+  ${_level}/ObjectManagerGameScene.cpp
+  ${_level}/ObjectSpritesController.cpp
   ${_level}/ObjectsStorage.cpp
+  ${_level}/PlayableObjectContainer.cpp
   ${_level}/PlayableObjectPrefabHolder.cpp
   ${_level}/PlayableObjectTable.cpp
+  ${_level}/PlayableObjectsHolder.cpp
+  ${_level}/PlayableObjectsHolderQueries.cpp
+  ${_level}/PoolManagerDataContainer.cpp
   ${_level}/PrefabHolder.cpp
   ${_level}/QelPlayableDataContainer.cpp
+  ${_level}/RigidBodyData.cpp
   ${_level}/SetToPrefabName.cpp
+  ${_level}/SpawnPlacesContainer.cpp
+  ${_level}/SpriteShapeController.cpp
+  ${_level}/SpriteShapeRenderer.cpp
+  ${_level}/StageTrigger.cpp
 )

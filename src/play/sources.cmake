@@ -1,3 +1,6 @@
+set(_play ${CMAKE_CURRENT_LIST_DIR})
 list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/TouchSystemPlayableObject.cpp
+  ${_play}/CameraKelvo.cpp
+  ${_play}/PlayableObjectSpawner.cpp
+  ${_play}/TouchSystemPlayableObject.cpp
 )

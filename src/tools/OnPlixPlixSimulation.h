@@ -27,7 +27,11 @@ public:
     void QuitApplication();
 
     engine::GameObject* EnableContentObject() const { return _enableContentObject.Get(); }
+    void SetEnableContentObject(engine::GameObject* content) { _enableContentObject = content; }
     engine::GameObject* QuestionnaireContentObject() const { return _questionnaireContentObject.Get(); }
+    void SetQuestionnaireContentObject(engine::GameObject* questionnaire) {
+        _questionnaireContentObject = questionnaire;
+    }
 
 private:
     engine::Ref<engine::GameObject> _enableContentObject;

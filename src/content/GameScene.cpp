@@ -1,0 +1,94 @@
+#include "content/GameScene.h"
+
+#include <memory>
+
+#include "content/ProjectLayers.h"
+#include "content/templates/ContentTemplates.h"
+#include "core/banks/JSONBank.h"
+#include "core/banks/PrefabsBank.h"
+#include "core/events/CommonObjectEventHolder.h"
+#include "engine/io/ResourceFolder.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "level/CommonObjectStorage.h"
+#include "level/GroundObjectSpawner.h"
+#include "level/LevelBankResources.h"
+#include "level/LevelBuilder.h"
+#include "level/LevelData.h"
+#include "level/LevelStorage.h"
+#include "level/ObjectManagerGameScene.h"
+#include "level/ObjectSpritesController.h"
+#include "level/ObjectsStorage.h"
+#include "level/StorageGameScene.h"
+#include "play/CameraKelvo.h"
+#include "play/HintManager.h"
+#include "play/PlayableObjectSpawner.h"
+
+namespace content {
+
+namespace {
+
+engine::GameObject& Holder(engine::Scene& scene, const char* name) {
+    return scene.CreateGameObject(name);
+}
+
+}  // namespace
+
+void GameScene::Build(engine::Scene& scene) {
+    ProjectLayers::Apply();
+    const ContentTemplates& templates = ContentTemplates::Of(engine::Runtime::Require());
+
+    engine::GameObject& camera = scene.CreateGameObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.SetOrthographicSize(16.0f);
+    view.SetBackgroundColor({0.02f, 0.1f, 0.2f, 1.0f});
+    camera.AddComponent<CameraKelvo>();
+
+    auto& storage = scene.CreateGameObject("ObjectsStorage").AddComponent<ObjectsStorage>();
+    storage.SetPlayableObjectPrefabHolder(templates.Catalogue());
+    storage.SetPlayableObjectsHolder(std::make_shared<PlayableObjectsHolder>());
+
+    auto& levels = scene.CreateGameObject("LevelStorage").AddComponent<LevelStorage>();
+    engine::GameObject& levelData = scene.CreateGameObject("LevelData");
+    auto& bank = levelData.AddComponent<JSONBank>();
+    LevelBankResources::Fill(bank, engine::ResourceFolder(engine::Application::ResourcesPath()));
+    levelData.AddComponent<LevelData>()._levelBankPrefab = &levelData;
+
+    scene.CreateGameObject("PlayableObjectSpawner").AddComponent<PlayableObjectSpawner>();
+    scene.CreateGameObject("HintManager").AddComponent<HintManager>();
+    scene.CreateGameObject("ObjectSpritesController").AddComponent<ObjectSpritesController>();
+    scene.CreateGameObject("StorageGameScene").AddComponent<StorageGameScene>();
+    scene.CreateGameObject("CommonObjectStorage")
+        .AddComponent<CommonObjectStorage>()
+        .SetCommonObjectEventHolder(std::make_shared<CommonObjectEventHolder>());
+
+    engine::GameObject& structure = Holder(scene, "LevelStructureHolder");
+    engine::GameObject& geometry = Holder(scene, "GeometryHolder");
+    engine::GameObject& active = Holder(scene, "InGameActiveHolder");
+    engine::GameObject& inactive = Holder(scene, "InGameInactiveHolder");
+    auto& builder = scene.CreateGameObject("LevelBuilder").AddComponent<LevelBuilder>();
+    builder._currentLevelData = levels.CurrentLevel();
+    builder._stageBackgroundHolder = [&templates](const std::string& name) { return templates.Background(name); };
+    builder._levelMeshPrefab = &templates.LevelMesh();
+    builder._levelStructureHolder = &structure;
+    builder._geometryHolder = &geometry;
+    builder._inGameActiveHolder = &active;
+    builder._inGameInactiveHolder = &inactive;
+
+    engine::GameObject& pieceBank = scene.CreateGameObject("GroundObjectPrefabBank");
+    auto& pieces = pieceBank.AddComponent<PrefabsBank>();
+    for (engine::GameObject* piece : templates.GroundPieces()) pieces.m_Prefabs.emplace_back(piece);
+    Holder(scene, "GroundObjectsHolder");
+    scene.CreateGameObject("GroundObjectSpawner").AddComponent<GroundObjectSpawner>()._groundObjectPrefabBank =
+        &pieceBank;
+
+    scene.CreateGameObject("ObjectManagerGameScene").AddComponent<ObjectManagerGameScene>()._inGameBallsHolder =
+        &active;
+}
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#include "content/ProjectLayers.h"
+
+#include <string>
+
+#include "engine/physics/LayerMask.h"
+#include "engine/render/SortingLayers.h"
+
+namespace content {
+
+void ProjectLayers::Apply() {
+    using engine::LayerMask;
+    LayerMask::SetLayerName(Balls, "Balls");
+    LayerMask::SetLayerName(Ground, "Ground");
+    LayerMask::SetLayerName(Boosters, "Boosters");
+    LayerMask::SetLayerName(Obstacles, "Obstacles");
+    LayerMask::SetLayerName(Goals, "Goals");
+    LayerMask::SetLayerName(DropDownChecker, "DropDownChecker");
+    LayerMask::SetLayerName(Pets, "Pets");
+    LayerMask::SetLayerName(Rope, "Rope");
+    LayerMask::SetLayerName(Decorations, "Decorations");
+    LayerMask::SetLayerName(Projectiles, "Projectiles");
+    LayerMask::SetLayerName(StageTriggers, "StageTriggers");
+    LayerMask::SetLayerName(Treasure, "Treasure");
+    engine::SortingLayers::SetLayers({"Default", std::string(Background), std::string(GroundLayer),
+                                      std::string(RopeLayer), std::string(GameObjects), std::string(Effects),
+                                      std::string(UI)});
+}
+
+void ProjectLayers::Reset() {
+    engine::LayerMask::ResetLayerNames();
+    engine::SortingLayers::Reset();
+}
+
+}  // namespace content

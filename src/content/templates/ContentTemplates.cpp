@@ -1,0 +1,47 @@
+#include "content/templates/ContentTemplates.h"
+
+#include "content/templates/FieldTemplates.h"
+#include "content/templates/GroundTemplates.h"
+#include "engine/io/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "level/PlayableObjectPrefabHolder.h"
+#include "level/PlayableObjectTable.h"
+
+namespace content {
+
+ContentTemplates& ContentTemplates::Of(engine::Runtime& runtime) {
+    ContentTemplates& assets = runtime.GetOrAddSystem<ContentTemplates>();
+    if (assets._templates == nullptr) assets.Build(runtime);
+    return assets;
+}
+
+void ContentTemplates::Build(engine::Runtime& runtime) {
+    auto templates = std::make_unique<TemplateSet>(runtime.Templates());
+    const auto rows = PlayableObjectTable::Parse(engine::Resources::LoadText(PlayableObjectTable::ResourcePath));
+    for (const PlayableObjectTable::Row& row : rows) {
+        const PrefabName kind = *TryParsePrefabName(row._playableId);
+        if (!row._prefabGameScene.empty()) FieldTemplates::Build(*templates, kind, row._prefabGameScene);
+        for (const std::string* icon : {&row._prefabUiIcon, &row._prefabUiIconAnim, &row._goalUiPrefab}) {
+            if (!icon->empty() && templates->Find(*icon) == nullptr) FieldTemplates::BuildIcon(*templates, kind, *icon);
+        }
+    }
+    _catalogue = std::make_shared<PlayableObjectPrefabHolder>(PlayableObjectTable::BuildEntries(
+        rows, [&](std::string_view name) { return templates->Find(name); }));
+    _levelMesh = &GroundTemplates::BuildLevelMesh(*templates);
+    _backgrounds = GroundTemplates::BuildBackgrounds(*templates);
+    _groundPieces = GroundTemplates::BuildGroundPieces(*templates);
+    _templates = std::move(templates);
+}
+
+engine::GameObject* ContentTemplates::Background(const std::string& name) const {
+    if (_backgrounds.empty()) return nullptr;
+    if (engine::GameObject* named = _templates->Find(name)) {
+        for (engine::GameObject* background : _backgrounds) {
+            if (background == named) return named;
+        }
+    }
+    return _backgrounds.front();
+}
+
+}  // namespace content

@@ -1,0 +1,7 @@
+#pragma once
+
+// Capability: the row, cross and mine boosters.
+class IBooster {
+public:
+    virtual ~IBooster() = default;
+};

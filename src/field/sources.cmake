@@ -1,0 +1,8 @@
+set(_field ${CMAKE_CURRENT_LIST_DIR})
+list(APPEND GAME_SOURCES
+  ${_field}/Anchor.cpp
+  ${_field}/DropDownChecker.cpp
+  ${_field}/FieldObjectAbstract.cpp
+  ${_field}/NormalColoredBallObject.cpp
+  ${_field}/PetLifebuoy.cpp
+)

@@ -1,0 +1,213 @@
+#include <stdexcept>
+#include <string>
+
+#include "core/events/EventsHolderPlayerData.h"
+#include "core/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Label.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Debug.h"
+#include "field/IAnchor.h"
+#include "field/IDropdownChecker.h"
+#include "field/INormalColoredBallObject.h"
+#include "field/IPetBuoyLocked.h"
+#include "level/LevelBuilder.h"
+#include "level/LevelDataScripObj.h"
+#include "level/LevelSession.h"
+#include "level/ObjectsStorage.h"
+#include "play/PlayableObjectSpawner.h"
+
+namespace {
+
+// The kinds placed for a chosen booster and for the win-streak rewards: the middle size of each type.
+constexpr PrefabName UserBoosterRowPrefab = PrefabName::BoosterRow2;
+constexpr PrefabName UserBoosterCrossPrefab = PrefabName::BoosterCross2;
+constexpr PrefabName UserBoosterMinePrefab = PrefabName::BoosterMine2;
+
+void Place(engine::GameObject& object, engine::Vector2 position, RigidbodyType2D bodyType) {
+    object.GetTransform().SetPosition({position.x, position.y, 0.0f});
+    if (engine::Rigidbody2D* body = object.GetComponent<engine::Rigidbody2D>())
+        body->SetBodyType(static_cast<engine::RigidbodyType2D>(bodyType));
+}
+
+void RequestBooster(PrefabName kind, float delay) {
+    PlayableObjectSpawner::Require().SpawnObjectInRandomPlaceOnScene(kind, typeid(INormalColoredBallObject), delay);
+}
+
+}  // namespace
+
+engine::GameObject& LevelBuilder::Spawn(PrefabName kind) {
+    return PlayableObjectSpawner::Require().SpawnOnScene(kind);
+}
+
+void LevelBuilder::SetPlayableOnScene() {
+    SetBallsOnScene();
+    SetObjectsOnScene();
+    SetBoostersOnScene();
+    SetDecorativeGroundObjectOnScene();
+}
+
+void LevelBuilder::SetBallsOnScene() {
+    const LevelDataScripObj& level = Level();
+    const auto positions = level.GetBallOnScenePosition();
+    const auto kinds = level.GetBallOnSceneId();
+    const auto bodies = level.GetBallOnSceneRigidBodyTypes();
+    for (size_t i = 0; i < kinds.size(); ++i) Place(Spawn(kinds[i]), positions.at(i), bodies.at(i));
+}
+
+void LevelBuilder::SetObjectsOnScene() {
+    const LevelDataScripObj& level = Level();
+    const auto positions = level.GetObjectsOnScenePosition();
+    const auto kinds = level.GetObjectsOnSceneId();
+    const auto bodies = level.GetObjectsOnSceneRigidBodyTypes();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        engine::GameObject& object = Spawn(kinds[i]);
+        Place(object, positions.at(i), bodies.at(i));
+        // A part of the interface finds the first chest of a run as "Chest(Clone)-0".
+        object.SetName(object.Name() + "-" + std::to_string(counttttt));
+        ++counttttt;
+        if (bodies[i] != RigidbodyType2D::Dynamic) {
+            // Bound to its stage: it leaves the field when that stage is cleared.
+            engine::GameObject* holder = GetStageStructureDataByPosition(positions[i]).StagePlayableHolder();
+            if (holder != nullptr) object.GetTransform().SetParent(&holder->GetTransform());
+        }
+    }
+}
+
+void LevelBuilder::SetBoostersOnScene() {
+    LevelSession session = LevelSession::Now();
+    float delay = session.BoosterSpawnDelay;
+    engine::Debug::Log(std::string("\t user flag: ") + (session.SelectBoosterRow ? "True" : "False"));
+    struct Chosen {
+        bool selected;
+        PrefabName kind;
+        void (*clear)();
+    };
+    const Chosen chosen[] = {
+        {session.SelectBoosterRow, UserBoosterRowPrefab,
+         [] {
+             EventsHolderPlayerData::SetStateBoosterLine(false);
+             EventsHolderPlayerData::ChangeBoosterRowAmount(-1);
+         }},
+        {session.SelectBoosterCross, UserBoosterCrossPrefab,
+         [] {
+             EventsHolderPlayerData::SetStateBoosterCross(false);
+             EventsHolderPlayerData::ChangeBoosterCrossAmount(-1);
+         }},
+        {session.SelectBoosterMine, UserBoosterMinePrefab,
+         [] {
+             EventsHolderPlayerData::SetStateBoosterMine(false);
+             EventsHolderPlayerData::ChangeBoosterMineAmount(-1);
+         }},
+    };
+    for (const Chosen& booster : chosen) {
+        if (!booster.selected) continue;
+        RequestBooster(booster.kind, delay);
+        booster.clear();
+        delay += LevelSession::Now().DelayBetweenBoosterSpawn;
+    }
+    const float gap = LevelSession::Now().DelayBetweenBoosterSpawn;
+    const int streak = session.WinStreakCount;
+    if (streak >= 1) RequestBooster(UserBoosterRowPrefab, delay);
+    if (streak >= 2) RequestBooster(UserBoosterCrossPrefab, delay + gap);
+    if (streak >= 3) RequestBooster(UserBoosterMinePrefab, delay + gap + gap);
+}
+
+void LevelBuilder::SetDecorativeGroundObjectOnScene() {
+    const LevelDataScripObj& level = Level();
+    const auto kinds = level.GetDecorativeOnSceneId();
+    if (kinds.empty()) return;
+    const auto positions = level.GetDecorativeObjectsOnScenePosition();
+    const auto scales = level.GetDecorativeObjectsOnSceneScale();
+    const auto rotations = level.GetDecorativeObjectsOnSceneRotation();
+    const auto orders = level.GetDecorativeSortingOrder();
+    const auto colliders = level.GetDecorativeObjectOnSceneColliderActivity();
+    for (size_t e = 0; e < kinds.size(); ++e) {
+        if (kinds[e] == PrefabName::Non) continue;
+        engine::GameObject& object = Spawn(kinds[e]);
+        engine::Transform& transform = object.GetTransform();
+        transform.SetPosition({positions.at(e).x, positions.at(e).y, 0.0f});
+        transform.SetLocalScale({scales.at(e).x, scales.at(e).y, 0.0f});
+        transform.SetEulerAngles(rotations.at(e));
+        for (engine::Collider2D* collider : object.GetComponentsInChildren<engine::Collider2D>(true))
+            collider->SetEnabled(colliders.at(e));
+        int k = 0;
+        for (engine::SpriteRenderer* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>(true))
+            renderer->SetSortingOrder(orders.at(e) + k++);
+    }
+}
+
+void LevelBuilder::SetCommonObjectsOnScene() {
+    SpawnChecker();
+    SpawnAnchors();
+    SpawnFan();
+    SpawnPetLifebuoy();
+}
+
+void LevelBuilder::SpawnChecker() {
+    const LevelDataScripObj& level = Level();
+    const int checkers = level.DropdownCheckerBuoyAmount();
+    const PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
+    for (int c = 0; c < checkers; ++c) {
+        const auto points = level.GetCheckerPoints(c);
+        const auto ropePoints = level.GetDropdownCheckerBuoyRopePoints(c);
+        engine::GameObject& checker = Spawn(PrefabName::DropDownChecker);
+        ::IDropdownChecker* construct =
+            registry.GetPoolManagerDataContainerOfTypeByGameObject(typeid(IDropdownChecker), checker).IDropdownChecker();
+        // The left buoy stands where the file's second buoy is, the right one at the first; both on the water.
+        construct->Construct({points[1].x, points[1].y + CheckerBuoyLift}, {points[0].x, points[0].y + CheckerBuoyLift},
+                             ropePoints);
+    }
+}
+
+void LevelBuilder::SpawnAnchors() {
+    const LevelDataScripObj& level = Level();
+    const int anchors = level.GetAnchorsAmount();
+    if (anchors < 1) return;
+    const auto parameters = level.GetAnchorsHawserParameters();
+    const PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
+    for (int i = 0; i < anchors; ++i) {
+        engine::GameObject& anchor = Spawn(PrefabName::AnchorHawser);
+        registry.GetPoolManagerDataContainerOfTypeByGameObject(typeid(IAnchor), anchor)
+            .IAnchor()
+            ->Construct(parameters.at(static_cast<size_t>(i)));
+    }
+}
+
+void LevelBuilder::SpawnFan() {
+    // Fans are counted; nothing stands for them on the field.
+    (void)Level().GetFanAmount();
+}
+
+void LevelBuilder::SpawnPetLifebuoy() {
+    const LevelDataScripObj& level = Level();
+    const int lifebuoys = level.GetPetLifebuoyAmount();
+    if (lifebuoys < 1) return;
+    const PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
+    const int locked = registry.GetObjectsAmountOfTypeByActiveState(typeid(IPetBuoyLocked), true);
+    if (locked < 1) return;
+    for (int b = 0; b < locked; ++b) {
+        ::IPetBuoyLocked* buoy =
+            registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(typeid(IPetBuoyLocked), b, true)
+                .IPetBuoyLocked();
+        for (int p = 0; p < lifebuoys; ++p) {
+            const auto lockIds = level.GetPetLifebuoyLockId(p);
+            const auto amounts = level.GetPetLifebuoyLocksAmountToCollect(p);
+            for (size_t i = 0; i < lockIds.size() && i < amounts.size(); ++i) {
+                if (amounts[i] <= 0) continue;
+                Log::LogOut(" color " + lockIds[i] + " chance : " + std::to_string(amounts[i]));
+                // Lifebuoy p writes into counter p, so with several locks the last amount stays.
+                const auto counters = buoy == nullptr ? std::vector<engine::Label*>{} : buoy->TextAmountToCollectCounter();
+                engine::Label* counter = static_cast<size_t>(p) < counters.size() ? counters[static_cast<size_t>(p)] : nullptr;
+                if (counter == nullptr) {
+                    engine::Debug::LogWarning("LevelBuilder: the locked lifebuoy has no counter " + std::to_string(p));
+                    continue;
+                }
+                counter->SetText(std::to_string(amounts[i]));
+                Log::LogOut(counter->GetGameObject().Name());
+            }
+            Spawn(PrefabName::PetBuoy);
+        }
+    }
+}
