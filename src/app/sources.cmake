@@ -39,6 +39,7 @@ list(APPEND GAME_SOURCES
   ${_app}/settings/GameSessionSettingsJsonData.cpp
   ${_app}/settings/GameSessionSettingsSingleton.cpp
   ${_app}/startup/DataLoader.cpp
+  ${_app}/startup/DirectLevelLaunch.cpp
   ${_app}/startup/FaderUi.cpp
   ${_app}/startup/FaderUiAnimationEvents.cpp
   ${_app}/startup/HomeScreen.cpp

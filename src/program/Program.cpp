@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "app/startup/DirectLevelLaunch.h"
 #include "content/Content.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
@@ -49,6 +50,7 @@ int RunProgram(const ProgramOptions& options) {
     auto& render = runtime.GetOrAddSystem<engine::RenderSystem>();
     render.SetBackend(std::move(display));
     content::RegisterScenes(runtime.Scenes());
+    if (options.level) DirectLevelLaunch::Request(*options.level);
     runtime.Scenes().LoadScene(content::FirstSceneName());
 
     using Clock = std::chrono::steady_clock;

@@ -1,5 +1,6 @@
 #include "app/startup/ProjectSceneManager.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "app/lives/LivesManager.h"
 #include "app/player/AccessorPlayerData.h"
 #include "app/settings/AccessorGameSessionSettings.h"
+#include "app/startup/DirectLevelLaunch.h"
 #include "app/startup/StorageDriver.h"
 #include "core/events/EventsHolderBlocker.h"
 #include "core/events/EventsHolderCommon.h"
@@ -64,6 +66,9 @@ void ProjectSceneManager::LaunchApplication() {
     } reset{_applicationWasStarted};
     const bool terms = AccessorPlayerData::Terms();
     engine::Debug::Log("  ----------------------------------->LaunchApplication = " + TrueOrFalse(terms));
+    if (const std::optional<int> levelNum = DirectLevelLaunch::Take()) {
+        if (LaunchLevelDirectly(*levelNum)) return;
+    }
     if (terms) {
         engine::Debug::Log("  ----------------------------------->Terms = true " + TrueOrFalse(terms));
         EventsHolderCommon::HideSplashScreen();
@@ -85,6 +90,22 @@ void ProjectSceneManager::CheckIfNeedToLaunchRoundFirst() {
         return;
     }
     LevelData::Require().LoadInspectLevel(1);
+    OpenLevelOnTheGameView();
+}
+
+bool ProjectSceneManager::LaunchLevelDirectly(int levelNum) {
+    if (!LevelData::Require().LoadInspectLevel(levelNum)) {
+        engine::Debug::LogError("\t Level " + std::to_string(levelNum) +
+                                " cannot be launched directly; the game starts as usual");
+        return false;
+    }
+    engine::Debug::Log("  ----------------------------------->Launching level " + std::to_string(levelNum));
+    EventsHolderCommon::HideSplashScreen();
+    OpenLevelOnTheGameView();
+    return true;
+}
+
+void ProjectSceneManager::OpenLevelOnTheGameView() {
     InitializationSceneGame();
     if (!_levelLoadFailed) EventsHolderPopUpLayouts::OpenLayoutLevelGoals();
 }

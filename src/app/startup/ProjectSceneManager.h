@@ -12,7 +12,8 @@
 // otherwise the terms pop-up opens and runs that check when it closes. Afterwards views switch only behind
 // the fader: a request is remembered here and opened at the fader clip's open-scene event. Opening the game
 // view takes a life and asks for the inspected level; when that level cannot be loaded the life is given
-// back and the player returns to the main view.
+// back and the player returns to the main view. A developer's direct launch (DirectLevelLaunch) replaces the
+// terms and first-round checks with the requested level.
 class ProjectSceneManager final : public Singleton<ProjectSceneManager> {
 public:
     enum class Actions { None = 0, OpenedSceneMain = 1, OpenedSceneGame = 2 };
@@ -52,6 +53,11 @@ public:
 
 private:
     engine::GameObject& RequireGameScene() const;
+    // The developer's direct launch (DirectLevelLaunch): false, with the error logged, when the level cannot
+    // be loaded.
+    bool LaunchLevelDirectly(int levelNum);
+    // The game view at once, without the fader, then the level goals unless the level failed to load.
+    void OpenLevelOnTheGameView();
     // Level loading's failure: the life comes back and the player returns to the main view.
     void LevelLoadFailed(int levelNum);
 

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "GameRun.h"
+#include "HeardEvents.h"
+#include "app/player/AccessorPlayerData.h"
+#include "app/startup/DirectLevelLaunch.h"
+#include "content/scenes/FaderBuilder.h"
+#include "core/events/EventsHolderBlocker.h"
+#include "core/events/EventsHolderCommon.h"
+#include "core/events/EventsHolderLivesManager.h"
+#include "core/events/EventsHolderMainMenu.h"
+#include "core/events/EventsHolderPopUpLayouts.h"
+#include "core/events/SceneSwitcherEventHolder.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSystem.h"
+#include "level/LevelData.h"
+#include "level/LevelStorage.h"
+#include "play/TouchSystemPlayableObject.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using contenttest::GameRun;
+using contenttest::HeardEvents;
+using contenttest::ReturningPlayer;
+using Touch = TouchSystemPlayableObject;
+
+// The clip that played last on the music player.
+std::string LastMusic(GameRun& run) {
+    auto* recorder = run.harness.Runtime().GetOrAddSystem<engine::AudioSystem>().Recorder();
+    std::string clip;
+    for (const auto& entry : recorder->EntriesOf(engine::AudioRecorder::Action::Play)) {
+        if (entry.source == "Music") clip = entry.clip;
+    }
+    return clip;
+}
+
+struct ViewSwitchTest : testing::Test {
+    // Listening before start-up puts the recorder first on every event, so it hears each raise as it begins.
+    void SetUp() override {
+        heard.Listen(SceneSwitcherEventHolder::OnOpenScene, "OpenScene");
+        heard.Listen(EventsHolderLivesManager::OnTakeLife, "TakeLife");
+        heard.Listen(EventsHolderLivesManager::OnReturnLife, "ReturnLife");
+        heard.Listen(SceneSwitcherEventHolder::OnInitializedSceneGame, "InitializedSceneGame");
+        heard.Listen(SceneSwitcherEventHolder::OnInitializedSceneMain, "InitializedSceneMain");
+        heard.Listen(EventsHolderCommon::OnPrepareLevelToLaunch, "PrepareLevelToLaunch");
+        heard.Listen(EventsHolderCommon::OnLevelReadyToLaunch, "LevelReadyToLaunch");
+        heard.Listen(EventsHolderCommon::OnLevelBuilded, "LevelBuilded");
+        heard.Listen(EventsHolderPopUpLayouts::OnOpenLayoutLevelGoals, "OpenLayoutLevelGoals");
+        run.Start();
+        ASSERT_TRUE(GameRun::IsShown("HomeScreen"));
+        heard.names.clear();
+    }
+
+    GameRun run{ReturningPlayer(5)};
+    HeardEvents heard;
+};
+
+TEST_F(ViewSwitchTest, GameViewOpensBehindTheFaderAndTakesALife) {
+    ASSERT_TRUE(LevelData::Require().LoadInspectLevel(3));
+    Touch::ActivateStateTappingOn();
+    SceneSwitcherEventHolder::LoadSceneGame();
+    EXPECT_EQ(Touch::TouchStateCurrent(), Touch::TouchState::TappingOff);
+    EXPECT_FALSE(GameRun::IsShown("GameScene"));
+    EXPECT_TRUE(GameRun::IsShown("Cover"));
+
+    // Under the cover: the view has switched, taps are off again, the fade has not ended.
+    Touch::ActivateStateTappingOn();
+    run.RunSeconds(content::FaderClip::TappingOff + 0.05);
+    EXPECT_EQ(Touch::TouchStateCurrent(), Touch::TouchState::TappingOff);
+    EXPECT_TRUE(GameRun::IsShown("GameScene"));
+    EXPECT_FALSE(GameRun::IsShown("HomeScreen"));
+    EXPECT_EQ(heard.Count("OpenLayoutLevelGoals"), 0);
+
+    run.RunSeconds(content::FaderClip::End);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"OpenScene", "TakeLife", "InitializedSceneGame",
+                                                     "PrepareLevelToLaunch 3", "LevelReadyToLaunch",
+                                                     "LevelBuilded", "OpenLayoutLevelGoals"}));
+    EXPECT_EQ(AccessorPlayerData::PlayerLifes(), 4);
+    EXPECT_EQ(LevelStorage::Require().CurrentLevel()->LevelNum(), 3);
+    EXPECT_TRUE(GameRun::IsShown("PopUp Level Goals"));
+    EXPECT_EQ(LastMusic(run), "MusicGame");
+}
+
+TEST_F(ViewSwitchTest, OpenSceneWithoutARequestChangesNothing) {
+    SceneSwitcherEventHolder::OpenScene();
+    EXPECT_EQ(heard.names, std::vector<std::string>{"OpenScene"});
+    EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
+    EXPECT_EQ(AccessorPlayerData::PlayerLifes(), 5);
+}
+
+TEST_F(ViewSwitchTest, LevelThatFailsToLoadGivesTheLifeBackAndReturnsToTheMainView) {
+    support::LogCapture log;
+    ASSERT_TRUE(LevelData::Require().LoadInspectLevel(7));
+    LevelData::Require().JSONBank()->m_JsonFiles.at(6) = "{ \"gameLevel\": ";
+    SceneSwitcherEventHolder::LoadSceneGame();
+    run.RunSeconds(content::FaderClip::End + 0.1);
+
+    EXPECT_EQ(heard.names,
+              (std::vector<std::string>{"OpenScene", "TakeLife", "InitializedSceneGame",
+                                        "PrepareLevelToLaunch 7", "ReturnLife", "InitializedSceneMain"}));
+    EXPECT_EQ(AccessorPlayerData::PlayerLifes(), 5);
+    EXPECT_FALSE(GameRun::IsShown("GameScene"));
+    EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
+    EXPECT_FALSE(GameRun::IsShown("PopUp Level Goals"));
+    EXPECT_TRUE(log.Contains("Level 7 could not be loaded"));
+    EXPECT_EQ(LastMusic(run), "MusicMain");
+}
+
+TEST(DirectLaunch, OpensTheRequestedLevelWithoutTheTerms) {
+    GameRun run;
+    DirectLevelLaunch::Request(4);
+    run.Start();
+    EXPECT_FALSE(GameRun::IsShown("PopUp Terms"));
+    EXPECT_FALSE(GameRun::IsShown("Splash Screen"));
+    EXPECT_TRUE(GameRun::IsShown("GameScene"));
+    EXPECT_EQ(LevelStorage::Require().CurrentLevel()->LevelNum(), 4);
+    EXPECT_TRUE(GameRun::IsShown("PopUp Level Goals"));
+}
+
+TEST(DirectLaunch, LevelOutsideTheBankStartsAsUsual) {
+    support::LogCapture log;
+    GameRun run;
+    DirectLevelLaunch::Request(999);
+    run.Start();
+    EXPECT_TRUE(GameRun::IsShown("PopUp Terms"));
+    EXPECT_TRUE(log.Contains("Level 999 cannot be launched directly"));
+}
+
+}  // namespace
