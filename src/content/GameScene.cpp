@@ -22,6 +22,7 @@
 #include "level/ObjectManagerGameScene.h"
 #include "level/ObjectSpritesController.h"
 #include "level/ObjectsStorage.h"
+#include "level/SpriteShapeController.h"
 #include "level/StorageGameScene.h"
 #include "play/CameraKelvo.h"
 #include "play/HintManager.h"
@@ -73,8 +74,11 @@ void GameScene::Build(engine::Scene& scene) {
     engine::GameObject& inactive = Holder(scene, "InGameInactiveHolder");
     auto& builder = scene.CreateGameObject("LevelBuilder").AddComponent<LevelBuilder>();
     builder._currentLevelData = levels.CurrentLevel();
-    builder._stageBackgroundHolder = [&templates](const std::string& name) { return templates.Background(name); };
+    builder._stageBackgroundHolder = templates.Backgrounds();
     builder._levelMeshPrefab = &templates.LevelMesh();
+    builder._spriteMeshCtrlData = {
+        {templates.LevelMesh().GetComponent<SpriteShapeController>()->GetSpriteShape(),
+         &templates.LevelMesh()}};
     builder._levelStructureHolder = &structure;
     builder._geometryHolder = &geometry;
     builder._inGameActiveHolder = &active;
@@ -84,11 +88,13 @@ void GameScene::Build(engine::Scene& scene) {
     auto& pieces = pieceBank.AddComponent<PrefabsBank>();
     for (engine::GameObject* piece : templates.GroundPieces()) pieces.m_Prefabs.emplace_back(piece);
     Holder(scene, "GroundObjectsHolder");
-    scene.CreateGameObject("GroundObjectSpawner").AddComponent<GroundObjectSpawner>()._groundObjectPrefabBank =
-        &pieceBank;
+    scene.CreateGameObject("GroundObjectSpawner")
+        .AddComponent<GroundObjectSpawner>()
+        ._groundObjectPrefabBank = &pieceBank;
 
-    scene.CreateGameObject("ObjectManagerGameScene").AddComponent<ObjectManagerGameScene>()._inGameBallsHolder =
-        &active;
+    scene.CreateGameObject("ObjectManagerGameScene")
+        .AddComponent<ObjectManagerGameScene>()
+        ._inGameBallsHolder = &active;
 }
 
 }  // namespace content

@@ -19,7 +19,6 @@ void ProjectLayers::Apply() {
     LayerMask::SetLayerName(Rope, "Rope");
     LayerMask::SetLayerName(Decorations, "Decorations");
     LayerMask::SetLayerName(Projectiles, "Projectiles");
-    LayerMask::SetLayerName(StageTriggers, "StageTriggers");
     LayerMask::SetLayerName(Treasure, "Treasure");
     engine::SortingLayers::SetLayers({"Default", std::string(Background), std::string(GroundLayer),
                                       std::string(RopeLayer), std::string(GameObjects), std::string(Effects),

@@ -16,7 +16,6 @@ struct ProjectLayers {
     static constexpr int Rope = 15;
     static constexpr int Decorations = 16;
     static constexpr int Projectiles = 17;
-    static constexpr int StageTriggers = 18;
     static constexpr int Treasure = 21;
 
     // Sorting layers, first drawn first.

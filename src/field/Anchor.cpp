@@ -20,13 +20,15 @@ void Anchor::Construct(const IAnchorParameters& parameterContainer) {
     const engine::Vector2 position = parameterContainer.AnchorPosition();
     transform.SetPosition({position.x, position.y, 0.0f});
     const engine::Vector2 wheelPosition = parameterContainer.WheelPosition();
-    if (engine::GameObject* wheel = _wheel.Get()) wheel->GetTransform().SetPosition({wheelPosition.x, wheelPosition.y, 0.0f});
+    if (engine::GameObject* wheel = _wheel.Get())
+        wheel->GetTransform().SetPosition({wheelPosition.x, wheelPosition.y, 0.0f});
     for (engine::SpriteRenderer* renderer : ResolveRefs(_spriteRenderers)) {
         if (renderer != nullptr) renderer->SetColor(entry->_color);
     }
     if (engine::LineRenderer* rope = _rope.Get()) {
         std::vector<engine::Vector3> points;
-        for (const engine::Vector3& point : parameterContainer.RopePoints()) points.push_back({point.x, point.y, 0.0f});
+        for (const engine::Vector3& point : parameterContainer.RopePoints())
+            points.push_back({point.x, point.y, 0.0f});
         rope->SetUseWorldSpace(true);
         rope->SetPositions(std::move(points));
     }

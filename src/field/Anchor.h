@@ -17,7 +17,10 @@ class SpriteRenderer;
 }  // namespace engine
 
 // The hawser anchor: holds a rope from its wheel until the objects of its target kind are collected.
-class Anchor final : public engine::Component, public IAnchor, public ISpriteRenderUtility, public ILineRendererUtility {
+class Anchor final : public engine::Component,
+                     public IAnchor,
+                     public ISpriteRenderUtility,
+                     public ILineRendererUtility {
 public:
     // One colour the anchor can wear, for one target kind.
     struct ColorData {
@@ -40,9 +43,9 @@ public:
     std::optional<std::vector<engine::SpriteRenderer*>> GetAllSpriteRenderers() const override;
     std::optional<std::vector<engine::LineRenderer*>> GetLineRenderers() const override;
 
-    std::vector<ColorData> _colorData;         // editor-set
-    engine::Ref<engine::GameObject> _wheel;    // editor-set
-    engine::Ref<engine::LineRenderer> _rope;   // editor-set
+    std::vector<ColorData> _colorData;        // editor-set
+    engine::Ref<engine::GameObject> _wheel;   // editor-set
+    engine::Ref<engine::LineRenderer> _rope;  // editor-set
     std::vector<engine::Ref<engine::SpriteRenderer>> _spriteRenderers;
     std::vector<engine::Ref<engine::LineRenderer>> _lineRenderers;
 

@@ -6,7 +6,8 @@
 
 void DropDownChecker::Construct(engine::Vector2 leftBuoyPosition, engine::Vector2 rightBuoyPosition,
                                 const std::optional<std::vector<engine::Vector3>>& ropePoints) {
-    if (engine::GameObject* left = _leftBuoy.Get()) left->GetTransform().SetPosition({leftBuoyPosition.x, leftBuoyPosition.y, 0.0f});
+    if (engine::GameObject* left = _leftBuoy.Get())
+        left->GetTransform().SetPosition({leftBuoyPosition.x, leftBuoyPosition.y, 0.0f});
     if (engine::GameObject* right = _rightBuoy.Get())
         right->GetTransform().SetPosition({rightBuoyPosition.x, rightBuoyPosition.y, 0.0f});
     engine::LineRenderer* rope = _rope.Get();

@@ -62,7 +62,8 @@ void FieldObjectAbstract::ChangeRigidBodyDynamicState(bool state) {
 
 void FieldObjectAbstract::ChangeRigidBodyDynamicState(engine::RigidbodyType2D type) {
     engine::Rigidbody2D* body = _rigidBody.Get();
-    if (body == nullptr) throw std::logic_error("ChangeRigidBodyDynamicState: \"" + GetGameObject().Name() + "\" has no body");
+    if (body == nullptr)
+        throw std::logic_error("ChangeRigidBodyDynamicState: \"" + GetGameObject().Name() + "\" has no body");
     body->SetBodyType(type);
     if (type == engine::RigidbodyType2D::Kinematic) {
         body->SetVelocity({});
@@ -81,7 +82,8 @@ void FieldObjectAbstract::FillColliderData() {
     self.VisitHierarchy(
         [&](const engine::GameObject& object) {
             if (&object != &self && !object.ActiveSelf()) return false;
-            for (engine::Collider2D* collider : object.GetComponents<engine::Collider2D>()) colliders.push_back(collider);
+            for (engine::Collider2D* collider : object.GetComponents<engine::Collider2D>())
+                colliders.push_back(collider);
             return true;
         },
         true);
@@ -94,5 +96,6 @@ void FieldObjectAbstract::FillColliderData() {
 
 void FieldObjectAbstract::FillRigidBodyData() {
     _rigidBody = GetGameObject().GetComponent<engine::Rigidbody2D>();
-    if (_rigidBody.Get() == nullptr) _rigidBody = GetGameObject().GetComponentInChildren<engine::Rigidbody2D>(true);
+    if (_rigidBody.Get() == nullptr)
+        _rigidBody = GetGameObject().GetComponentInChildren<engine::Rigidbody2D>(true);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "field/BallAnimationType.h"
+#include "app/holders/BallAnimationDataHolder.h"
 
 // Capability: the plain coloured ball.
 class INormalColoredBallObject {
 public:
-    using AnimationType = BallAnimationType;
+    using AnimationType = BallAnimationDataHolder::AnimationType;
 
     virtual ~INormalColoredBallObject() = default;
 

@@ -29,14 +29,17 @@ bool GroundObjectSpawner::TryPrepare() {
     } else {
         _groundObjectPrefabsDictionary.clear();
         for (const engine::Ref<engine::GameObject>& prefab : *_groundObjectPrefabs) {
-            if (engine::GameObject* live = prefab.Get()) _groundObjectPrefabsDictionary.emplace(live->Name(), prefab);
+            if (engine::GameObject* live = prefab.Get())
+                _groundObjectPrefabsDictionary.emplace(live->Name(), prefab);
         }
     }
     _groundObjectList.clear();
-    if (_groundObjectHolder.Get() == nullptr) _groundObjectHolder = engine::FindGameObject("GroundObjectsHolder");
+    if (_groundObjectHolder.Get() == nullptr)
+        _groundObjectHolder = engine::FindGameObject("GroundObjectsHolder");
     _holder = _groundObjectHolder;
     if (_holder.Get() == nullptr) {
-        engine::Debug::LogError("\t couldn't be found game object GroundObjectsHolder \t preparing attempt: " + attempt);
+        engine::Debug::LogError(
+            "\t couldn't be found game object GroundObjectsHolder \t preparing attempt: " + attempt);
         _readyToUse = false;
     } else {
         _readyToUse = _groundObjectPrefabs.has_value();
@@ -47,7 +50,8 @@ bool GroundObjectSpawner::TryPrepare() {
 void GroundObjectSpawner::OnDisable() {
     if (engine::GameObject* holder = _holder.Get()) {
         engine::Transform& transform = holder->GetTransform();
-        for (size_t i = transform.ChildCount(); i-- > 0;) engine::Destroy(transform.GetChild(i).GetGameObject());
+        for (size_t i = transform.ChildCount(); i-- > 0;)
+            engine::Destroy(transform.GetChild(i).GetGameObject());
     }
     _groundObjectList.clear();
 }

@@ -4,8 +4,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 
-void ISpriteRenderUtilityExtention::SpriteRendererVisualState(const ISpriteRenderUtility& iSpriteRenderUtility,
-                                                              bool state) {
+void ISpriteRenderUtilityExtention::SpriteRendererVisualState(
+    const ISpriteRenderUtility& iSpriteRenderUtility, bool state) {
     const auto renderers = iSpriteRenderUtility.GetAllSpriteRenderers();
     if (!renderers) throw std::logic_error("SpriteRendererVisualState: the object keeps no sprite renderers");
     for (engine::SpriteRenderer* renderer : *renderers) {

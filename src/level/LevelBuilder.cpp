@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/holders/StageBackgroundHolder.h"
+#include "app/settings/AccessorGameSessionSettings.h"
 #include "core/events/EventsHolderCommon.h"
 #include "core/log/Log.h"
 #include "core/qel/EventHolder.h"
@@ -15,7 +17,6 @@
 #include "field/IFieldObject.h"
 #include "level/EventsHolderLevel.h"
 #include "level/LevelDataScripObj.h"
-#include "level/LevelSession.h"
 #include "level/ObjectsStorage.h"
 #include "level/SpriteShapeController.h"
 #include "level/SpriteShapeRenderer.h"
@@ -52,7 +53,8 @@ const std::string& LevelBuilder::CleareStageEventId() {
 }
 
 void LevelBuilder::Awake() {
-    for (const SpriteMeshCtrlData& entry : _spriteMeshCtrlData) _dictionarySpriteMeshCtrlData.emplace(entry.Name(), entry);
+    for (const SpriteMeshCtrlData& entry : _spriteMeshCtrlData)
+        _dictionarySpriteMeshCtrlData.emplace(entry.Name(), entry);
 }
 
 void LevelBuilder::OnEnable() {
@@ -118,8 +120,9 @@ void LevelBuilder::Construct() {
 }
 
 void LevelBuilder::Build() {
-    ObjectsStorage::RequireRegistry().InsertHolderData(Required(_inGameInactiveHolder, "_inGameInactiveHolder"),
-                                                       Required(_inGameActiveHolder, "_inGameActiveHolder"));
+    ObjectsStorage::RequireRegistry().InsertHolderData(
+        Required(_inGameInactiveHolder, "_inGameInactiveHolder"),
+        Required(_inGameActiveHolder, "_inGameActiveHolder"));
     BuildAllGeometry();
     StartCoroutine(TurnOffColliderAutoupdate());
     BuildLevelStructure();
@@ -145,7 +148,8 @@ void LevelBuilder::BuildNewGeometry(int meshId) {
     std::string name = level.GetLevelMeshName(meshId);
 
     engine::GameObject& holder = Required(_geometryHolder, "_geometryHolder");
-    engine::GameObject& mesh = engine::Instantiate(Required(_levelMeshPrefab, "_levelMeshPrefab"), &holder.GetTransform());
+    engine::GameObject& mesh =
+        engine::Instantiate(Required(_levelMeshPrefab, "_levelMeshPrefab"), &holder.GetTransform());
     // Listed at once, so a clearing before the end of the frame does not leave the mesh behind.
     _geometryData.push_back({&mesh, mesh.GetComponent<SpriteShapeController>()});
     mesh.SetName(std::move(name));
@@ -171,8 +175,8 @@ void LevelBuilder::BuildNewGeometry(int meshId) {
 }
 
 engine::Routine LevelBuilder::FinishGeometry(engine::Ref<SpriteShapeController> controller,
-                                             engine::Ref<SpriteShapeRenderer> renderer, std::string sortingLayerName,
-                                             int sortingOrder) {
+                                             engine::Ref<SpriteShapeRenderer> renderer,
+                                             std::string sortingLayerName, int sortingOrder) {
     co_await engine::WaitForEndOfFrame();
     if (SpriteShapeController* live = controller.Get()) live->SetAutoUpdateCollider(true);
     if (SpriteShapeRenderer* live = renderer.Get()) {
@@ -193,7 +197,8 @@ engine::Routine LevelBuilder::TurnOffColliderAutoupdate() {
 void LevelBuilder::BuildLevelStructure() {
     _stageStructureData.clear();
     const int stages = Level().GetStageAmount();
-    for (int stageId = 0; stageId < stages; ++stageId) _stageStructureData.push_back(BuildStructureForStage(stageId));
+    for (int stageId = 0; stageId < stages; ++stageId)
+        _stageStructureData.push_back(BuildStructureForStage(stageId));
 }
 
 StageStructureData LevelBuilder::BuildStructureForStage(int stageId) {
@@ -244,8 +249,8 @@ StageStructureData LevelBuilder::BuildStageTree(int stageId, engine::GameObject&
             engine::GameObject& max = Create("Max " + index + s, triggerHolder);
             max.GetTransform().SetPosition(At((*triggers)[j][1]));
             engine::GameObject& zone = Create(" Trigger " + index + " " + s, triggerHolder);
-            zone.AddComponent<StageTrigger>().Construct(min, max,
-                                                        level.GetNextStageFromTrigger(stageId, static_cast<int>(j)));
+            zone.AddComponent<StageTrigger>().Construct(
+                min, max, level.GetNextStageFromTrigger(stageId, static_cast<int>(j)));
             zone.GetTransform().SetPosition(Midpoint(min, max));
             min.GetTransform().SetParent(&zone.GetTransform());
             max.GetTransform().SetParent(&zone.GetTransform());
@@ -262,17 +267,20 @@ StageStructureData LevelBuilder::BuildStageTree(int stageId, engine::GameObject&
 
     std::string backgroundName = level.GetStageBackgroundName(stageId);
     engine::GameObject* background = nullptr;
-    if (engine::GameObject* prefab = _stageBackgroundHolder ? _stageBackgroundHolder(backgroundName) : nullptr) {
+    if (engine::GameObject* prefab =
+            _stageBackgroundHolder ? _stageBackgroundHolder->GetBackgroundPrefab(backgroundName) : nullptr) {
         background = &engine::Instantiate(*prefab, &root.GetTransform());
         engine::Transform& transform = background->GetTransform();
         transform.SetLocalPosition(At(level.GetStageBackgroundPosition(stageId)));
         const engine::Vector2 scale = level.GetStageBackgroundScale(stageId);
         transform.SetLocalScale({scale.x, scale.y, 0.0f});
         const engine::Vector3 angles = transform.LocalEulerAngles();
-        transform.SetLocalEulerAngles({angles.x, angles.y, angles.z + level.GetStageBackgroundRotation(stageId)});
+        transform.SetLocalEulerAngles(
+            {angles.x, angles.y, angles.z + level.GetStageBackgroundRotation(stageId)});
     }
-    return StageStructureData(root, playable, {&sizeMin, &sizeMax}, std::move(spawnRects), std::move(triggerRects),
-                              level.GetStageGravity(stageId, DefaultGravity), std::move(backgroundName), background);
+    return StageStructureData(root, playable, {&sizeMin, &sizeMax}, std::move(spawnRects),
+                              std::move(triggerRects), level.GetStageGravity(stageId, DefaultGravity),
+                              std::move(backgroundName), background);
 }
 
 std::vector<std::vector<engine::GameObject*>> LevelBuilder::GetSpawnPoints(int stageId) const {
@@ -289,10 +297,12 @@ void LevelBuilder::CleareStageFromLinkedPlayables() {
     engine::Ref<engine::GameObject> holder;
     if (stageId >= 0 && stageId < static_cast<int>(_stageStructureData.size()))
         holder = _stageStructureData[static_cast<size_t>(stageId)].StagePlayableHolder();
-    StartCoroutine(ClearStageAfter(LevelSession::Now().ClearePassedStageFromPlayableObjectsDelay, stageId, holder));
+    StartCoroutine(ClearStageAfter(AccessorGameSessionSettings::ClearePassedStageFromPlayableObjectsDelay(),
+                                   stageId, holder));
 }
 
-engine::Routine LevelBuilder::ClearStageAfter(float delay, int stageId, engine::Ref<engine::GameObject> playableHolder) {
+engine::Routine LevelBuilder::ClearStageAfter(float delay, int stageId,
+                                              engine::Ref<engine::GameObject> playableHolder) {
     co_await engine::WaitForSeconds(delay);
     Log::LogOut("\t -> Cleare stage: " + std::to_string(stageId), Log::ColorNeutral());
     // A stage of a level that has been cleared meanwhile is gone with its holder: nothing to take off.
@@ -301,13 +311,14 @@ engine::Routine LevelBuilder::ClearStageAfter(float delay, int stageId, engine::
     const PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
     std::vector<engine::Ref<engine::GameObject>> children;
     const engine::Transform& transform = holder->GetTransform();
-    for (size_t i = 0; i < transform.ChildCount(); ++i) children.emplace_back(&transform.GetChild(i).GetGameObject());
+    for (size_t i = 0; i < transform.ChildCount(); ++i)
+        children.emplace_back(&transform.GetChild(i).GetGameObject());
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         PoolManagerDataContainer* entry =
             registry.GetPoolManagerDataContainerOfTypeByGameObjectIfExists(typeid(IFieldObject), it->Get());
         if (entry == nullptr || entry->GameObject() == nullptr) continue;
-        PlayableObjectSpawner::Require().RemoveFromScene(*entry->GameObject(), entry->IFieldObject()->GetObjectId(),
-                                                         PrefabName::Non, 0.0f);
+        PlayableObjectSpawner::Require().RemoveFromScene(
+            *entry->GameObject(), entry->IFieldObject()->GetObjectId(), PrefabName::Non, 0.0f);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "level/StageStructureData.h"
 
 class LevelDataScripObj;
+class StageBackgroundHolder;
 class SpriteShapeController;
 class SpriteShapeRenderer;
 
@@ -49,10 +49,6 @@ public:
         engine::Ref<SpriteShapeController> _spriteShapeController;
     };
 
-    // The stage background template for a name (the first template for a name no template has; null when
-    // there is none at all).
-    using BackgroundLookup = std::function<engine::GameObject*(const std::string& bgName)>;
-
     static constexpr const char* _levelGeometrySortingLayerNameDefault = "Ground";
     static constexpr int _levelGeometryOrderLayerDefault = -2;
     static constexpr float CheckerBuoyLift = 0.9f;
@@ -77,7 +73,8 @@ public:
     void Construct();
     // The spawn-rectangle markers ({min, max} each) of a stage.
     std::vector<std::vector<engine::GameObject*>> GetSpawnPoints(int stageId) const;
-    // The named event's subscriber: clears the stage named by "StageId" when the event fires, after the delay.
+    // The named event's subscriber: clears the stage named by "StageId" when the event fires, after the
+    // delay.
     void CleareStageFromLinkedPlayables();
     // The stage whose root is nearest to the point (a tie keeps the lower index). Throws std::logic_error
     // when the level has no stage.
@@ -103,7 +100,7 @@ public:
 
     // Editor-set.
     std::shared_ptr<LevelDataScripObj> _currentLevelData;  // the level store's current-level record
-    BackgroundLookup _stageBackgroundHolder;
+    std::shared_ptr<StageBackgroundHolder> _stageBackgroundHolder;
     engine::Ref<engine::GameObject> _levelMeshPrefab;
     engine::Ref<engine::GameObject> _levelStructureHolder;
     engine::Ref<engine::GameObject> _geometryHolder;

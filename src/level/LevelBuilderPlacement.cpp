@@ -1,6 +1,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/player/AccessorPlayerData.h"
+#include "app/settings/AccessorGameSessionSettings.h"
 #include "core/events/EventsHolderPlayerData.h"
 #include "core/log/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -14,7 +16,6 @@
 #include "field/IPetBuoyLocked.h"
 #include "level/LevelBuilder.h"
 #include "level/LevelDataScripObj.h"
-#include "level/LevelSession.h"
 #include "level/ObjectsStorage.h"
 #include "play/PlayableObjectSpawner.h"
 
@@ -32,7 +33,8 @@ void Place(engine::GameObject& object, engine::Vector2 position, RigidbodyType2D
 }
 
 void RequestBooster(PrefabName kind, float delay) {
-    PlayableObjectSpawner::Require().SpawnObjectInRandomPlaceOnScene(kind, typeid(INormalColoredBallObject), delay);
+    PlayableObjectSpawner::Require().SpawnObjectInRandomPlaceOnScene(kind, typeid(INormalColoredBallObject),
+                                                                     delay);
 }
 
 }  // namespace
@@ -76,26 +78,26 @@ void LevelBuilder::SetObjectsOnScene() {
 }
 
 void LevelBuilder::SetBoostersOnScene() {
-    LevelSession session = LevelSession::Now();
-    float delay = session.BoosterSpawnDelay;
-    engine::Debug::Log(std::string("\t user flag: ") + (session.SelectBoosterRow ? "True" : "False"));
+    float delay = AccessorGameSessionSettings::BoosterSpawnDelay();
+    engine::Debug::Log(std::string("\t user flag: ") +
+                       (AccessorPlayerData::SelectBoosterRow() ? "True" : "False"));
     struct Chosen {
         bool selected;
         PrefabName kind;
         void (*clear)();
     };
     const Chosen chosen[] = {
-        {session.SelectBoosterRow, UserBoosterRowPrefab,
+        {AccessorPlayerData::SelectBoosterRow(), UserBoosterRowPrefab,
          [] {
              EventsHolderPlayerData::SetStateBoosterLine(false);
              EventsHolderPlayerData::ChangeBoosterRowAmount(-1);
          }},
-        {session.SelectBoosterCross, UserBoosterCrossPrefab,
+        {AccessorPlayerData::SelectBoosterCross(), UserBoosterCrossPrefab,
          [] {
              EventsHolderPlayerData::SetStateBoosterCross(false);
              EventsHolderPlayerData::ChangeBoosterCrossAmount(-1);
          }},
-        {session.SelectBoosterMine, UserBoosterMinePrefab,
+        {AccessorPlayerData::SelectBoosterMine(), UserBoosterMinePrefab,
          [] {
              EventsHolderPlayerData::SetStateBoosterMine(false);
              EventsHolderPlayerData::ChangeBoosterMineAmount(-1);
@@ -105,10 +107,10 @@ void LevelBuilder::SetBoostersOnScene() {
         if (!booster.selected) continue;
         RequestBooster(booster.kind, delay);
         booster.clear();
-        delay += LevelSession::Now().DelayBetweenBoosterSpawn;
+        delay += AccessorGameSessionSettings::DelayBetweenBoosterSpawn();
     }
-    const float gap = LevelSession::Now().DelayBetweenBoosterSpawn;
-    const int streak = session.WinStreakCount;
+    const float gap = AccessorGameSessionSettings::DelayBetweenBoosterSpawn();
+    const int streak = AccessorPlayerData::WinStreakCount();
     if (streak >= 1) RequestBooster(UserBoosterRowPrefab, delay);
     if (streak >= 2) RequestBooster(UserBoosterCrossPrefab, delay + gap);
     if (streak >= 3) RequestBooster(UserBoosterMinePrefab, delay + gap + gap);
@@ -154,10 +156,12 @@ void LevelBuilder::SpawnChecker() {
         const auto ropePoints = level.GetDropdownCheckerBuoyRopePoints(c);
         engine::GameObject& checker = Spawn(PrefabName::DropDownChecker);
         ::IDropdownChecker* construct =
-            registry.GetPoolManagerDataContainerOfTypeByGameObject(typeid(IDropdownChecker), checker).IDropdownChecker();
-        // The left buoy stands where the file's second buoy is, the right one at the first; both on the water.
-        construct->Construct({points[1].x, points[1].y + CheckerBuoyLift}, {points[0].x, points[0].y + CheckerBuoyLift},
-                             ropePoints);
+            registry.GetPoolManagerDataContainerOfTypeByGameObject(typeid(IDropdownChecker), checker)
+                .IDropdownChecker();
+        // The left buoy stands where the file's second buoy is, the right one at the first; both on the
+        // water.
+        construct->Construct({points[1].x, points[1].y + CheckerBuoyLift},
+                             {points[0].x, points[0].y + CheckerBuoyLift}, ropePoints);
     }
 }
 
@@ -198,10 +202,13 @@ void LevelBuilder::SpawnPetLifebuoy() {
                 if (amounts[i] <= 0) continue;
                 Log::LogOut(" color " + lockIds[i] + " chance : " + std::to_string(amounts[i]));
                 // Lifebuoy p writes into counter p, so with several locks the last amount stays.
-                const auto counters = buoy == nullptr ? std::vector<engine::Label*>{} : buoy->TextAmountToCollectCounter();
-                engine::Label* counter = static_cast<size_t>(p) < counters.size() ? counters[static_cast<size_t>(p)] : nullptr;
+                const auto counters =
+                    buoy == nullptr ? std::vector<engine::Label*>{} : buoy->TextAmountToCollectCounter();
+                engine::Label* counter =
+                    static_cast<size_t>(p) < counters.size() ? counters[static_cast<size_t>(p)] : nullptr;
                 if (counter == nullptr) {
-                    engine::Debug::LogWarning("LevelBuilder: the locked lifebuoy has no counter " + std::to_string(p));
+                    engine::Debug::LogWarning("LevelBuilder: the locked lifebuoy has no counter " +
+                                              std::to_string(p));
                     continue;
                 }
                 counter->SetText(std::to_string(amounts[i]));

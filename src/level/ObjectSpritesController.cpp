@@ -3,6 +3,7 @@
 #include "core/events/EventsHolderPlayableObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Objects.h"
 #include "level/ObjectsStorage.h"
 
 namespace {
@@ -13,13 +14,18 @@ std::vector<PoolManagerDataContainer*> ActiveSpriteEntries() {
     const int count = registry.GetObjectsAmountOfTypeByActiveState(typeid(ISpriteRenderUtility), true);
     std::vector<PoolManagerDataContainer*> entries;
     for (int i = 0; i < count; ++i)
-        entries.push_back(&registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(typeid(ISpriteRenderUtility), i, true));
+        entries.push_back(&registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(
+            typeid(ISpriteRenderUtility), i, true));
     return entries;
 }
 
 }  // namespace
 
 void ObjectSpritesController::OnDisable() {
+    // When the field is torn down (quit, scene unload) the registry may be gone already: nothing to restore.
+    if (ObjectsStorage::ApplicationIsQuitting()) return;
+    const ObjectsStorage* storage = engine::FindObjectOfType<ObjectsStorage>(true);
+    if (storage == nullptr || storage->PlayableObjectsHolder() == nullptr) return;
     ResetSpritesLayer();
 }
 
@@ -67,19 +73,21 @@ void ObjectSpritesController::ResetSpritesLayer() {
 void ObjectSpritesController::ResetSpritesTags() {
     for (PoolManagerDataContainer* entry : ActiveSpriteEntries()) {
         engine::GameObject* object = entry->GameObject();
-        if (object != nullptr && entry->ISpriteRenderUtility()->GetAllSpriteRenderers()) object->SetTag("Untagged");
+        if (object != nullptr && entry->ISpriteRenderUtility()->GetAllSpriteRenderers())
+            object->SetTag("Untagged");
     }
 }
 
 void ObjectSpritesController::Subscribe() {
-    EventsHolderPlayableObject::OnPlayableAddedOnScene.Subscribe(this, &ObjectSpritesController::OnSetSpriteRenderInterfaces);
+    EventsHolderPlayableObject::OnPlayableAddedOnScene.Subscribe(
+        this, &ObjectSpritesController::OnSetSpriteRenderInterfaces);
     SetAllSpriteRenderInterfaces(_spriteLayerName, _spriteLayerOrder);
     GetContainsDropDownCheckerType();
 }
 
 void ObjectSpritesController::UnSubscribe() {
-    EventsHolderPlayableObject::OnPlayableAddedOnScene.Unsubscribe(this,
-                                                                    &ObjectSpritesController::OnSetSpriteRenderInterfaces);
+    EventsHolderPlayableObject::OnPlayableAddedOnScene.Unsubscribe(
+        this, &ObjectSpritesController::OnSetSpriteRenderInterfaces);
     ResetSpritesLayer();
 }
 

@@ -21,7 +21,9 @@ public:
     }
 
     // Editor-set data asset: the pool and registry of live objects; null until content assigns it.
-    const std::shared_ptr<::PlayableObjectsHolder>& PlayableObjectsHolder() const { return _playableObjectsHolder; }
+    const std::shared_ptr<::PlayableObjectsHolder>& PlayableObjectsHolder() const {
+        return _playableObjectsHolder;
+    }
     void SetPlayableObjectsHolder(std::shared_ptr<::PlayableObjectsHolder> registry) {
         _playableObjectsHolder = std::move(registry);
     }

@@ -35,7 +35,8 @@ bool PlayableObjectContainer::HasChild(const PlayableObjectContainer& child) con
                        [&](const auto& link) { return link.lock().get() == &child; });
 }
 
-void PlayableObjectContainer::AddLinkChild(const std::vector<std::shared_ptr<PlayableObjectContainer>>& childs) {
+void PlayableObjectContainer::AddLinkChild(
+    const std::vector<std::shared_ptr<PlayableObjectContainer>>& childs) {
     for (const auto& child : childs) {
         if (child != nullptr && !HasChild(*child)) _childLinks.push_back(child);
     }
@@ -48,7 +49,8 @@ void PlayableObjectContainer::RemoveLinkChild(const std::shared_ptr<PlayableObje
 }
 
 void PlayableObjectContainer::RemoveLinkChild(int index) {
-    if (index >= 0 && index < static_cast<int>(_childLinks.size())) _childLinks.erase(_childLinks.begin() + index);
+    if (index >= 0 && index < static_cast<int>(_childLinks.size()))
+        _childLinks.erase(_childLinks.begin() + index);
     if (_childLinks.empty()) _hasLinksChild = false;
 }
 

@@ -61,8 +61,9 @@ engine::GameObject& PlayableObjectsHolder::AddOnScene(PrefabName objectId, engin
     if (parentObject != nullptr) {
         const ContainerPtr* found = FindContainer(*parentObject);
         if (found == nullptr) {
-            throw std::invalid_argument("AddOnScene(" + PrefabNameToString(objectId) + "): the parent object " +
-                                        NameOf(parentObject) + " is not registered");
+            throw std::invalid_argument("AddOnScene(" + PrefabNameToString(objectId) +
+                                        "): the parent object " + NameOf(parentObject) +
+                                        " is not registered");
         }
         parent = *found;
     }
@@ -70,8 +71,8 @@ engine::GameObject& PlayableObjectsHolder::AddOnScene(PrefabName objectId, engin
     for (engine::GameObject* child : childs) {
         const ContainerPtr* found = child == nullptr ? nullptr : FindContainer(*child);
         if (found == nullptr) {
-            throw std::invalid_argument("AddOnScene(" + PrefabNameToString(objectId) + "): the child object " +
-                                        NameOf(child) + " is not registered");
+            throw std::invalid_argument("AddOnScene(" + PrefabNameToString(objectId) +
+                                        "): the child object " + NameOf(child) + " is not registered");
         }
         children.push_back(*found);
     }
@@ -109,8 +110,8 @@ PlayableObjectsHolder::ContainerPtr PlayableObjectsHolder::GetFreeObject(PrefabN
 PlayableObjectsHolder::ContainerPtr PlayableObjectsHolder::CreateNewPlayableObject(PrefabName objectId) {
     engine::GameObject* holder = _inGameInactiveHolder.Get();
     if (!_readyToUse || holder == nullptr || _inGameActiveHolder.Get() == nullptr) {
-        throw std::logic_error("PlayableObjectsHolder: no parent objects for " + PrefabNameToString(objectId) +
-                               " (the level builder hands them over)");
+        throw std::logic_error("PlayableObjectsHolder: no parent objects for " +
+                               PrefabNameToString(objectId) + " (the level builder hands them over)");
     }
     engine::GameObject* prefab = ObjectsStorage::RequireCatalogue()->GetPrefab(objectId);
     if (prefab == nullptr) {
@@ -145,8 +146,10 @@ void PlayableObjectsHolder::ChangePlayableActiveCollectionPresence(const Contain
     container->SetHolder(holder == nullptr ? nullptr : &holder->GetTransform());
     Erase(activeCollection ? _inactiveObjectsList : _activeObjectsList, container);
     (activeCollection ? _activeObjectsList : _inactiveObjectsList).push_back(container);
-    CapabilityLists& to = activeCollection ? _dictionaryAllObjectsLitsActive : _dictionaryAllObjectsLitsInactive;
-    CapabilityLists& from = activeCollection ? _dictionaryAllObjectsLitsInactive : _dictionaryAllObjectsLitsActive;
+    CapabilityLists& to =
+        activeCollection ? _dictionaryAllObjectsLitsActive : _dictionaryAllObjectsLitsInactive;
+    CapabilityLists& from =
+        activeCollection ? _dictionaryAllObjectsLitsInactive : _dictionaryAllObjectsLitsActive;
     for (const std::type_index& type : PoolManagerDataContainer::AllSupportedTypeArray()) {
         if (!container->DataContainer().CheckIfContains(type)) continue;
         to[type].push_back(container);
@@ -180,8 +183,10 @@ void PlayableObjectsHolder::DestroyObject(const ContainerPtr& container, bool de
     // An object marked as leaving is still on the active side; remove it from wherever it stands.
     Erase(_activeObjectsList, container);
     Erase(_inactiveObjectsList, container);
-    std::erase_if(_dictionaryAllObjectsByGameObjects, [&](const auto& entry) { return entry.second == container; });
-    std::erase_if(_dictionaryAllObjectsCollider, [&](const auto& entry) { return entry.second == container; });
+    std::erase_if(_dictionaryAllObjectsByGameObjects,
+                  [&](const auto& entry) { return entry.second == container; });
+    std::erase_if(_dictionaryAllObjectsCollider,
+                  [&](const auto& entry) { return entry.second == container; });
     for (const std::type_index& type : PoolManagerDataContainer::AllSupportedTypeArray()) {
         Erase(_dictionaryAllObjectsLits[type], container);
         Erase(_dictionaryAllObjectsLitsActive[type], container);

@@ -64,9 +64,10 @@ public:
     void ChengeObjectSceneActiveStatus(engine::GameObject& objectToChangeStatus, bool activeStatus);
 
     // Null, after logging the registered objects, for an object that is not registered.
-    PoolManagerDataContainer* GetPoolManagerDataContainerContainer(const engine::GameObject& objectFromScene) const;
-    PoolManagerDataContainer& GetPoolManagerDataContainerOfTypeByGameObject(std::type_index type,
-                                                                           const engine::GameObject& keyObject) const;
+    PoolManagerDataContainer* GetPoolManagerDataContainerContainer(
+        const engine::GameObject& objectFromScene) const;
+    PoolManagerDataContainer& GetPoolManagerDataContainerOfTypeByGameObject(
+        std::type_index type, const engine::GameObject& keyObject) const;
     // Null when the capability or the object is not in the map.
     PoolManagerDataContainer* GetPoolManagerDataContainerOfTypeByGameObjectIfExists(
         std::type_index type, const engine::GameObject* keyObject) const;
@@ -80,10 +81,11 @@ public:
     int GetObjectsAmountOfTypeByActiveState(std::type_index type, bool activeState) const;
     // Element id of the capability's list of handed-out (or parked) objects; throws std::out_of_range
     // outside 0 .. count - 1.
-    PoolManagerDataContainer& GetPoolManagerDataContainerOfTypeByPositionIdActiveState(std::type_index type, int id,
-                                                                                      bool activeState) const;
+    PoolManagerDataContainer& GetPoolManagerDataContainerOfTypeByPositionIdActiveState(
+        std::type_index type, int id, bool activeState) const;
     int GetObjectsAmountOfTypeAll(std::type_index type) const;
-    PoolManagerDataContainer& GetPoolManagerDataContainerOfTypeByPositionIdAll(std::type_index type, int id) const;
+    PoolManagerDataContainer& GetPoolManagerDataContainerOfTypeByPositionIdAll(std::type_index type,
+                                                                               int id) const;
     // A uniformly drawn handed-out object with the capability; null when there is none.
     engine::GameObject* GetRandomGameObjectOfCertainTypeFromScene(std::type_index type) const;
 

@@ -21,12 +21,14 @@ std::string ObjectName(const engine::GameObject& object) {
 
 }  // namespace
 
-const PlayableObjectsHolder::ContainerPtr* PlayableObjectsHolder::FindContainer(const engine::GameObject& object) const {
+const PlayableObjectsHolder::ContainerPtr* PlayableObjectsHolder::FindContainer(
+    const engine::GameObject& object) const {
     auto found = _dictionaryAllObjectsByGameObjects.find(object.GetInstanceID());
     return found == _dictionaryAllObjectsByGameObjects.end() ? nullptr : &found->second;
 }
 
-const PlayableObjectsHolder::ContainerPtr& PlayableObjectsHolder::ContainerOf(const engine::GameObject& object) const {
+const PlayableObjectsHolder::ContainerPtr& PlayableObjectsHolder::ContainerOf(
+    const engine::GameObject& object) const {
     const ContainerPtr* found = FindContainer(object);
     if (found == nullptr) throw NotRegistered(ObjectName(object));
     return *found;
@@ -46,8 +48,9 @@ PoolManagerDataContainer* PlayableObjectsHolder::GetPoolManagerDataContainerCont
     int index = 0;
     for (const auto& [id, container] : _dictionaryAllObjectsByGameObjects) {
         const engine::GameObject* object = container->PlayableGameObject();
-        engine::Debug::Log("\t [ " + std::to_string(index++) + " ] " + (object ? object->Name() : std::string()) +
-                           "\t  " + TypeName<PlayableObjectContainer>());
+        engine::Debug::Log("\t [ " + std::to_string(index++) + " ] " +
+                           (object ? object->Name() : std::string()) + "\t  " +
+                           TypeName<PlayableObjectContainer>());
     }
     return nullptr;
 }
@@ -103,7 +106,8 @@ bool PlayableObjectsHolder::CheckIfActiveOnScene(const engine::GameObject& objec
 
 int PlayableObjectsHolder::GetObjectsAmountOfTypeByActiveState(std::type_index type, bool activeState) const {
     return static_cast<int>(
-        ListOf(activeState ? _dictionaryAllObjectsLitsActive : _dictionaryAllObjectsLitsInactive, type).size());
+        ListOf(activeState ? _dictionaryAllObjectsLitsActive : _dictionaryAllObjectsLitsInactive, type)
+            .size());
 }
 
 PoolManagerDataContainer& PlayableObjectsHolder::GetPoolManagerDataContainerOfTypeByPositionIdActiveState(
@@ -119,15 +123,16 @@ int PlayableObjectsHolder::GetObjectsAmountOfTypeAll(std::type_index type) const
     return static_cast<int>(ListOf(_dictionaryAllObjectsLits, type).size());
 }
 
-PoolManagerDataContainer& PlayableObjectsHolder::GetPoolManagerDataContainerOfTypeByPositionIdAll(std::type_index type,
-                                                                                                 int id) const {
+PoolManagerDataContainer& PlayableObjectsHolder::GetPoolManagerDataContainerOfTypeByPositionIdAll(
+    std::type_index type, int id) const {
     const ContainerList& list = ListOf(_dictionaryAllObjectsLits, type);
     if (id < 0 || id >= static_cast<int>(list.size()))
         throw std::out_of_range("PlayableObjectsHolder: no object at position " + std::to_string(id));
     return list[static_cast<size_t>(id)]->DataContainer();
 }
 
-engine::GameObject* PlayableObjectsHolder::GetRandomGameObjectOfCertainTypeFromScene(std::type_index type) const {
+engine::GameObject* PlayableObjectsHolder::GetRandomGameObjectOfCertainTypeFromScene(
+    std::type_index type) const {
     const ContainerList& list = ListOf(_dictionaryAllObjectsLitsActive, type);
     if (list.empty()) return nullptr;
     const int index = RandomeGenerator::GetRandomeValue(0, static_cast<int>(list.size()));
@@ -136,7 +141,8 @@ engine::GameObject* PlayableObjectsHolder::GetRandomGameObjectOfCertainTypeFromS
 
 std::vector<PlayableObjectsHolder::ContainerPtr> PlayableObjectsHolder::Ancestors(
     const PlayableObjectContainer& container) {
-    // Parent links can form a loop (an object handed out under its own descendant); each ancestor counts once.
+    // Parent links can form a loop (an object handed out under its own descendant); each ancestor counts
+    // once.
     std::vector<ContainerPtr> ancestors;
     std::unordered_set<const PlayableObjectContainer*> seen{&container};
     for (ContainerPtr parent = container.Parent(); parent != nullptr && seen.insert(parent.get()).second;
@@ -150,9 +156,11 @@ int PlayableObjectsHolder::ObjectAmountOnScene(PrefabName objectId, bool checkRe
     return ObjectAmountOnScene(std::span<const PrefabName>(&objectId, 1), checkRelatives);
 }
 
-int PlayableObjectsHolder::ObjectAmountOnScene(std::span<const PrefabName> objectId, bool checkRelatives) const {
+int PlayableObjectsHolder::ObjectAmountOnScene(std::span<const PrefabName> objectId,
+                                               bool checkRelatives) const {
     const auto wanted = [&](const PlayableObjectContainer& container) {
-        return std::find(objectId.begin(), objectId.end(), container.DataContainer().ObjectId()) != objectId.end();
+        return std::find(objectId.begin(), objectId.end(), container.DataContainer().ObjectId()) !=
+               objectId.end();
     };
     int amount = 0;
     for (const ContainerPtr& container : _activeObjectsList) {
@@ -163,7 +171,8 @@ int PlayableObjectsHolder::ObjectAmountOnScene(std::span<const PrefabName> objec
             counts = std::any_of(children.begin(), children.end(), [&](const auto& c) { return wanted(*c); });
             if (!counts) {
                 const ContainerList ancestors = Ancestors(*container);
-                counts = std::any_of(ancestors.begin(), ancestors.end(), [&](const auto& a) { return wanted(*a); });
+                counts = std::any_of(ancestors.begin(), ancestors.end(),
+                                     [&](const auto& a) { return wanted(*a); });
             }
         }
         if (counts) ++amount;
@@ -181,7 +190,8 @@ bool PlayableObjectsHolder::CheckForParentWithCertainId(const engine::GameObject
 PrefabName PlayableObjectsHolder::GetFirstParentId(const engine::GameObject& objectToCheck) const {
     const ContainerPtr& container = ContainerOf(objectToCheck);
     const ContainerList ancestors = Ancestors(*container);
-    return ancestors.empty() ? container->DataContainer().ObjectId() : ancestors.back()->DataContainer().ObjectId();
+    return ancestors.empty() ? container->DataContainer().ObjectId()
+                             : ancestors.back()->DataContainer().ObjectId();
 }
 
 void PlayableObjectsHolder::PrintList(const ContainerList& list) {

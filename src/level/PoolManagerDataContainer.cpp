@@ -13,7 +13,8 @@ namespace {
 
 // The object's own colliders, then those of its active descendants, depth first.
 void CollectColliders(const engine::GameObject& object, std::vector<engine::Ref<engine::Collider2D>>& into) {
-    for (engine::Collider2D* collider : object.GetComponents<engine::Collider2D>()) into.emplace_back(collider);
+    for (engine::Collider2D* collider : object.GetComponents<engine::Collider2D>())
+        into.emplace_back(collider);
     const engine::Transform& transform = object.GetTransform();
     for (size_t i = 0; i < transform.ChildCount(); ++i) {
         const engine::GameObject& child = transform.GetChild(i).GetGameObject();
@@ -32,20 +33,29 @@ void SetEnabledAll(const std::vector<T*>& components, bool enabled) {
 
 const std::array<std::type_index, 15>& PoolManagerDataContainer::AllSupportedTypeArray() {
     static const std::array<std::type_index, 15> types{
-        typeid(engine::GameObject),        typeid(::IFieldObject),
-        typeid(::IDropdownChecker),        typeid(::INormalColoredBallObject),
-        typeid(::IAnchor),                 typeid(::IPetBuoyLocked),
-        typeid(::IBooster),                typeid(::IGoalIconFlyingObject),
-        typeid(::ISpriteRenderUtility),    typeid(::ILineRendererUtility),
-        typeid(::IGameObjectUtility),      typeid(::IDecorationObjectUtility),
-        typeid(::IRigidbodyUtility),       typeid(::IColliderUtility),
+        typeid(engine::GameObject),
+        typeid(::IFieldObject),
+        typeid(::IDropdownChecker),
+        typeid(::INormalColoredBallObject),
+        typeid(::IAnchor),
+        typeid(::IPetBuoyLocked),
+        typeid(::IBooster),
+        typeid(::IGoalIconFlyingObject),
+        typeid(::ISpriteRenderUtility),
+        typeid(::ILineRendererUtility),
+        typeid(::IGameObjectUtility),
+        typeid(::IDecorationObjectUtility),
+        typeid(::IRigidbodyUtility),
+        typeid(::IColliderUtility),
         typeid(::IAnimationUtility),
     };
     return types;
 }
 
-PoolManagerDataContainer::PoolManagerDataContainer(engine::GameObject& driverGameObject, PrefabName objectId) {
-    for (const std::type_index& type : AllSupportedTypeArray()) _dictionarySuportedInterfaces.emplace(type, false);
+PoolManagerDataContainer::PoolManagerDataContainer(engine::GameObject& driverGameObject,
+                                                   PrefabName objectId) {
+    for (const std::type_index& type : AllSupportedTypeArray())
+        _dictionarySuportedInterfaces.emplace(type, false);
     IReadyToUseExtention::ChangeReadyToUseStatus(*this, false);
     _gameObject = &driverGameObject;
     _objectId = objectId;
@@ -83,7 +93,8 @@ void PoolManagerDataContainer::FillComponentData(engine::GameObject& object) {
                     snapshot.emplace_back();
                     continue;
                 }
-                snapshot.push_back({renderer->SortingLayerName(), renderer->SortingOrder(), renderer->GetColor()});
+                snapshot.push_back(
+                    {renderer->SortingLayerName(), renderer->SortingOrder(), renderer->GetColor()});
             }
             _spriteInitData = std::move(snapshot);
         }
@@ -134,7 +145,8 @@ void PoolManagerDataContainer::ChangeComponentActiveStatusAll(bool newActiveStat
     }
     if (_dictionarySuportedInterfaces[typeid(::ISpriteRenderUtility)]) {
         if (const ::ISpriteRenderUtility* sprites = _iSpriteRenderUtility.Get()) {
-            if (const auto renderers = sprites->GetAllSpriteRenderers()) SetEnabledAll(*renderers, newActiveState);
+            if (const auto renderers = sprites->GetAllSpriteRenderers())
+                SetEnabledAll(*renderers, newActiveState);
         }
     }
 }

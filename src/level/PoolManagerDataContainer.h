@@ -46,7 +46,9 @@ public:
     bool IsActiveOnScene() const { return _isActiveOnScene; }
     void SetIsActiveOnScene(bool active) { _isActiveOnScene = active; }
     // Null when the object had no collider when the entry was made.
-    const std::optional<std::vector<engine::Ref<engine::Collider2D>>>& Colliders() const { return _colliders; }
+    const std::optional<std::vector<engine::Ref<engine::Collider2D>>>& Colliders() const {
+        return _colliders;
+    }
     IPoolManagerDataContainer& AsIPoolManagerDataContainer() { return *this; }
 
     // Activates or deactivates the object with its animations and sprite renderers; switching on a field
@@ -56,10 +58,14 @@ public:
     PrefabName ObjectId() const override { return _objectId; }
     engine::GameObject* GameObject() const override { return _gameObject.Get(); }
     void SetGameObject(engine::GameObject* gameObject) override { _gameObject = gameObject; }
-    const CapabilityMap& DictionarySuportedInterfaces() const override { return _dictionarySuportedInterfaces; }
+    const CapabilityMap& DictionarySuportedInterfaces() const override {
+        return _dictionarySuportedInterfaces;
+    }
 
     ::IFieldObject* IFieldObject() const override { return _iFieldObject.Get(); }
-    void SetIFieldObject(::IFieldObject* value) override { _iFieldObject = InterfaceRef<::IFieldObject>(value); }
+    void SetIFieldObject(::IFieldObject* value) override {
+        _iFieldObject = InterfaceRef<::IFieldObject>(value);
+    }
     ::IDropdownChecker* IDropdownChecker() const override { return _iDropdownChecker.Get(); }
     void SetIDropdownChecker(::IDropdownChecker* value) override {
         _iDropdownChecker = InterfaceRef<::IDropdownChecker>(value);
@@ -113,7 +119,9 @@ public:
         _iAnimationUtility = InterfaceRef<::IAnimationUtility>(value);
     }
 
-    bool CheckIfContains(std::type_index type) const override { return _dictionarySuportedInterfaces.at(type); }
+    bool CheckIfContains(std::type_index type) const override {
+        return _dictionarySuportedInterfaces.at(type);
+    }
     void PrepareAndSetUp() override;
     void ResetToDefaultAll() override;
     void ResetToDefaultNullVerificationAll() override;
@@ -127,7 +135,9 @@ public:
 
     // The snapshots (none when not taken) and the buffered body record.
     const std::optional<std::vector<SpriteRenderData>>& SpriteInitData() const { return _spriteInitData; }
-    const std::optional<std::vector<LineRenderData>>& LineRenderInitData() const { return _lineRenderInitData; }
+    const std::optional<std::vector<LineRenderData>>& LineRenderInitData() const {
+        return _lineRenderInitData;
+    }
     const std::optional<RigidBodyData>& RigidBodyInitData() const { return _rigidBodyInitData; }
     const std::optional<RigidBodyData>& RigidBodyBufferData() const { return _rigidBodyBufferData; }
 

@@ -33,7 +33,8 @@ std::vector<engine::Vector2> Triangulate(const std::vector<engine::Vector2>& pol
     const size_t n = polygon.size();
     if (n < 3) return triangles;
     float area = 0.0f;
-    for (size_t i = 0, j = n - 1; i < n; j = i++) area += polygon[j].x * polygon[i].y - polygon[i].x * polygon[j].y;
+    for (size_t i = 0, j = n - 1; i < n; j = i++)
+        area += polygon[j].x * polygon[i].y - polygon[i].x * polygon[j].y;
     std::vector<size_t> ring(n);
     for (size_t i = 0; i < n; ++i) ring[i] = area >= 0.0f ? i : n - 1 - i;  // counter-clockwise
     size_t guard = 0;
@@ -60,7 +61,8 @@ std::vector<engine::Vector2> Triangulate(const std::vector<engine::Vector2>& pol
         }
         if (i >= ring.size()) i = 0;
     }
-    if (ring.size() == 3) triangles.insert(triangles.end(), {polygon[ring[0]], polygon[ring[1]], polygon[ring[2]]});
+    if (ring.size() == 3)
+        triangles.insert(triangles.end(), {polygon[ring[0]], polygon[ring[1]], polygon[ring[2]]});
     return triangles;
 }
 
@@ -86,10 +88,12 @@ void SpriteShapeController::Refresh() const {
         }
         const int samples = std::max(1, _samplesPerSegment);
         for (int s = 0; s < samples; ++s) {
-            _outline.push_back(_spline.Evaluate(segment, static_cast<float>(s) / static_cast<float>(samples)).XY());
+            _outline.push_back(
+                _spline.Evaluate(segment, static_cast<float>(s) / static_cast<float>(samples)).XY());
         }
     }
-    if (count > 0 && (_spline.IsOpenEnded() || segments == 0)) _outline.push_back(_spline.GetPosition(count - 1).XY());
+    if (count > 0 && (_spline.IsOpenEnded() || segments == 0))
+        _outline.push_back(_spline.GetPosition(count - 1).XY());
     _triangles = _spline.IsOpenEnded() ? std::vector<engine::Vector2>{} : Triangulate(_outline);
 }
 
@@ -142,7 +146,8 @@ void SpriteShapeController::LateUpdate() {
     const SpriteShapeRenderer* fill = GetComponent<SpriteShapeRenderer>();
     engine::LineRenderer* edge = _edgeLine.Get();
     if (fill != nullptr && edge != nullptr) {
-        if (edge->SortingLayerName() != fill->SortingLayerName()) edge->SetSortingLayerName(fill->SortingLayerName());
+        if (edge->SortingLayerName() != fill->SortingLayerName())
+            edge->SetSortingLayerName(fill->SortingLayerName());
         edge->SetSortingOrder(fill->SortingOrder());
     }
 }

@@ -23,7 +23,8 @@ void SpriteShapeRenderer::Draw(const engine::DrawContext& context) {
     std::vector<engine::Vertex> vertices;
     vertices.reserve(triangles.size());
     for (const engine::Vector2& point : triangles) {
-        engine::Color color = engine::Color::Lerp(shape->fillBottom, shape->fillTop, (point.y - bottom) / height);
+        engine::Color color =
+            engine::Color::Lerp(shape->fillBottom, shape->fillTop, (point.y - bottom) / height);
         color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
         vertices.push_back({context.worldToTarget.MultiplyPoint(local.MultiplyPoint(point)), {}, color});
     }

@@ -1,5 +1,6 @@
 #include "level/StageTrigger.h"
 
+#include "app/settings/AccessorGameSessionSettings.h"
 #include "core/events/EventsHolderAdditionalLayouts.h"
 #include "core/events/EventsHolderPlayableObject.h"
 #include "core/events/EventsHolderTutorial.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "field/IFieldObject.h"
 #include "field/INormalColoredBallObject.h"
-#include "level/LevelSession.h"
 #include "level/LevelStorage.h"
 #include "level/ObjectsStorage.h"
 #include "ui/TutorialManager.h"
@@ -28,7 +28,8 @@ engine::Routine StageTrigger::Await(float delay, std::function<void()> callback)
 }
 
 void StageTrigger::OpenTutorialIfRunning() {
-    if (TutorialManager::tutorialState != TutorialStateType::None) EventsHolderAdditionalLayouts::OpenLayoutTutorial();
+    if (TutorialManager::tutorialState != TutorialStateType::None)
+        EventsHolderAdditionalLayouts::OpenLayoutTutorial();
 }
 
 void StageTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -36,10 +37,13 @@ void StageTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
     const PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
     if (!registry.CheckIfColliderIsPlayableObject(other)) return;
     const PoolManagerDataContainer& entry = registry.GetPoolManagerDataContainerByCollider(other);
-    if (!entry.CheckIfContains(typeid(IFieldObject)) || !entry.CheckIfContains(typeid(INormalColoredBallObject))) return;
+    if (!entry.CheckIfContains(typeid(IFieldObject)) ||
+        !entry.CheckIfContains(typeid(INormalColoredBallObject)))
+        return;
     const int levelNum = LevelStorage::Require().CurrentLevel()->LevelNum();
-    for (int tutorialLevel : LevelSession::Now().LevelBeginTutorial) {
-        if (tutorialLevel == levelNum) StartCoroutine(Await(TutorialReopenDelay, &StageTrigger::OpenTutorialIfRunning));
+    for (int tutorialLevel : AccessorGameSessionSettings::LevelBeginTutorial()) {
+        if (tutorialLevel == levelNum)
+            StartCoroutine(Await(TutorialReopenDelay, &StageTrigger::OpenTutorialIfRunning));
     }
     EventsHolderPlayableObject::ChangedStage(_naxtStage);
     EventsHolderTutorial::ActiveTutorial();

@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
-
 // A zone of a stage that leads to the next stage: the first plain coloured ball that enters it raises the
 // stage change (and the active-tutorial event) once; on the tutorial levels it reopens the tutorial 1.7 s
 // later unless no tutorial runs then. It is armed again each time it is enabled.

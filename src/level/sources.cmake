@@ -1,5 +1,7 @@
 set(_level ${CMAKE_CURRENT_LIST_DIR})
 list(APPEND GAME_SOURCES
+  ${_level}/CatalogueGoalIds.cpp
+  ${_level}/CurrentLevelRecord.cpp
   ${_level}/GroundObject.cpp
   ${_level}/GroundObjectSpawner.cpp
   ${_level}/ISpriteRenderUtilityExtention.cpp
@@ -12,7 +14,6 @@ list(APPEND GAME_SOURCES
   ${_level}/LevelDataScripObjReaders.cpp
   ${_level}/LevelJsonFile.cpp
   ${_level}/LevelPoint.cpp
-  ${_level}/LevelSession.cpp
   ${_level}/LevelSpline.cpp
   ${_level}/LevelStorage.cpp
   ${_level}/LevelValidator.cpp

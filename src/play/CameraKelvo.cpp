@@ -1,11 +1,11 @@
 #include "play/CameraKelvo.h"
 
+#include "app/player/AccessorPlayerData.h"
 #include "core/events/EventsHolderCommon.h"
 #include "core/events/EventsHolderPlayerData.h"
 #include "core/qel/EventHolder.h"
 #include "core/qel/QelInvokerMethods.h"
 #include "level/LevelBuilder.h"
-#include "level/LevelSession.h"
 #include "level/LevelStorage.h"
 
 void CameraKelvo::OnEnable() {
@@ -32,7 +32,7 @@ void CameraKelvo::UnsubscribeChangeStageObserver() {
 }
 
 void CameraKelvo::ChangedStageObserver() {
-    const int playerStage = LevelSession::Now().Stage;
+    const int playerStage = AccessorPlayerData::Stage();
     if (playerStage == _stage) return;
     const int passedStage = _stage;
     MoveToStage(playerStage);

@@ -18,7 +18,7 @@ public:
     void OnLevelBuilt();
     void SubscribeChangeStageObserver();
     void UnsubscribeChangeStageObserver();
-    // The handler of player-data-updated: when the player's stage (LevelSession) differs from the camera's,
+    // The handler of player-data-updated: when the player's stage differs from the camera's,
     // writes the camera's stage into "StageId", takes the new stage, moves to it and invokes the clearing.
     void ChangedStageObserver();
 

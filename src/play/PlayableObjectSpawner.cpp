@@ -10,8 +10,8 @@ engine::GameObject& PlayableObjectSpawner::SpawnOnScene(PrefabName objectId, eng
     return ObjectsStorage::RequireRegistry().AddOnScene(objectId, parentObject, childs);
 }
 
-void PlayableObjectSpawner::SpawnObjectInRandomPlaceOnScene(PrefabName objectId, std::type_index type, float delay,
-                                                            engine::GameObject* parentObject,
+void PlayableObjectSpawner::SpawnObjectInRandomPlaceOnScene(PrefabName objectId, std::type_index type,
+                                                            float delay, engine::GameObject* parentObject,
                                                             std::span<engine::GameObject* const> childs) {
     std::vector<engine::Ref<engine::GameObject>> childRefs(childs.begin(), childs.end());
     StartCoroutine(SpawnAfter(objectId, type, delay, parentObject, std::move(childRefs)));
@@ -26,7 +26,8 @@ engine::Routine PlayableObjectSpawner::SpawnAfter(PrefabName objectId, std::type
     SpawnInRandomPlace(objectId, type, parent.Get(), children);
 }
 
-void PlayableObjectSpawner::SpawnInRandomPlace(PrefabName objectId, std::type_index type, engine::GameObject* parent,
+void PlayableObjectSpawner::SpawnInRandomPlace(PrefabName objectId, std::type_index type,
+                                               engine::GameObject* parent,
                                                std::span<engine::GameObject* const> childs) {
     PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
     engine::GameObject& object = registry.AddOnScene(objectId, parent, childs);
@@ -38,7 +39,8 @@ void PlayableObjectSpawner::RemoveFromScene(engine::GameObject& gameObjectToRemo
                                             PrefabName requestToSpawnId, float delay) {
     PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
     registry.ChengeObjectSceneActiveStatus(gameObjectToRemove, false);
-    if (objectId != PrefabName::Non) EventsHolderPlayableObject::PlayableObjectRemoved(&gameObjectToRemove, objectId);
+    if (objectId != PrefabName::Non)
+        EventsHolderPlayableObject::PlayableObjectRemoved(&gameObjectToRemove, objectId);
     if (delay <= 0.0f) {
         registry.RemoveFromScene(gameObjectToRemove);
     } else {

@@ -28,8 +28,8 @@ public:
     // Marks the object as off the field at once, raises the object-removed event for a kind other than Non,
     // and parks it after `delay` seconds (at once for no delay). A replacement request other than Non is
     // logged as a warning and not placed: replacements are placed by play control's spawn rectangles.
-    void RemoveFromScene(engine::GameObject& gameObjectToRemove, PrefabName objectId, PrefabName requestToSpawnId,
-                         float delay);
+    void RemoveFromScene(engine::GameObject& gameObjectToRemove, PrefabName objectId,
+                         PrefabName requestToSpawnId, float delay);
     // Parks every object on the field, the last handed out first; no event, no replacement.
     void RemoveAllPlayablesFromScene();
 

@@ -21,8 +21,8 @@ using screens::AddButton;
 using screens::AddText;
 
 constexpr int SortingOrder = 20;
-constexpr engine::Vector2 FormSize{1000.0f, 1560.0f};
-constexpr float QuestionHeight = 300.0f;
+constexpr engine::Vector2 FormSize{1000.0f, 1300.0f};
+constexpr float QuestionHeight = 240.0f;
 
 struct Answer {
     const char* text;
@@ -45,7 +45,7 @@ const std::vector<Question>& Questions() {
           {"No", &S::SecondAnswerNo}}},
         {"3. Were the levels easy to understand?",
          {{"Yes", &S::ThirdAnswerYes}, {"Partly", &S::ThirdAnswerHalf}, {"No", &S::ThirdAnswerNo}}},
-        {"4. Would you recommend the game? (optional)",
+        {"4. Would you recommend it? (optional)",
          {{"Yes", &S::FourthAnswerYes}, {"Maybe", &S::FourthAnswerHalf}, {"No", &S::FourthAnswerNo}}},
     };
     return questions;
@@ -66,7 +66,7 @@ engine::GameObject& BuildContent(engine::Transform& screen, OnPlixPlixSimulation
     engine::UIBuilder::CreateLabel(panel, title);
     engine::LabelDef text;
     text.name = "Text";
-    text.placement = engine::Placement::At({0.0f, -320.0f}, {900.0f, 200.0f}, {0.5f, 1.0f}, {0.5f, 1.0f});
+    text.placement = engine::Placement::At({0.0f, -250.0f}, {900.0f, 80.0f}, {0.5f, 1.0f}, {0.5f, 1.0f});
     text.text = "You have reached the end of this test.";
     engine::UIBuilder::CreateLabel(panel, text);
     AddButton(panel, "Button Quit", "Quit",
@@ -107,6 +107,7 @@ void BuildQuestion(engine::Transform& form, OnPlixSimulationSubmit& submit, cons
         markDef.color = {1.0f, 0.82f, 0.25f, 0.55f};
         markDef.sprite = screens::RoundedBox();
         markDef.type = engine::Image::Type::Sliced;
+        markDef.border = screens::RoundedBoxBorder();
         markDef.raycastTarget = false;
         engine::GameObject& mark =
             engine::UIBuilder::CreatePanel(button.GetTransform(), markDef).GetGameObject();
@@ -128,10 +129,12 @@ void BuildQuestion(engine::Transform& form, OnPlixSimulationSubmit& submit, cons
 engine::GameObject& BuildForm(engine::Transform& screen) {
     engine::PanelDef def;
     def.name = "Questionnaire";
-    def.placement = engine::Placement::At({}, FormSize);
+    // Between the content's title and its quit button, which stays within reach.
+    def.placement = engine::Placement::At({0.0f, -60.0f}, FormSize);
     def.color = screens::WindowColor;
     def.sprite = screens::RoundedBox();
     def.type = engine::Image::Type::Sliced;
+    def.border = screens::RoundedBoxBorder();
     engine::GameObject& form = engine::UIBuilder::CreatePanel(screen, def).GetGameObject();
     form.AddComponent<engine::CanvasGroup>();
     auto& animation = form.AddComponent<engine::Animation>();

@@ -27,6 +27,10 @@ std::shared_ptr<const engine::Sprite> RoundedBox() {
     return engine::SpriteFactory::RoundedBox(spec);
 }
 
+engine::Image::Border RoundedBoxBorder() {
+    return {BoxCorner + 2.0f, BoxCorner + 2.0f, BoxCorner + 2.0f, BoxCorner + 2.0f};
+}
+
 engine::Canvas& BuildScreenCanvas(engine::Transform& parent, const std::string& name, int sortingOrder) {
     engine::CanvasDef def;
     def.name = name;
@@ -45,7 +49,7 @@ LayoutFrame BuildLayoutFrame(engine::Transform& parent, const std::string& name,
     windowDef.color = WindowColor;
     windowDef.sprite = RoundedBox();
     windowDef.type = engine::Image::Type::Sliced;
-    windowDef.border = {BoxCorner + 2.0f, BoxCorner + 2.0f, BoxCorner + 2.0f, BoxCorner + 2.0f};
+    windowDef.border = RoundedBoxBorder();
     engine::GameObject& window =
         engine::UIBuilder::CreatePanel(root.GetTransform(), windowDef).GetGameObject();
     window.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UILabel.h"
 
@@ -33,7 +34,9 @@ struct LayoutFrame {
     engine::Transform& window;
 };
 
+// A white rounded box, drawn sliced with its border.
 std::shared_ptr<const engine::Sprite> RoundedBox();
+engine::Image::Border RoundedBoxBorder();
 
 // A root screen-space canvas under `parent`, drawn by sortingOrder.
 engine::Canvas& BuildScreenCanvas(engine::Transform& parent, const std::string& name, int sortingOrder);

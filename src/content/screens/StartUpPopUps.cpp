@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "content/screens/ScreenParts.h"
 #include "content/screens/Screens.h"
 #include "engine/scene/GameObject.h"
@@ -34,24 +37,31 @@ void BindHider(engine::Button& button) {
     button.OnClick().AddListener(hider, &PopUpLayoutButtonHider::Click);
 }
 
+// A pop-up with a title, its component and a text; `closable` adds the close button.
+template <class PopUp>
+std::pair<PopUp&, engine::Transform&> BuildTextPopUp(engine::Transform& parent, const std::string& name,
+                                                     const std::string& title, const std::string& text,
+                                                     bool closable = true) {
+    screens::LayoutFrame frame = screens::BuildLayoutFrame(parent, name, title, WindowSize);
+    auto& popUp = frame.root.AddComponent<PopUp>();
+    AddText(frame.window, "Text", text, Body());
+    if (closable) screens::AddPopUpCloseButton(frame.window);
+    return {popUp, frame.window};
+}
+
 }  // namespace
 
 PopUpLayoutTerms& BuildPopUpLayoutTerms(engine::Transform& parent) {
-    screens::LayoutFrame frame =
-        screens::BuildLayoutFrame(parent, "PopUp Terms", "Terms of Service", WindowSize);
-    auto& terms = frame.root.AddComponent<PopUpLayoutTerms>();
-    AddText(
-        frame.window, "Text",
-        "Welcome to Reef Pop!\n\nTo play, please read and accept our Terms of Service and Privacy Policy.",
-        Body());
+    auto [terms, window] = BuildTextPopUp<PopUpLayoutTerms>(
+        parent, "PopUp Terms", "Terms of Service",
+        "Welcome to Reef Pop!\n\nTo play, please read and accept our Terms of Service and Privacy Policy.");
     engine::Button& accept =
-        AddButton(frame.window, "Button Accept", "Accept", LowerButton(190.0f), screens::AcceptColor);
+        AddButton(window, "Button Accept", "Accept", LowerButton(190.0f), screens::AcceptColor);
     accept.OnClick().AddListener(terms, &PopUpLayoutTerms::AcceptTerms);
     BindHider(accept);
-    AddButton(frame.window, "Button Decline", "Decline", LowerButton(-190.0f), screens::DeclineColor)
+    AddButton(window, "Button Decline", "Decline", LowerButton(-190.0f), screens::DeclineColor)
         .OnClick()
         .AddListener(terms, &PopUpLayoutTerms::CloseApplication);
-    screens::AddPopUpCloseButton(frame.window);
     return terms;
 }
 
@@ -68,23 +78,17 @@ PopUpLayoutLevelGoals& BuildPopUpLayoutLevelGoals(engine::Transform& parent) {
 }
 
 PopUpLayoutWinStreak& BuildPopUpLayoutWinStreak(engine::Transform& parent) {
-    screens::LayoutFrame frame =
-        screens::BuildLayoutFrame(parent, "PopUp Win Streak", "Win streak", WindowSize);
-    auto& winStreak = frame.root.AddComponent<PopUpLayoutWinStreak>();
-    AddText(frame.window, "Text", "Win levels in a row to fill the streak bar and earn extra boosters!",
-            Body());
-    screens::AddPopUpCloseButton(frame.window);
-    return winStreak;
+    return BuildTextPopUp<PopUpLayoutWinStreak>(
+               parent, "PopUp Win Streak", "Win streak",
+               "Win levels in a row to fill the streak bar and earn extra boosters!")
+        .first;
 }
 
 PopUpLayoutGiftTime& BuildPopUpLayoutGiftTime(engine::Transform& parent) {
-    screens::LayoutFrame frame =
-        screens::BuildLayoutFrame(parent, "PopUp Gift Time", "Gift time!", WindowSize);
-    auto& giftTime = frame.root.AddComponent<PopUpLayoutGiftTime>();
-    AddText(frame.window, "Text", "A gift for you: power-ups, boosters and time with unlimited lives.",
-            Body());
-    BindHider(AddButton(frame.window, "Button Collect", "Collect", LowerButton(0.0f), screens::AcceptColor));
-    screens::AddPopUpCloseButton(frame.window);
+    auto [giftTime, window] = BuildTextPopUp<PopUpLayoutGiftTime>(
+        parent, "PopUp Gift Time", "Gift time!",
+        "A gift for you: power-ups, boosters and time with unlimited lives.");
+    BindHider(AddButton(window, "Button Collect", "Collect", LowerButton(0.0f), screens::AcceptColor));
     return giftTime;
 }
 

@@ -94,7 +94,8 @@ std::shared_ptr<const engine::Sprite> Glyph(const std::string& text, engine::Col
     return engine::SpriteFactory::Glyph(spec);
 }
 
-std::shared_ptr<const engine::Sprite> Gradient(engine::Color top, engine::Color bottom, float width, float height) {
+std::shared_ptr<const engine::Sprite> Gradient(engine::Color top, engine::Color bottom, float width,
+                                               float height) {
     engine::GradientSpec spec;
     const float texelsPerUnit = 256.0f / height;
     spec.width = std::max(2, static_cast<int>(std::lround(width * texelsPerUnit)));
@@ -115,7 +116,8 @@ engine::Color ColorNamed(std::string_view name) {
 }
 
 engine::Color Shade(engine::Color color, float lighten) {
-    return lighten >= 0.0f ? engine::Shapes::Lighten(color, lighten) : engine::Shapes::Darken(color, -lighten);
+    return lighten >= 0.0f ? engine::Shapes::Lighten(color, lighten)
+                           : engine::Shapes::Darken(color, -lighten);
 }
 
 }  // namespace content::ArtPieces

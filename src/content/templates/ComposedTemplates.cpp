@@ -65,8 +65,8 @@ engine::GameObject& AnchorTemplate(TemplateSet& set, const std::string& name) {
     anchor._rope = &rope;
     anchor._lineRenderers = {&rope};
     anchor._spriteRenderers = MakeRefs(object.GetComponentsInChildren<engine::SpriteRenderer>(true));
-    for (PrefabName ball : {PrefabName::BallBlue, PrefabName::BallGreen, PrefabName::BallOrange, PrefabName::BallPurple,
-                            PrefabName::BallRed}) {
+    for (PrefabName ball : {PrefabName::BallBlue, PrefabName::BallGreen, PrefabName::BallOrange,
+                            PrefabName::BallPurple, PrefabName::BallRed}) {
         anchor._colorData.push_back({ball, ArtPieces::ColorNamed(PrefabNameToString(ball).substr(4))});
     }
     return object;

@@ -1,5 +1,6 @@
 #include "content/templates/ContentTemplates.h"
 
+#include "app/holders/StageBackgroundHolder.h"
 #include "content/templates/FieldTemplates.h"
 #include "content/templates/GroundTemplates.h"
 #include "engine/io/Resources.h"
@@ -18,30 +19,25 @@ ContentTemplates& ContentTemplates::Of(engine::Runtime& runtime) {
 
 void ContentTemplates::Build(engine::Runtime& runtime) {
     auto templates = std::make_unique<TemplateSet>(runtime.Templates());
-    const auto rows = PlayableObjectTable::Parse(engine::Resources::LoadText(PlayableObjectTable::ResourcePath));
+    const auto rows =
+        PlayableObjectTable::Parse(engine::Resources::LoadText(PlayableObjectTable::ResourcePath));
     for (const PlayableObjectTable::Row& row : rows) {
         const PrefabName kind = *TryParsePrefabName(row._playableId);
         if (!row._prefabGameScene.empty()) FieldTemplates::Build(*templates, kind, row._prefabGameScene);
         for (const std::string* icon : {&row._prefabUiIcon, &row._prefabUiIconAnim, &row._goalUiPrefab}) {
-            if (!icon->empty() && templates->Find(*icon) == nullptr) FieldTemplates::BuildIcon(*templates, kind, *icon);
+            if (!icon->empty() && templates->Find(*icon) == nullptr)
+                FieldTemplates::BuildIcon(*templates, kind, *icon);
         }
     }
     _catalogue = std::make_shared<PlayableObjectPrefabHolder>(PlayableObjectTable::BuildEntries(
         rows, [&](std::string_view name) { return templates->Find(name); }));
     _levelMesh = &GroundTemplates::BuildLevelMesh(*templates);
-    _backgrounds = GroundTemplates::BuildBackgrounds(*templates);
+    std::vector<engine::Ref<engine::GameObject>> backgrounds;
+    for (engine::GameObject* background : GroundTemplates::BuildBackgrounds(*templates))
+        backgrounds.emplace_back(background);
+    _backgrounds = DataAsset::Load<StageBackgroundHolder>(std::move(backgrounds));
     _groundPieces = GroundTemplates::BuildGroundPieces(*templates);
     _templates = std::move(templates);
-}
-
-engine::GameObject* ContentTemplates::Background(const std::string& name) const {
-    if (_backgrounds.empty()) return nullptr;
-    if (engine::GameObject* named = _templates->Find(name)) {
-        for (engine::GameObject* background : _backgrounds) {
-            if (background == named) return named;
-        }
-    }
-    return _backgrounds.front();
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/runtime/RuntimeSystem.h"
 
 class PlayableObjectPrefabHolder;
+class StageBackgroundHolder;
 
 namespace engine {
 class GameObject;
@@ -27,8 +28,8 @@ public:
     const TemplateSet& Templates() const { return *_templates; }
     const std::shared_ptr<PlayableObjectPrefabHolder>& Catalogue() const { return _catalogue; }
     engine::GameObject& LevelMesh() const { return *_levelMesh; }
-    // The background of that name, else the first.
-    engine::GameObject* Background(const std::string& name) const;
+    // The stage backgrounds by name, "Reef1" the fallback.
+    const std::shared_ptr<StageBackgroundHolder>& Backgrounds() const { return _backgrounds; }
     const std::vector<engine::GameObject*>& GroundPieces() const { return _groundPieces; }
 
 private:
@@ -37,7 +38,7 @@ private:
     std::unique_ptr<TemplateSet> _templates;
     std::shared_ptr<PlayableObjectPrefabHolder> _catalogue;
     engine::GameObject* _levelMesh = nullptr;
-    std::vector<engine::GameObject*> _backgrounds;
+    std::shared_ptr<StageBackgroundHolder> _backgrounds;
     std::vector<engine::GameObject*> _groundPieces;
 };
 

@@ -47,29 +47,36 @@ Recipe RecipeOf(PrefabName kind) {
     const std::string text = PrefabNameToString(kind);
     const std::string_view name = text;
     if (kind >= PrefabName::BallBlue && kind <= PrefabName::BallRed)
-        return {L::Balls, Shape::Circle, {BallRadius, 0}, true, engine::RigidbodyType2D::Dynamic, false, Role::Ball};
-    if (StartsWith(name, "BallChain") || StartsWith(name, "IceBall")) return {L::Balls, Shape::Circle, {BallRadius, 0}};
+        return {L::Balls, Shape::Circle, {BallRadius, 0}, true, engine::RigidbodyType2D::Dynamic,
+                false,    Role::Ball};
+    if (StartsWith(name, "BallChain") || StartsWith(name, "IceBall"))
+        return {L::Balls, Shape::Circle, {BallRadius, 0}};
     if (StartsWith(name, "Booster"))
-        return {L::Boosters, Shape::Circle, {BallRadius, 0}, true, engine::RigidbodyType2D::Dynamic, false, Role::Booster};
+        return {L::Boosters, Shape::Circle, {BallRadius, 0}, true, engine::RigidbodyType2D::Dynamic,
+                false,       Role::Booster};
     if (StartsWith(name, "Decorative"))
-        return {L::Decorations, Shape::Circle, {0.4f, 0}, false, engine::RigidbodyType2D::Static, false, Role::Decoration};
+        return {L::Decorations, Shape::Circle,   {0.4f, 0}, false, engine::RigidbodyType2D::Static,
+                false,          Role::Decoration};
     if (StartsWith(name, "Bottle")) return {L::Goals, Shape::Box, {0.6f, 0.95f}};
     if (StartsWith(name, "Barrel")) return {L::Obstacles, Shape::Box, {0.9f, 1.0f}};
     if (StartsWith(name, "Stone")) return {L::Obstacles, Shape::Box, {1.0f, 0.9f}};
     if (StartsWith(name, "Wood")) return {L::Obstacles, Shape::Box, {1.0f, 1.0f}};
-    if (name == "Chest" || StartsWith(name, "Treasure") || name == "Comb" || name == "Crown" || name == "Goblet")
+    if (name == "Chest" || StartsWith(name, "Treasure") || name == "Comb" || name == "Crown" ||
+        name == "Goblet")
         return {L::Treasure, Shape::Box, {1.0f, 0.8f}};
     if (name == "Pearl") return {L::Goals, Shape::Circle, {0.35f, 0}};
     if (name == "Starfish" || StartsWith(name, "PearlShell") || StartsWith(name, "Flower"))
         return {L::Goals, Shape::Circle, {0.48f, 0}};
     if (name == "PetPenguin") return {L::Pets, Shape::Circle, {BallRadius, 0}};
     if (name == "OctopusSpinner")
-        return {L::Obstacles, Shape::Circle, {BallRadius, 0}, true, engine::RigidbodyType2D::Kinematic, false, Role::Plain};
+        return {L::Obstacles, Shape::Circle, {BallRadius, 0}, true, engine::RigidbodyType2D::Kinematic,
+                false,        Role::Plain};
     if (name == "Bullet" || StartsWith(name, "Rocket"))
-        return {L::Projectiles, Shape::Circle, {0.25f, 0}, true, engine::RigidbodyType2D::Kinematic, true, Role::Plain};
+        return {L::Projectiles, Shape::Circle, {0.25f, 0}, true, engine::RigidbodyType2D::Kinematic,
+                true,           Role::Plain};
     if (StartsWith(name, "GoalIcon"))
-        return {engine::LayerMask::NameToLayer("UI"), Shape::None, {}, false, engine::RigidbodyType2D::Static, false,
-                Role::Plain};
+        return {engine::LayerMask::NameToLayer("UI"), Shape::None, {},         false,
+                engine::RigidbodyType2D::Static,      false,       Role::Plain};
     return {L::Obstacles, Shape::Circle, {BallRadius, 0}};
 }
 
@@ -83,7 +90,7 @@ void AddCollider(engine::GameObject& object, const Recipe& recipe) {
 
 void BoosterKind(FieldObjectBoosterAbstract& booster, std::string_view name) {
     using Types = FieldObjectBoosterAbstract::BoosterTypes;
-    booster._boosterType = StartsWith(name, "BoosterRow") ? Types::Row
+    booster._boosterType = StartsWith(name, "BoosterRow")     ? Types::Row
                            : StartsWith(name, "BoosterCross") ? Types::Cross
                                                               : Types::Mine;
     const char last = name.back();
@@ -105,10 +112,9 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
     if (engine::GameObject* composed = ComposedTemplates::Build(set, kind, name)) return *composed;
     const Recipe recipe = RecipeOf(kind);
     engine::GameObject& object = set.Create(name, recipe.layer);
-    const std::string_view sortingLayer =
-        recipe.role == Role::Decoration ? ProjectLayers::GroundLayer
-        : StartsWith(name, "GoalIcon")  ? ProjectLayers::UI
-                                        : ProjectLayers::GameObjects;
+    const std::string_view sortingLayer = recipe.role == Role::Decoration ? ProjectLayers::GroundLayer
+                                          : StartsWith(name, "GoalIcon")  ? ProjectLayers::UI
+                                                                          : ProjectLayers::GameObjects;
     TemplateSet::AddArt(object, KindArtTable::ArtOf(kind), sortingLayer);
     AddCollider(object, recipe);
     if (recipe.body) object.AddComponent<engine::Rigidbody2D>().SetBodyType(recipe.bodyType);

@@ -68,7 +68,9 @@ std::vector<engine::GameObject*> GroundTemplates::BuildBackgrounds(TemplateSet& 
         Color light = backdrop.top;
         light.a = 0.12f;
         for (int i = 0; i < 3; ++i) {
-            art.push_back({ArtPieces::Box(light, 0.12f, 1.0f, 0.05f), {-5.0f + 5.0f * static_cast<float>(i), 7.0f}, 16.0f});
+            art.push_back({ArtPieces::Box(light, 0.12f, 1.0f, 0.05f),
+                           {-5.0f + 5.0f * static_cast<float>(i), 7.0f},
+                           16.0f});
         }
         TemplateSet::AddArt(background, art, ProjectLayers::Background);
         backgrounds.push_back(&background);

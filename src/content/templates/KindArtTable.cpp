@@ -39,7 +39,9 @@ std::string_view ColorPart(std::string_view name, std::string_view family) {
 }
 
 KindArt Penguin(Color body) {
-    return {{FlatDisc(body), {}, 1.0f}, {FlatDisc(White), {0.0f, -0.1f}, 0.62f}, {FlatDisc(Gold), {0.0f, 0.15f}, 0.18f}};
+    return {{FlatDisc(body), {}, 1.0f},
+            {FlatDisc(White), {0.0f, -0.1f}, 0.62f},
+            {FlatDisc(Gold), {0.0f, 0.15f}, 0.18f}};
 }
 
 KindArt ChestArt() {
@@ -58,7 +60,8 @@ KindArt BoosterArt(std::string_view name) {
                 {Icon(engine::IconShape::ArrowRight, White), {0.2f * scale, 0.0f}, 0.45f * scale}};
     }
     if (StartsWith(name, "BoosterCross"))
-        return {{Box(base, 1.0f, 1.0f, 0.3f, White), {}, scale}, {Icon(engine::IconShape::Plus, White), {}, 0.7f * scale}};
+        return {{Box(base, 1.0f, 1.0f, 0.3f, White), {}, scale},
+                {Icon(engine::IconShape::Plus, White), {}, 0.7f * scale}};
     return {{Ball(Navy), {}, scale}, {Star(Gold, 8, 0.5f), {}, 0.55f * scale}};
 }
 
@@ -90,13 +93,15 @@ KindArt ObstacleArt(std::string_view name) {
         return {{FlatDisc(Shade(Coral, 0.45f - 0.15f * state)), {}, 1.0f}, {Ball(White), {}, 0.4f}};
     if (name == "Pearl") return {{Ball(Shade(White, 0.0f)), {}, 0.7f}};
     if (name == "SnailShell") return {{Ball(Shade(Brown, 0.35f))}, {Ring(Brown, 0.1f), {}, 0.6f}};
-    if (StartsWith(name, "Stone")) return {{Box(Shade(Grey, -0.15f * state), 1.0f, 0.9f, 0.3f, Shade(Grey, -0.5f))}};
+    if (StartsWith(name, "Stone"))
+        return {{Box(Shade(Grey, -0.15f * state), 1.0f, 0.9f, 0.3f, Shade(Grey, -0.5f))}};
     if (StartsWith(name, "Wood"))
         return {{Box(Shade(Brown, 0.1f * state), 1.0f, 1.0f, 0.08f, Shade(Brown, -0.45f))},
                 {Box(Shade(Brown, -0.2f), 0.8f, 0.08f, 0.02f)}};
     if (name == "Chest") return ChestArt();
     if (StartsWith(name, "Treasure") || name == "Comb" || name == "Crown" || name == "Goblet") {
-        if (name == "Comb" || name.ends_with("Comb")) return {{Box(Gold, 0.9f, 0.35f, 0.08f, Shade(Gold, -0.3f))}};
+        if (name == "Comb" || name.ends_with("Comb"))
+            return {{Box(Gold, 0.9f, 0.35f, 0.08f, Shade(Gold, -0.3f))}};
         if (name == "Crown" || name.ends_with("Crown")) return {{Star(Gold, 5, 0.6f)}};
         if (name == "Goblet" || name.ends_with("Goble") || name.ends_with("Goblet"))
             return {{Ball(Gold), {0.0f, 0.15f}, 0.6f}, {Box(Gold, 0.15f, 0.5f, 0.05f), {0.0f, -0.25f}}};
@@ -128,7 +133,9 @@ KindArt DecorationArt(std::string_view name) {
                 {Box(Shade(green, 0.15f), 0.14f, 1.0f, 0.07f), {0.0f, 0.1f}},
                 {Box(Shade(green, -0.15f), 0.14f, 1.0f, 0.07f), {0.22f, -0.05f}, 0.85f}};
     }
-    if (rest == "Hat") return {{Box(Navy, 1.0f, 0.18f, 0.08f), {0.0f, -0.3f}}, {Box(Navy, 0.6f, 0.55f, 0.1f), {0.0f, 0.05f}}};
+    if (rest == "Hat")
+        return {{Box(Navy, 1.0f, 0.18f, 0.08f), {0.0f, -0.3f}},
+                {Box(Navy, 0.6f, 0.55f, 0.1f), {0.0f, 0.05f}}};
     if (StartsWith(rest, "Hole")) {
         const Color hole{0.04f, 0.08f, 0.14f, 0.8f};
         return {{FlatDisc(hole), {}, 0.7f + 0.15f * static_cast<float>(StateOf(rest))}};
@@ -136,11 +143,14 @@ KindArt DecorationArt(std::string_view name) {
     if (rest == "PenguinStatue") return Penguin(Grey);
     if (StartsWith(rest, "Stone")) {
         const float n = static_cast<float>(StateOf(rest));
-        return {{Box(Shade(Grey, -0.05f * n), 1.0f, 0.55f + 0.05f * n, 0.25f, Shade(Grey, -0.45f)), {}, 0.7f + 0.08f * n}};
+        return {{Box(Shade(Grey, -0.05f * n), 1.0f, 0.55f + 0.05f * n, 0.25f, Shade(Grey, -0.45f)),
+                 {},
+                 1.0f + 0.12f * n}};
     }
     if (rest == "Winder") return {{Ring(Brown, 0.15f)}, {FlatDisc(Shade(Brown, 0.2f)), {}, 0.4f}};
     if (StartsWith(rest, "DropDownChecker"))
-        return {{Ball(Coral), {}, rest.ends_with("Big") ? 1.2f : 0.8f}, {Ring(White, 0.1f), {}, rest.ends_with("Big") ? 1.0f : 0.65f}};
+        return {{Ball(Coral), {}, rest.ends_with("Big") ? 1.2f : 0.8f},
+                {Ring(White, 0.1f), {}, rest.ends_with("Big") ? 1.0f : 0.65f}};
     return {};
 }
 
@@ -149,7 +159,8 @@ KindArt DecorationArt(std::string_view name) {
 KindArt KindArtTable::ArtOf(PrefabName kind) {
     const std::string text = PrefabNameToString(kind);
     const std::string_view name = text;
-    if (kind >= PrefabName::BallBlue && kind <= PrefabName::BallRed) return {{Ball(ColorNamed(name.substr(4)))}};
+    if (kind >= PrefabName::BallBlue && kind <= PrefabName::BallRed)
+        return {{Ball(ColorNamed(name.substr(4)))}};
     if (StartsWith(name, "Booster")) return BoosterArt(name);
     if (StartsWith(name, "Decorative")) return DecorationArt(name);
     switch (kind) {
@@ -158,7 +169,8 @@ KindArt KindArtTable::ArtOf(PrefabName kind) {
         case PrefabName::PetBuoy:
             return {{Ring(Coral, 0.22f)}, {Ring(White, 0.08f), {}, 0.8f}};
         case PrefabName::OctopusSpinner:
-            return {{Star(Shade(ColorNamed("Purple"), 0.2f), 8, 0.55f)}, {Ball(ColorNamed("Purple")), {}, 0.7f}};
+            return {{Star(Shade(ColorNamed("Purple"), 0.2f), 8, 0.55f)},
+                    {Ball(ColorNamed("Purple")), {}, 0.7f}};
         case PrefabName::DropDownChecker:
             return {{Ball(Coral), {}, 0.8f}, {Ring(White, 0.1f), {}, 0.65f}};
         case PrefabName::AnchorHawser:

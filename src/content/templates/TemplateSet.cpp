@@ -9,7 +9,8 @@
 namespace content {
 
 engine::GameObject& TemplateSet::Create(const std::string& name, int layer) {
-    if (_templates.contains(name)) throw std::logic_error("TemplateSet: a template \"" + name + "\" exists already");
+    if (_templates.contains(name))
+        throw std::logic_error("TemplateSet: a template \"" + name + "\" exists already");
     engine::GameObject& object = _store.CreateGameObject(name);
     object.SetLayer(layer);
     _templates.emplace(name, &object);
@@ -21,8 +22,8 @@ engine::GameObject* TemplateSet::Find(std::string_view name) const {
     return found == _templates.end() ? nullptr : found->second.Get();
 }
 
-engine::GameObject& TemplateSet::AddArt(engine::GameObject& object, const KindArt& art, std::string_view sortingLayer,
-                                        int baseOrder) {
+engine::GameObject& TemplateSet::AddArt(engine::GameObject& object, const KindArt& art,
+                                        std::string_view sortingLayer, int baseOrder) {
     engine::GameObject& sprites = object.GetScene()->CreateGameObject("Sprites", &object.GetTransform());
     sprites.SetLayer(object.Layer());
     int order = baseOrder;

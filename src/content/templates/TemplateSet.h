@@ -37,12 +37,14 @@ public:
     // A new template root; throws std::logic_error when the name is taken.
     engine::GameObject& Create(const std::string& name, int layer = 0);
     engine::GameObject* Find(std::string_view name) const;
-    const std::map<std::string, engine::Ref<engine::GameObject>, std::less<>>& All() const { return _templates; }
+    const std::map<std::string, engine::Ref<engine::GameObject>, std::less<>>& All() const {
+        return _templates;
+    }
 
     // The art under a child "Sprites" of the object (the object's own sprite parent), one child per picture,
     // in the sorting layer with orders from baseOrder up. Returns the sprite parent.
-    static engine::GameObject& AddArt(engine::GameObject& object, const KindArt& art, std::string_view sortingLayer,
-                                      int baseOrder = 0);
+    static engine::GameObject& AddArt(engine::GameObject& object, const KindArt& art,
+                                      std::string_view sortingLayer, int baseOrder = 0);
 
 private:
     engine::Scene& _store;

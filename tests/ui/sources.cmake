@@ -1,0 +1,6 @@
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ScreensFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LayoutsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CanvasesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartUpPopUpsTest.cpp
+)
