@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/player/ICurrentLevelRecord.h"
 #include "core/kinds/PrefabName.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -25,8 +24,7 @@ class PlayableObjectPrefabHolder;
 // (no "stageData", no "levelMeshes") answer like new ones through the format's fallbacks. A record is a data
 // asset that lives for the whole run; only InsertLevelData changes it, and only once the whole text has been
 // validated. Queries throw LevelDataError naming the key for an index the level lacks. Main thread only.
-// It is the player data's view of the level being played.
-class LevelDataScripObj : public ICurrentLevelRecord {
+class LevelDataScripObj {
 public:
     using PointPair = std::array<engine::Vector2, 2>;  // minimum corner, maximum corner
 
@@ -54,10 +52,10 @@ public:
                                      std::shared_ptr<const PlayableObjectPrefabHolder> catalogue);
 
     const std::string& LevelFileName() const { return _levelFileName; }
-    int LevelNum() const override { return _levelNum; }
-    const std::vector<std::string>& GoalObjectId() const override { return _goalObjectId; }
-    const std::vector<int>& GoalObjectAmount() const override { return _goalObjectAmount; }
-    int MovesToComplete() const override { return _movesToComplete; }
+    int LevelNum() const { return _levelNum; }
+    const std::vector<std::string>& GoalObjectId() const { return _goalObjectId; }
+    const std::vector<int>& GoalObjectAmount() const { return _goalObjectAmount; }
+    int MovesToComplete() const { return _movesToComplete; }
     int BallMaxAmount() const { return _ballMaxAmount; }
     int BgId() const { return _bgId; }
     const std::vector<std::string>& BallIdUsedInLevel() const { return _ballIdUsedInLevel; }
@@ -82,7 +80,7 @@ public:
 
     // Stages (stageId from 0; play starts at GetFirstStage() - 1, the highest).
     int GetStageAmount() const;
-    int GetFirstStage() const override;  // the number of stages, as GetStageAmount
+    int GetFirstStage() const;  // the number of stages, as GetStageAmount
     PointPair GetStageSizePoints(int stageId) const;
     engine::Vector2 GetStagePosition(int stageId) const;  // the middle of the stage's rectangle
     std::vector<engine::Vector2> GetStagesPositions() const;

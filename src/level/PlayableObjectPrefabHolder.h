@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/player/IGoalIdCatalogue.h"
 #include "core/kinds/PrefabName.h"
 #include "level/QelPlayableDataContainer.h"
 
@@ -19,8 +18,8 @@ class GameObject;
 // turns kind texts and goal ids into kinds. The maps are exact, case-sensitive and rebuilt from the entries
 // whenever the catalogue is enabled or its entries change; when two entries claim a key, the first entry in
 // array order keeps it. A lookup with a key its map lacks throws CatalogueKeyNotFound, except where noted.
-// Reached through ObjectsStorage; main thread only. The player data counts goals through it.
-class PlayableObjectPrefabHolder : public IGoalIdCatalogue {
+// Reached through ObjectsStorage; main thread only.
+class PlayableObjectPrefabHolder {
 public:
     PlayableObjectPrefabHolder() = default;
     explicit PlayableObjectPrefabHolder(std::vector<QelPlayableDataContainer> entries);
@@ -53,7 +52,7 @@ public:
 
     // Goal ids; null when the entry has no id record. The list lives as long as the catalogue's entries.
     const std::vector<std::string>* GetGoalIdArray(std::string_view objectId) const;
-    const std::vector<std::string>* GetStringGoalIdArray(PrefabName objectId) const override;
+    const std::vector<std::string>* GetStringGoalIdArray(PrefabName objectId) const;
     // Null, without failing, also when the kind has no entry or its goal-id list is empty.
     const std::vector<std::string>* GetStringGoalIdArrayWithVerification(PrefabName objectId) const;
 

@@ -18,8 +18,8 @@ struct FakeLevel : ICurrentLevelRecord {
     int firstStage = 1;
 
     int LevelNum() const override { return levelNum; }
-    const std::vector<std::string>& GoalObjectId() const override { return goalIds; }
-    const std::vector<int>& GoalObjectAmount() const override { return goalAmounts; }
+    std::vector<std::string> GoalObjectId() const override { return goalIds; }
+    std::vector<int> GoalObjectAmount() const override { return goalAmounts; }
     int MovesToComplete() const override { return moves; }
     int GetFirstStage() const override { return firstStage; }
 };
@@ -27,9 +27,9 @@ struct FakeLevel : ICurrentLevelRecord {
 struct FakeCatalogue : IGoalIdCatalogue {
     std::map<PrefabName, std::vector<std::string>> goalIds;
 
-    const std::vector<std::string>* GetStringGoalIdArray(PrefabName objectId) const override {
+    std::vector<std::string> GetStringGoalIdArray(PrefabName objectId) const override {
         const auto found = goalIds.find(objectId);
-        return found == goalIds.end() ? nullptr : &found->second;
+        return found == goalIds.end() ? std::vector<std::string>{} : found->second;
     }
 };
 

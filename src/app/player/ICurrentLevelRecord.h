@@ -11,8 +11,8 @@ public:
 
     virtual int LevelNum() const = 0;
     // The level's goal ids and, index for index, the amount of each to collect.
-    virtual const std::vector<std::string>& GoalObjectId() const = 0;
-    virtual const std::vector<int>& GoalObjectAmount() const = 0;
+    virtual std::vector<std::string> GoalObjectId() const = 0;
+    virtual std::vector<int> GoalObjectAmount() const = 0;
     virtual int MovesToComplete() const = 0;
     virtual int GetFirstStage() const = 0;
 };

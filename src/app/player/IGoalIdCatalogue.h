@@ -6,11 +6,10 @@
 #include "core/kinds/PrefabName.h"
 
 // The goal ids under which an object of a kind counts toward a level's goals, in the catalogue's order; the
-// object catalogue provides them. Null when the kind's entry has no goal ids; the list lives as long as the
-// catalogue's entries.
+// object catalogue provides them.
 class IGoalIdCatalogue {
 public:
     virtual ~IGoalIdCatalogue() = default;
 
-    virtual const std::vector<std::string>* GetStringGoalIdArray(PrefabName objectId) const = 0;
+    virtual std::vector<std::string> GetStringGoalIdArray(PrefabName objectId) const = 0;
 };

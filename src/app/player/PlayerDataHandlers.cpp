@@ -130,7 +130,7 @@ void PlayerData::LevelLaunched() {
     }
     const ICurrentLevelRecord& level = *_currentLevelScripObj;
     const std::vector<std::string> ids = level.GoalObjectId();
-    const std::vector<int>& amounts = level.GoalObjectAmount();
+    const std::vector<int> amounts = level.GoalObjectAmount();
     const int movesToComplete = level.MovesToComplete();
     const int firstStage = level.GetFirstStage();
     const int bufferScore = AccessorPlayerDataBuffer::Score();
@@ -186,9 +186,7 @@ void PlayerData::ChangeLevelOfGiftReceived(int value) {
 void PlayerData::ObjectRemovedFromScene(engine::GameObject* /*playableObject*/, PrefabName objectId) {
     if (_goalCatalogue == nullptr)
         throw std::logic_error("PlayerData: no object catalogue to count goals with");
-    const std::vector<std::string>* goalIds = _goalCatalogue->GetStringGoalIdArray(objectId);
-    if (goalIds == nullptr) return;
-    for (const std::string& id : *goalIds) {
+    for (const std::string& id : _goalCatalogue->GetStringGoalIdArray(objectId)) {
         const auto goal = _goalToCollectDictionary.find(id);
         if (goal == _goalToCollectDictionary.end()) continue;
         _goalCollectedDictionary[id] = SaturatingAdd(_goalCollectedDictionary[id], 1);
