@@ -13,4 +13,5 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DataHoldersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioPlayersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenFittingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomeScreenTest.cpp
 )

@@ -1,7 +1,10 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "GameRun.h"
 #include "HeardEvents.h"
+#include "app/clock/DeviceTimer.h"
 #include "app/player/AccessorPlayerData.h"
 #include "app/startup/DirectLevelLaunch.h"
 #include "content/scenes/FaderBuilder.h"
@@ -35,9 +38,10 @@ std::string LastMusic(GameRun& run) {
     return clip;
 }
 
+// Starts a player in the main view, listening to the view switch. Listening before start-up puts the recorder
+// first on every event, so it hears each raise as it begins.
 struct ViewSwitchTest : testing::Test {
-    // Listening before start-up puts the recorder first on every event, so it hears each raise as it begins.
-    void SetUp() override {
+    void Begin(const EvilPlayerProgressContainer& progress = ReturningPlayer(5)) {
         heard.Listen(SceneSwitcherEventHolder::OnOpenScene, "OpenScene");
         heard.Listen(EventsHolderLivesManager::OnTakeLife, "TakeLife");
         heard.Listen(EventsHolderLivesManager::OnReturnLife, "ReturnLife");
@@ -47,16 +51,26 @@ struct ViewSwitchTest : testing::Test {
         heard.Listen(EventsHolderCommon::OnLevelReadyToLaunch, "LevelReadyToLaunch");
         heard.Listen(EventsHolderCommon::OnLevelBuilded, "LevelBuilded");
         heard.Listen(EventsHolderPopUpLayouts::OnOpenLayoutLevelGoals, "OpenLayoutLevelGoals");
-        run.Start();
+        run.emplace(progress);
+        run->Start();
         ASSERT_TRUE(GameRun::IsShown("HomeScreen"));
         heard.names.clear();
     }
 
-    GameRun run{ReturningPlayer(5)};
+    // Asks for level 7 and breaks its text before the game view asks for it.
+    void OpenBrokenLevel() {
+        ASSERT_TRUE(LevelData::Require().LoadInspectLevel(7));
+        LevelData::Require().JSONBank()->m_JsonFiles.at(6) = "{ \"gameLevel\": ";
+        SceneSwitcherEventHolder::LoadSceneGame();
+        run->RunSeconds(content::FaderClip::End + 0.1);
+    }
+
     HeardEvents heard;
+    std::optional<GameRun> run;
 };
 
 TEST_F(ViewSwitchTest, GameViewOpensBehindTheFaderAndTakesALife) {
+    Begin();
     ASSERT_TRUE(LevelData::Require().LoadInspectLevel(3));
     Touch::ActivateStateTappingOn();
     SceneSwitcherEventHolder::LoadSceneGame();
@@ -66,23 +80,24 @@ TEST_F(ViewSwitchTest, GameViewOpensBehindTheFaderAndTakesALife) {
 
     // Under the cover: the view has switched, taps are off again, the fade has not ended.
     Touch::ActivateStateTappingOn();
-    run.RunSeconds(content::FaderClip::TappingOff + 0.05);
+    run->RunSeconds(content::FaderClip::TappingOff + 0.05);
     EXPECT_EQ(Touch::TouchStateCurrent(), Touch::TouchState::TappingOff);
     EXPECT_TRUE(GameRun::IsShown("GameScene"));
     EXPECT_FALSE(GameRun::IsShown("HomeScreen"));
     EXPECT_EQ(heard.Count("OpenLayoutLevelGoals"), 0);
 
-    run.RunSeconds(content::FaderClip::End);
+    run->RunSeconds(content::FaderClip::End);
     EXPECT_EQ(heard.names, (std::vector<std::string>{"OpenScene", "TakeLife", "InitializedSceneGame",
                                                      "PrepareLevelToLaunch 3", "LevelReadyToLaunch",
                                                      "LevelBuilded", "OpenLayoutLevelGoals"}));
     EXPECT_EQ(AccessorPlayerData::PlayerLifes(), 4);
     EXPECT_EQ(LevelStorage::Require().CurrentLevel()->LevelNum(), 3);
     EXPECT_TRUE(GameRun::IsShown("PopUp Level Goals"));
-    EXPECT_EQ(LastMusic(run), "MusicGame");
+    EXPECT_EQ(LastMusic(*run), "MusicGame");
 }
 
 TEST_F(ViewSwitchTest, OpenSceneWithoutARequestChangesNothing) {
+    Begin();
     SceneSwitcherEventHolder::OpenScene();
     EXPECT_EQ(heard.names, std::vector<std::string>{"OpenScene"});
     EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
@@ -90,11 +105,9 @@ TEST_F(ViewSwitchTest, OpenSceneWithoutARequestChangesNothing) {
 }
 
 TEST_F(ViewSwitchTest, LevelThatFailsToLoadGivesTheLifeBackAndReturnsToTheMainView) {
+    Begin();
     support::LogCapture log;
-    ASSERT_TRUE(LevelData::Require().LoadInspectLevel(7));
-    LevelData::Require().JSONBank()->m_JsonFiles.at(6) = "{ \"gameLevel\": ";
-    SceneSwitcherEventHolder::LoadSceneGame();
-    run.RunSeconds(content::FaderClip::End + 0.1);
+    OpenBrokenLevel();
 
     EXPECT_EQ(heard.names,
               (std::vector<std::string>{"OpenScene", "TakeLife", "InitializedSceneGame",
@@ -104,7 +117,18 @@ TEST_F(ViewSwitchTest, LevelThatFailsToLoadGivesTheLifeBackAndReturnsToTheMainVi
     EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
     EXPECT_FALSE(GameRun::IsShown("PopUp Level Goals"));
     EXPECT_TRUE(log.Contains("Level 7 could not be loaded"));
-    EXPECT_EQ(LastMusic(run), "MusicMain");
+    EXPECT_EQ(LastMusic(*run), "MusicMain");
+}
+
+TEST_F(ViewSwitchTest, FailedLevelUnderInfiniteLivesHasNoLifeToGiveBack) {
+    EvilPlayerProgressContainer progress = ReturningPlayer(5);
+    progress.lifeAmount = 3;
+    progress.infinityLifeTimerTotalSec = DeviceTimer::CpuSeconds() + 3600;
+    Begin(progress);
+    OpenBrokenLevel();
+    EXPECT_EQ(heard.Count("ReturnLife"), 0);
+    EXPECT_EQ(AccessorPlayerData::PlayerLifes(), 3);
+    EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
 }
 
 TEST(DirectLaunch, OpensTheRequestedLevelWithoutTheTerms) {

@@ -120,7 +120,10 @@ void ProjectSceneManager::InitializationSceneMain() {
 void ProjectSceneManager::InitializationSceneGame() {
     _levelLoadFailed = false;
     RequireGameScene().SetActive(true);
+    // Infinite lives take nothing, and then a failed level has nothing to give back.
+    const int livesBefore = AccessorPlayerData::PlayerLifes();
     EventsHolderLivesManager::TakeLife();
+    _lifeTaken = AccessorPlayerData::PlayerLifes() < livesBefore;
     SceneSwitcherEventHolder::InitializedSceneGame();
     const int levelNum = LevelStorage::Require().InspectedLevel()->LevelNum();
     // Level loading answers within the raise; only a failure heard meanwhile belongs to this opening.
@@ -201,6 +204,7 @@ void ProjectSceneManager::LevelLoadFailed(int levelNum) {
     _levelLoadFailed = true;
     engine::Debug::LogError("\t Level " + std::to_string(levelNum) +
                             " could not be loaded; the life is given back and the main view opens");
-    EventsHolderLivesManager::ReturnLife();
+    if (_lifeTaken) EventsHolderLivesManager::ReturnLife();
+    _lifeTaken = false;
     InitializationSceneMain();
 }

@@ -70,4 +70,6 @@ private:
     bool _awaitingLevel = false;
     // Set when the level asked for by the last game-view opening could not be loaded.
     bool _levelLoadFailed = false;
+    // Whether the last game-view opening took a life.
+    bool _lifeTaken = false;
 };

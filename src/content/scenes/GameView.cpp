@@ -1,6 +1,7 @@
 #include "content/scenes/GameView.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "app/player/PlayerData.h"
@@ -12,8 +13,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "level/CatalogueGoalIds.h"
+#include "level/CurrentLevelRecord.h"
 #include "level/LevelStorage.h"
-#include "level/PlayableObjectPrefabHolder.h"
 
 namespace content {
 
@@ -50,11 +52,12 @@ engine::GameObject& BuildGameView(engine::Scene& scene) {
     engine::GameObject* levels = RootNamed(scene, "LevelStorage");
     LevelStorage* storage = levels != nullptr ? levels->GetComponent<LevelStorage>() : nullptr;
     if (storage != nullptr) {
-        playerData.SetCurrentLevelScripObj(storage->CurrentLevel());
+        playerData.SetCurrentLevelScripObj(std::make_shared<CurrentLevelRecord>(storage->CurrentLevel()));
     } else {
         engine::Debug::LogError("The playing field has no level store for the player data");
     }
-    playerData.SetGoalCatalogue(ContentTemplates::Of(engine::Runtime::Require()).Catalogue());
+    playerData.SetGoalCatalogue(
+        std::make_shared<CatalogueGoalIds>(ContentTemplates::Of(engine::Runtime::Require()).Catalogue()));
     return gameView;
 }
 
