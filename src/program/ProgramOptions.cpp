@@ -73,6 +73,14 @@ const std::map<std::string, OptionSpec>& Specs() {
               o.screenshot = v;
               return std::string();
           }}},
+        {"--level",
+         {"N", "start in level N: the game view opens on it at once",
+          [](ProgramOptions& o, const std::string& v) {
+              int n = 0;
+              if (!ParseNumber(v, n) || n < 1) return "--level needs a level number >= 1, not \"" + v + "\"";
+              o.level = n;
+              return std::string();
+          }}},
         {"--help",
          {nullptr, "show this help",
           [](ProgramOptions& o, const std::string&) {

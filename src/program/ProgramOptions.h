@@ -17,6 +17,8 @@ struct ProgramOptions {
     std::filesystem::path resourcesDir;
     // Where to save the last frame as a PNG when the run ends; empty for none.
     std::filesystem::path screenshot;
+    // A level to start in directly (the game view opens on it), for trying levels out.
+    std::optional<int> level;
 };
 
 struct ParseResult {
