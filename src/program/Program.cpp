@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "app/startup/DirectLevelLaunch.h"
 #include "content/Content.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -66,6 +67,7 @@ int RunProgram(const ProgramOptions& options) {
     auto& render = runtime.GetOrAddSystem<engine::RenderSystem>();
     render.SetBackend(std::move(display));
     content::RegisterScenes(runtime.Scenes());
+    if (options.level) DirectLevelLaunch::Request(*options.level);
     runtime.Scenes().LoadScene(content::FirstSceneName());
 
     using Clock = std::chrono::steady_clock;

@@ -86,6 +86,12 @@ const std::map<std::string, OptionSpec>& Specs() {
           [](ProgramOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--report needs a file name");
               o.report = v;
+        {"--level",
+         {"N", "start in level N: the game view opens on it at once",
+          [](ProgramOptions& o, const std::string& v) {
+              int n = 0;
+              if (!ParseNumber(v, n) || n < 1) return "--level needs a level number >= 1, not \"" + v + "\"";
+              o.level = n;
               return std::string();
           }}},
         {"--help",

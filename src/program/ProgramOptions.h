@@ -21,6 +21,8 @@ struct ProgramOptions {
     std::filesystem::path script;
     // Where to write the run's report (see RunReport) when the run ends; empty for none.
     std::filesystem::path report;
+    // A level to start in directly (the game view opens on it), for trying levels out.
+    std::optional<int> level;
 };
 
 struct ParseResult {
