@@ -86,6 +86,8 @@ const std::map<std::string, OptionSpec>& Specs() {
           [](ProgramOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--report needs a file name");
               o.report = v;
+              return std::string();
+          }}},
         {"--level",
          {"N", "start in level N: the game view opens on it at once",
           [](ProgramOptions& o, const std::string& v) {
