@@ -1,5 +1,9 @@
 set(_app ${CMAKE_CURRENT_LIST_DIR})
 list(APPEND GAME_SOURCES
+  ${_app}/audio/AudioManager.cpp
+  ${_app}/audio/AudioManagerAbstract.cpp
+  ${_app}/audio/AudioManagerMusic.cpp
+  ${_app}/audio/AudioManagerSoundsAbstract.cpp
   ${_app}/clock/DateTime.cpp
   ${_app}/clock/DeviceTimer.cpp
   ${_app}/clock/TimeTools.cpp
@@ -20,9 +24,28 @@ list(APPEND GAME_SOURCES
   ${_app}/score/ScoreForObjectDataSingleton.cpp
   ${_app}/score/ScoreForObjectsScriptObj.cpp
   ${_app}/score/ScoreJsonData.cpp
+  ${_app}/screen/AdoptScale.cpp
+  ${_app}/screen/AppVersionText.cpp
+  ${_app}/screen/BuildVersion.cpp
+  ${_app}/screen/GraphicsLevelManager.cpp
+  ${_app}/screen/OffsetAndroidController.cpp
+  ${_app}/screen/OffsetIPhoneController.cpp
+  ${_app}/screen/ResizeToMobileRatio.cpp
+  ${_app}/screen/SafeAreaController.cpp
+  ${_app}/screen/SafeAreaData.cpp
+  ${_app}/screen/SafeAreaScale.cpp
   ${_app}/settings/AccessorGameSessionSettings.cpp
   ${_app}/settings/GameSessionSettingsContainerScriptObj.cpp
   ${_app}/settings/GameSessionSettingsJsonData.cpp
   ${_app}/settings/GameSessionSettingsSingleton.cpp
+  ${_app}/startup/DataLoader.cpp
+  ${_app}/startup/DirectLevelLaunch.cpp
+  ${_app}/startup/FaderUi.cpp
+  ${_app}/startup/FaderUiAnimationEvents.cpp
+  ${_app}/startup/HomeScreen.cpp
+  ${_app}/startup/Initialization.cpp
+  ${_app}/startup/InitializationApplication.cpp
+  ${_app}/startup/ProjectSceneManager.cpp
+  ${_app}/startup/SplashScreenManager.cpp
   ${_app}/startup/StorageDriver.cpp
 )

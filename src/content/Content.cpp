@@ -2,6 +2,8 @@
 
 #include "content/GameScene.h"
 #include "content/PlaceholderScene.h"
+#include "content/scenes/MainScene.h"
+#include "content/scenes/SplashScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {
@@ -9,10 +11,12 @@ namespace content {
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(PlaceholderScene::Name, &PlaceholderScene::Build);
     scenes.RegisterScene(GameScene::Name, &GameScene::Build);
+    scenes.RegisterScene(SplashScene::Name, &SplashScene::Build);
+    scenes.RegisterScene(MainScene::Name, &MainScene::Build);
 }
 
 std::string FirstSceneName() {
-    return PlaceholderScene::Name;
+    return SplashScene::Name;
 }
 
 }  // namespace content

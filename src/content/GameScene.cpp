@@ -25,8 +25,12 @@
 #include "level/SpriteShapeController.h"
 #include "level/StorageGameScene.h"
 #include "play/CameraKelvo.h"
+#include "play/EndGameObserver.h"
+#include "play/GameControlls.h"
 #include "play/HintManager.h"
 #include "play/PlayableObjectSpawner.h"
+#include "play/PlayableObjectUpdater.h"
+#include "ui/goals/GoalIconReceiversHolder.h"
 
 namespace content {
 
@@ -60,7 +64,12 @@ void GameScene::Build(engine::Scene& scene) {
     LevelBankResources::Fill(bank, engine::ResourceFolder(engine::Application::ResourcesPath()));
     levelData.AddComponent<LevelData>()._levelBankPrefab = &levelData;
 
+    // The receiver registry wakes first, so it hears level-built before the goal panel does.
+    scene.CreateGameObject("GoalIconReceiversHolder").AddComponent<GoalIconReceiversHolder>();
     scene.CreateGameObject("PlayableObjectSpawner").AddComponent<PlayableObjectSpawner>();
+    scene.CreateGameObject("GameControlls").AddComponent<GameControlls>();
+    scene.CreateGameObject("EndGameObserver").AddComponent<EndGameObserver>();
+    scene.CreateGameObject("PlayableObjectUpdater").AddComponent<PlayableObjectUpdater>();
     scene.CreateGameObject("HintManager").AddComponent<HintManager>();
     scene.CreateGameObject("ObjectSpritesController").AddComponent<ObjectSpritesController>();
     scene.CreateGameObject("StorageGameScene").AddComponent<StorageGameScene>();

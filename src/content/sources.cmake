@@ -14,3 +14,4 @@ list(APPEND CONTENT_SOURCES
   ${_content}/templates/TemplateSet.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/screens/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/scenes/sources.cmake)

@@ -52,3 +52,45 @@ void TouchSystemPlayableObject::ActivateStateTappingOffWithCounter() {
     ++touch.counterStatesTappingOff;
     ActivateStateTappingOff();
 }
+
+void TouchSystemPlayableObject::ActivateStateTutorial() {
+    State().state = TouchState::Tutorial;
+}
+
+void TouchSystemPlayableObject::DeactivateStateTutorial() {
+    State().state = TouchState::TappingOn;
+}
+
+void TouchSystemPlayableObject::ActivateStatePistol() {
+    State().state = TouchState::Pistol;
+}
+
+void TouchSystemPlayableObject::ActivateStateRockets() {
+    State().state = TouchState::Rockets;
+}
+
+void TouchSystemPlayableObject::ActivateStateFan() {
+    State().state = TouchState::Fan;
+}
+
+int TouchSystemPlayableObject::CounterStatesTappingOff() {
+    return State().counterStatesTappingOff;
+}
+
+const char* TouchSystemPlayableObject::StateName(TouchState state) {
+    switch (state) {
+        case TouchState::TappingOn:
+            return "TappingOn";
+        case TouchState::TappingOff:
+            return "TappingOff";
+        case TouchState::Tutorial:
+            return "Tutorial";
+        case TouchState::Pistol:
+            return "Pistol";
+        case TouchState::Fan:
+            return "Fan";
+        case TouchState::Rockets:
+            return "Rockets";
+    }
+    return "Unknown";
+}

@@ -29,4 +29,17 @@ public:
     static void ActivateStateTappingOnWithCounter();
     // Takes one count and switches taps off; does nothing at all during the tutorial.
     static void ActivateStateTappingOffWithCounter();
+    // Only colliders tagged "Tutorial" react; DeactivateStateTutorial goes back to TappingOn and keeps
+    // the counted blocks.
+    static void ActivateStateTutorial();
+    static void DeactivateStateTutorial();
+    // An armed power-up: the next press picks its target.
+    static void ActivateStatePistol();
+    static void ActivateStateRockets();
+    static void ActivateStateFan();
+
+    // The counted blocks now held (never negative).
+    static int CounterStatesTappingOff();
+    // The state's name as the log shows it ("TappingOn", ...).
+    static const char* StateName(TouchState state);
 };

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "app/startup/DirectLevelLaunch.h"
 #include "content/Content.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -13,6 +15,8 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Screen.h"
+#include "program/InputScript.h"
+#include "program/RunReport.h"
 
 namespace {
 
@@ -33,6 +37,16 @@ bool ProgramLimitReached(const ProgramOptions& options, const engine::Runtime& r
 }
 
 int RunProgram(const ProgramOptions& options) {
+    // A bad script stops the run before it starts.
+    InputScript script;
+    if (!options.script.empty()) {
+        try {
+            script = InputScript::Load(options.script);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "reefpop: %s\n", error.what());
+            return 2;
+        }
+    }
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.headless = options.headless;
     if (options.seed) runtimeOptions.seed = *options.seed;
@@ -48,10 +62,12 @@ int RunProgram(const ProgramOptions& options) {
     }
     auto* window = dynamic_cast<engine::WindowBackend*>(display.get());
     // Input first: it drains the window's events, quit and focus included.
-    engine::InputSystem::Require();
+    engine::InputSystem& input = engine::InputSystem::Require();
+    script.Schedule(input);
     auto& render = runtime.GetOrAddSystem<engine::RenderSystem>();
     render.SetBackend(std::move(display));
     content::RegisterScenes(runtime.Scenes());
+    if (options.level) DirectLevelLaunch::Request(*options.level);
     runtime.Scenes().LoadScene(content::FirstSceneName());
 
     using Clock = std::chrono::steady_clock;
@@ -61,10 +77,19 @@ int RunProgram(const ProgramOptions& options) {
         if (window && window->CloseRequested()) runtime.RequestQuit();
         if (!options.headless && runtime.Options().targetFrameRate > 0) {
             auto frameBudget = std::chrono::duration<double>(1.0 / runtime.Options().targetFrameRate);
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(frameBudget));
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::duration_cast<Clock::duration>(frameBudget));
         }
     }
     bool saved = options.screenshot.empty() || render.SaveScreenshot(options.screenshot);
+    if (!options.report.empty()) {
+        try {
+            RunReport::Write(options.report, RunReport::Collect(runtime));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "reefpop: %s\n", error.what());
+            saved = false;
+        }
+    }
     runtime.Shutdown();
     return saved ? 0 : 1;
 }

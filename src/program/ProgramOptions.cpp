@@ -32,7 +32,8 @@ const std::map<std::string, OptionSpec>& Specs() {
          {"S", "stop after S seconds of game time",
           [](ProgramOptions& o, const std::string& v) {
               double s = 0;
-              if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return "--seconds needs a number >= 0, not \"" + v + "\"";
+              if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+                  return "--seconds needs a number >= 0, not \"" + v + "\"";
               o.seconds = s;
               return std::string();
           }}},
@@ -71,6 +72,28 @@ const std::map<std::string, OptionSpec>& Specs() {
           [](ProgramOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--screenshot needs a file name");
               o.screenshot = v;
+              return std::string();
+          }}},
+        {"--script",
+         {"FILE", "timed input, one line each: at SECONDS tap X Y | at SECONDS tap-world X Y",
+          [](ProgramOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--script needs a file name");
+              o.script = v;
+              return std::string();
+          }}},
+        {"--report",
+         {"FILE", "write the state of play as JSON when the run ends",
+          [](ProgramOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--report needs a file name");
+              o.report = v;
+              return std::string();
+          }}},
+        {"--level",
+         {"N", "start in level N: the game view opens on it at once",
+          [](ProgramOptions& o, const std::string& v) {
+              int n = 0;
+              if (!ParseNumber(v, n) || n < 1) return "--level needs a level number >= 1, not \"" + v + "\"";
+              o.level = n;
               return std::string();
           }}},
         {"--help",

@@ -17,6 +17,12 @@ struct ProgramOptions {
     std::filesystem::path resourcesDir;
     // Where to save the last frame as a PNG when the run ends; empty for none.
     std::filesystem::path screenshot;
+    // Timed input for headless runs (see InputScript); empty for none.
+    std::filesystem::path script;
+    // Where to write the run's report (see RunReport) when the run ends; empty for none.
+    std::filesystem::path report;
+    // A level to start in directly (the game view opens on it), for trying levels out.
+    std::optional<int> level;
 };
 
 struct ParseResult {

@@ -1,4 +1,6 @@
 list(APPEND PROGRAM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/InputScript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramOptions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RunReport.cpp
 )

@@ -52,3 +52,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/widgets/TimerManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/widgets/ToggleAbstract.cpp
 )
+
+# The goal-icon receiver registry.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconReceiversHolder.cpp
+)

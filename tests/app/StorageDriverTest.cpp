@@ -38,6 +38,28 @@ TEST(StorageDriver, WaitingActionsRunOnceInOrderAtTheEndOfTheFirstFrame) {
     EXPECT_EQ(ran.size(), 4u);
 }
 
+// A waiting action that hands over another one: by then the driver is ready, so it runs at once.
+struct HandOver {
+    std::vector<std::string>* ran;
+    Job* inner;
+    void Run() {
+        ran->push_back("outer");
+        StorageDriver::CallWhenOrIfReady({inner, &Job::Run});
+        ran->push_back("outer done");
+    }
+};
+
+TEST(StorageDriver, ActionHandedOverWhileTheListRunsRunsAtOnce) {
+    support::HeadlessHarness harness;
+    std::vector<std::string> ran;
+    Job inner{&ran, "inner"}, last{&ran, "last"};
+    HandOver outer{&ran, &inner};
+    StorageDriver::CallWhenOrIfReady({&outer, &HandOver::Run});
+    StorageDriver::CallWhenOrIfReady({&last, &Job::Run});
+    StorageDriver::SetAccessorIsReadyToUse(true);
+    EXPECT_EQ(ran, (std::vector<std::string>{"outer", "inner", "outer done", "last"}));
+}
+
 TEST(StorageDriver, FailingActionIsLoggedAndTheOthersStillRun) {
     support::HeadlessHarness harness;
     support::LogCapture log;

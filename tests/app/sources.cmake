@@ -11,4 +11,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WinStreakTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameClockTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataHoldersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioPlayersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenFittingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomeScreenTest.cpp
 )

@@ -29,11 +29,13 @@ INSTANTIATE_TEST_SUITE_P(Program, ProgramOptionsRejects,
                                            BadArguments{{"--seconds", "-1"}, "needs a number"},
                                            BadArguments{{"--frames", "2.5"}, "whole number"},
                                            BadArguments{{"--seed", "99999999999"}, "whole number"},
-                                           BadArguments{{"--headless=yes"}, "takes no value"}));
+                                           BadArguments{{"--headless=yes"}, "takes no value"},
+                                           BadArguments{{"--level", "0"}, "level number >= 1"},
+                                           BadArguments{{"--level", "four"}, "level number >= 1"}));
 
 TEST(ProgramOptions, ReadsEveryOption) {
-    ParseResult result = ParseProgramOptions(
-        {"--headless", "--seconds", "2.5", "--frames=10", "--seed", "7", "--data-dir", "/tmp/d", "--resources", "r"});
+    ParseResult result = ParseProgramOptions({"--headless", "--seconds", "2.5", "--frames=10", "--seed", "7",
+                                              "--data-dir", "/tmp/d", "--resources", "r", "--level", "4"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_DOUBLE_EQ(*result.options.seconds, 2.5);
@@ -41,12 +43,14 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_EQ(*result.options.seed, 7u);
     EXPECT_EQ(result.options.dataDir, "/tmp/d");
     EXPECT_EQ(result.options.resourcesDir, "r");
+    EXPECT_EQ(*result.options.level, 4);
     EXPECT_NE(ProgramUsage().find("--headless"), std::string::npos);
 }
 
 TEST(Program, HeadlessRunStopsAtItsTimeLimit) {
     support::TempDir dataDir;
-    ParseResult result = ParseProgramOptions({"--headless", "--seconds", "2", "--data-dir", dataDir.Path().string()});
+    ParseResult result =
+        ParseProgramOptions({"--headless", "--seconds", "2", "--data-dir", dataDir.Path().string()});
     ASSERT_TRUE(result.error.empty());
     EXPECT_EQ(RunProgram(result.options), 0);
 }

@@ -18,7 +18,7 @@ ProgramOptions Parse(std::vector<std::string> arguments) {
 
 }  // namespace
 
-TEST(ProgramScreenshot, HeadlessRunSavesTheLastFrameOfThePlaceholderScene) {
+TEST(ProgramScreenshot, HeadlessRunSavesTheLastFrame) {
     support::TempDir dir;
     auto shot = dir.Path() / "out.png";
     ProgramOptions options = Parse(
@@ -29,7 +29,7 @@ TEST(ProgramScreenshot, HeadlessRunSavesTheLastFrameOfThePlaceholderScene) {
     auto frame = engine::Texture::Load(shot.string());
     ASSERT_EQ(frame->Width(), 1080);
     ASSERT_EQ(frame->Height(), 1920);
-    // More than the background: the ball, the sea floor and the title each add colours of their own.
+    // More than one colour: a first start shows the terms pop-up over the splash.
     engine::Color background = frame->GetPixel(10, 960);
     int different = 0;
     for (int y = 0; y < 1920; y += 8)

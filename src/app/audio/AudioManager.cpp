@@ -1,0 +1,5 @@
+#include "app/audio/AudioManager.h"
+
+void AudioManager::Initialize() {
+    if (engine::GameObject* container = _container.Get()) container->SetActive(true);
+}

@@ -1,0 +1,15 @@
+#include "app/startup/DirectLevelLaunch.h"
+
+#include "engine/runtime/Runtime.h"
+
+void DirectLevelLaunch::Request(int levelNum) {
+    engine::Runtime::Require().GetOrAddSystem<DirectLevelLaunch>()._levelNum = levelNum;
+}
+
+std::optional<int> DirectLevelLaunch::Take() {
+    DirectLevelLaunch* launch = engine::Runtime::Require().GetSystem<DirectLevelLaunch>();
+    if (launch == nullptr) return std::nullopt;
+    std::optional<int> levelNum = launch->_levelNum;
+    launch->_levelNum.reset();
+    return levelNum;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/runtime/RuntimeSystem.h"
+
+// A developer's request, made before the first scene loads, to start the run in level N: start-up then opens
+// the game view on that level in place of the terms and first-round checks. Kept per run.
+class DirectLevelLaunch final : public engine::RuntimeSystem {
+public:
+    static void Request(int levelNum);
+    // The pending request, cleared by taking it; none when there is none.
+    static std::optional<int> Take();
+
+private:
+    std::optional<int> _levelNum;
+};

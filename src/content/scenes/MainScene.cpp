@@ -1,0 +1,46 @@
+#include "content/scenes/MainScene.h"
+
+#include "app/startup/ProjectSceneManager.h"
+#include "app/startup/StorageDriver.h"
+#include "content/scenes/DataHolders.h"
+#include "content/scenes/FaderBuilder.h"
+#include "content/scenes/GameAssets.h"
+#include "content/scenes/GameView.h"
+#include "content/scenes/HomeScreenBuilder.h"
+#include "content/scenes/SingletonTemplates.h"
+#include "content/screens/Screens.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "ui/canvases/CanvasManagerBackLayouts.h"
+#include "ui/canvases/CanvasManagerLayoutsPopUp.h"
+
+namespace content {
+
+namespace {
+
+void BuildScreens() {
+    ScreensCanvases canvases = BuildScreensCanvases();
+    BuildHomeScreen(canvases.backLayouts.GetTransform());
+    engine::Transform& popUps = canvases.popUpLayouts.GetTransform();
+    BuildPopUpLayoutTerms(popUps);
+    BuildPopUpLayoutLevelGoals(popUps);
+    BuildPopUpLayoutWinStreak(popUps);
+    BuildPopUpLayoutGiftTime(popUps);
+    BuildOnPlixPlixSimulation(canvases.container.GetTransform());
+}
+
+}  // namespace
+
+void MainScene::Build(engine::Scene& scene) {
+    engine::Runtime& runtime = engine::Runtime::Require();
+    BuildDataHolders(scene, GameAssets::Of(runtime));
+    scene.CreateGameObject("StorageDriver")
+        .AddComponent<StorageDriver>(SingletonTemplates::Of(runtime).Prefabs());
+    BuildFader(scene);
+    engine::GameObject& gameView = BuildGameView(scene);
+    BuildScreens();
+    scene.CreateGameObject("ProjectSceneManager").AddComponent<ProjectSceneManager>(&gameView);
+}
+
+}  // namespace content

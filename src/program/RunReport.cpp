@@ -1,0 +1,79 @@
+#include "program/RunReport.h"
+
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "app/player/PlayerData.h"
+#include "app/player/PlayerDataSingleton.h"
+#include "content/GameScene.h"
+#include "core/kinds/PrefabName.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/SceneManager.h"
+#include "level/ObjectsStorage.h"
+#include "level/PlayableObjectContainer.h"
+#include "level/PlayableObjectsHolder.h"
+#include "level/PoolManagerDataContainer.h"
+#include "play/TouchSystemPlayableObject.h"
+
+namespace {
+
+void AddPlayer(engine::JsonDocument& report) {
+    engine::JsonDocument player = {{"coins", 0}, {"lives", 0}, {"maxAvailableLevel", 0}};
+    report["level"] = 0;
+    report["moves"] = 0;
+    report["score"] = 0;
+    report["stage"] = 0;
+    report["goals"] = engine::JsonDocument::array();
+    const auto* holder = engine::FindObjectOfType<PlayerDataSingleton>(true);
+    const PlayerData* data = holder != nullptr ? holder->PlayerData().get() : nullptr;
+    if (data != nullptr) {
+        report["level"] = data->CurrentLevel();
+        report["moves"] = data->MovesRemain();
+        report["score"] = data->Score();
+        report["stage"] = data->Stage();
+        for (const std::string& id : data->GoalObjectsId())
+            report["goals"].push_back({{"id", id}, {"left", data->GetAmountToCollect(id)}});
+        player = {{"coins", data->Coins()},
+                  {"lives", data->PlayerLifes()},
+                  {"maxAvailableLevel", data->MaxAvailableLevel()}};
+    }
+    report["player"] = player;
+}
+
+engine::JsonDocument ObjectsOnField() {
+    std::map<std::string, int> counts;
+    if (const auto* storage = engine::FindObjectOfType<ObjectsStorage>(true); storage != nullptr) {
+        if (const auto& registry = storage->PlayableObjectsHolder(); registry) {
+            for (const auto& container : registry->ActiveObjects()) {
+                if (container->IsActiveOnScene())
+                    ++counts[PrefabNameToString(container->DataContainer().ObjectId())];
+            }
+        }
+    }
+    engine::JsonDocument objects = engine::JsonDocument::object();
+    for (const auto& [kind, count] : counts) objects[kind] = count;
+    return objects;
+}
+
+}  // namespace
+
+engine::JsonDocument RunReport::Collect(engine::Runtime& runtime) {
+    engine::JsonDocument report = engine::JsonDocument::object();
+    report["view"] = runtime.Scenes().ActiveScene().Name() == content::GameScene::Name ? "game" : "main";
+    AddPlayer(report);
+    report["touchState"] =
+        TouchSystemPlayableObject::StateName(TouchSystemPlayableObject::TouchStateCurrent());
+    report["objects"] = ObjectsOnField();
+    report["frames"] = runtime.FrameCount();
+    report["gameTime"] = runtime.GameTime();
+    return report;
+}
+
+void RunReport::Write(const std::filesystem::path& file, const engine::JsonDocument& report) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error("cannot write the report " + file.string());
+    out << report.dump(2) << '\n';
+    if (!out) throw std::runtime_error("cannot write the report " + file.string());
+}

@@ -1,0 +1,68 @@
+#include "GameRun.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/clock/DeviceTimer.h"
+#include "app/progress/PlayerDataSaveSys.h"
+#include "app/progress/PlayerProgressBinaryFormat.h"
+#include "content/Content.h"
+#include "engine/scene/Objects.h"
+#include "engine/ui/Button.h"
+
+namespace contenttest {
+
+EvilPlayerProgressContainer ReturningPlayer(int maxAvailableLevel) {
+    EvilPlayerProgressContainer record;
+    record.Coins = 100;
+    record.playerCurrentLevel = maxAvailableLevel;
+    record.SetPlayerMaxAvailableLevel(maxAvailableLevel);
+    record.lifeAmount = 5;
+    record.lifeTimer = DeviceTimer::CpuSeconds();
+    record.music = true;
+    record.sounds = true;
+    record.terms = true;
+    record.unlockGiftLevels = std::vector<std::int32_t>{0};
+    return record;
+}
+
+GameRun::GameRun(const std::optional<EvilPlayerProgressContainer>& progress) {
+    if (progress) {
+        const std::vector<std::uint8_t> bytes = PlayerProgressBinaryFormat::Write(*progress);
+        std::ofstream(harness.DataDir() / std::string(PlayerDataSaveSys::_suffixNormal).substr(1),
+                      std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    content::RegisterScenes(harness.Runtime().Scenes());
+}
+
+void GameRun::Start() {
+    harness.Runtime().Scenes().LoadScene(content::FirstSceneName());
+    harness.RunFrames(4);
+}
+
+bool GameRun::IsShown(const std::string& objectName) {
+    for (engine::GameObject* object : engine::detail::ObjectsInLoadedScenes(true)) {
+        if (object->Name() == objectName) return object->ActiveInHierarchy();
+    }
+    return false;
+}
+
+engine::GameObject& GameRun::Object(const std::string& objectName) {
+    for (engine::GameObject* object : engine::detail::ObjectsInLoadedScenes(true)) {
+        if (object->Name() == objectName) return *object;
+    }
+    ADD_FAILURE() << "no object \"" << objectName << "\"";
+    throw std::runtime_error("no object " + objectName);
+}
+
+void GameRun::Press(const std::string& buttonName) {
+    engine::Button* button = Object(buttonName).GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << buttonName;
+    button->Press();
+}
+
+}  // namespace contenttest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/progress/EvilPlayerProgressContainer.h"
+#include "engine/scene/GameObject.h"
+#include "support/HeadlessHarness.h"
+
+namespace contenttest {
+
+// A returning player's progress: the terms accepted, full lives and this highest level.
+EvilPlayerProgressContainer ReturningPlayer(int maxAvailableLevel);
+
+// The game as the program runs it, headless: the scenes registered and the splash scene loaded. A progress
+// file, when given, is written into the fresh data folder first.
+class GameRun {
+public:
+    explicit GameRun(const std::optional<EvilPlayerProgressContainer>& progress = std::nullopt);
+
+    // Loads the splash scene (after a direct level launch was requested, when wanted) and runs the frames of
+    // start-up: the splash, the load of "Main" and the storage driver's first frame.
+    void Start();
+    void RunSeconds(double seconds) { harness.RunSeconds(seconds); }
+
+    // Whether the object of that name exists and is active in the hierarchy.
+    static bool IsShown(const std::string& objectName);
+    // The object of that name, active or not; fails the test when there is none.
+    static engine::GameObject& Object(const std::string& objectName);
+    // Presses the button on the object of that name.
+    static void Press(const std::string& buttonName);
+
+    support::HeadlessHarness harness;
+};
+
+}  // namespace contenttest

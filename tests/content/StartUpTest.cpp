@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "GameRun.h"
+#include "app/player/AccessorPlayerData.h"
+#include "core/events/EventsHolderMainMenu.h"
+#include "level/LevelStorage.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using contenttest::GameRun;
+using contenttest::ReturningPlayer;
+
+TEST(StartUp, NewPlayerAcceptsTheTermsAndReachesLevelOneWithItsGoals) {
+    support::LogCapture log;
+    GameRun run;
+    run.Start();
+    EXPECT_TRUE(log.Contains("  ----------------------------------->LaunchApplication = False"));
+    EXPECT_TRUE(log.Contains("  ----------------------------------->Terms = false False"));
+    EXPECT_TRUE(GameRun::IsShown("PopUp Terms"));
+    EXPECT_TRUE(GameRun::IsShown("Splash Screen"));
+    EXPECT_FALSE(AccessorPlayerData::Terms());
+
+    run.RunSeconds(0.5);
+    GameRun::Press("Button Accept");
+    run.RunSeconds(1.0);
+
+    EXPECT_TRUE(AccessorPlayerData::Terms());
+    EXPECT_FALSE(GameRun::IsShown("PopUp Terms"));
+    EXPECT_FALSE(GameRun::IsShown("Splash Screen"));
+    EXPECT_TRUE(GameRun::IsShown("GameScene"));
+    EXPECT_FALSE(GameRun::IsShown("HomeScreen"));
+    EXPECT_TRUE(GameRun::IsShown("PopUp Level Goals"));
+    EXPECT_EQ(LevelStorage::Require().InspectedLevel()->LevelNum(), 1);
+    EXPECT_EQ(LevelStorage::Require().CurrentLevel()->LevelNum(), 1);
+    EXPECT_EQ(AccessorPlayerData::PlayerLifes(), 4);
+}
+
+TEST(StartUp, ReturningPlayerReachesTheMainView) {
+    support::LogCapture log;
+    GameRun run(ReturningPlayer(5));
+    run.Start();
+    EXPECT_TRUE(log.Contains("  ----------------------------------->Terms = true True"));
+    EXPECT_TRUE(log.Contains("  ----------------------------------->InitializationSceneMain "));
+    EXPECT_FALSE(GameRun::IsShown("Splash Screen"));
+    EXPECT_FALSE(GameRun::IsShown("PopUp Terms"));
+    EXPECT_FALSE(GameRun::IsShown("GameScene"));
+    EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
+    EXPECT_FALSE(GameRun::IsShown("PopUp Level Goals"));
+    EXPECT_EQ(AccessorPlayerData::PlayerLifes(), 5);
+}
+
+TEST(StartUp, LevelsPassedFlagShowsTheQuestionnaireOverTheMainView) {
+    EvilPlayerProgressContainer progress = ReturningPlayer(9);
+    progress.onPlixPlixLevelsPassed = true;
+    GameRun run(progress);
+    run.Start();
+    EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
+    EXPECT_FALSE(GameRun::IsShown("GameScene"));
+    EXPECT_TRUE(GameRun::IsShown("Content"));
+    EXPECT_TRUE(GameRun::IsShown("Questionnaire"));
+}
+
+}  // namespace
