@@ -11,7 +11,6 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"
-#include "field/GoalReceivers.h"
 #include "level/ISpriteRenderUtilityExtention.h"
 #include "level/InterfaceRef.h"
 #include "level/LevelStorage.h"
@@ -19,6 +18,7 @@
 #include "play/GameStep.h"
 #include "play/PlayableObjectSpawner.h"
 #include "ui/IGoalIconReceiver.h"
+#include "ui/goals/GoalIconReceiversHolder.h"
 
 void FieldObjectAbstract::Awake() {
     _objectId = GetIdEnumByGameObjectName();
@@ -133,11 +133,10 @@ engine::Routine FieldObjectAbstract::AwaitMethod(float delay, std::function<void
 
 void FieldObjectAbstract::RemoveSelf(const Sprites& goalIconSprite, float delay, PrefabName requestToSpawn) {
     PrefabName request = requestToSpawn;
-    if (_goalStringId) {
-        const std::optional<std::vector<IGoalIconReceiver*>> receivers = GoalReceivers::Of(*_goalStringId);
-        if (receivers && GoalReceiverAnswer(*receivers, goalIconSprite, delay, requestToSpawn))
-            request = PrefabName::Non;
-    }
+    std::vector<IGoalIconReceiver*> receivers;
+    if (_goalStringId && GoalIconReceiversHolder::Require().GetGoalIconReceivers(*_goalStringId, receivers) &&
+        GoalReceiverAnswer(receivers, goalIconSprite, delay, requestToSpawn))
+        request = PrefabName::Non;
     if (ObjectsStorage::RequireCatalogue()->GetIfIsGoalIdArray(_objectId)) {
         EventsHolderPlayableObject::GoalObjectReceived(&GetGameObject(), _objectId);
         request = requestToSpawn;

@@ -4,7 +4,6 @@ list(APPEND GAME_SOURCES
   ${_field}/BallGroupSearch.cpp
   ${_field}/DropDownChecker.cpp
   ${_field}/FieldObjectAbstract.cpp
-  ${_field}/GoalReceivers.cpp
   ${_field}/NormalColoredBallObject.cpp
   ${_field}/PetLifebuoy.cpp
 )

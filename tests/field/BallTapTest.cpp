@@ -19,6 +19,8 @@
 #include "level/LevelFixture.h"
 #include "level/PlayableObjectsHolder.h"
 #include "play/PlayableObjectSpawner.h"
+#include "ui/IGoalIconReceiver.h"
+#include "ui/goals/GoalIconReceiversHolder.h"
 
 using level_test::AddedRecorder;
 using level_test::FieldRun;
@@ -79,6 +81,20 @@ public:
 private:
     FieldRun _run;
     std::shared_ptr<ScoreForObjectsScriptObj> _scoreTable = DataAsset::Load<ScoreForObjectsScriptObj>();
+};
+
+// A goal counter that takes icons while it is open.
+class CountingReceiver final : public IGoalIconReceiver {
+public:
+    engine::GameObject* IGetTargetObject() override { return nullptr; }
+    std::string GoalObjectStringId() const override { return "red"; }
+    bool ICanReceiveIcon() const override { return open; }
+    void GoalIconReceived(engine::GameObject* /*objectToRemove*/, const std::string& goalId,
+                          float /*delay*/) override {
+        received.push_back(goalId);
+    }
+    bool open = true;
+    std::vector<std::string> received;
 };
 
 int GroupScore(PrefabName kind, int amount) {
@@ -223,4 +239,22 @@ TEST(BallTap, AHitBallPopsAloneAndLeavesNoBooster) {
     EXPECT_EQ(removals.removed[0].first, &row[2]->GetGameObject());
     EXPECT_TRUE(added.added.empty());
     EXPECT_EQ(AccessorPlayerData::Score(), scoreBefore);
+}
+
+TEST(BallTap, PoppedBallsReportToTheOpenCountersOfTheirGoal) {
+    BallField field;
+    CountingReceiver open;
+    CountingReceiver closed;
+    closed.open = false;
+    std::vector<NormalColoredBallObject*> row = field.Row(P::BallRed, 2);
+    ASSERT_TRUE(row[0]->GoalStringId().has_value());
+    const std::string goal = *row[0]->GoalStringId();
+    GoalIconReceiversHolder::Require().RegisterGoalIconReceiverReceiver(goal, &closed);
+    GoalIconReceiversHolder::Require().RegisterGoalIconReceiverReceiver(goal, &open);
+
+    EXPECT_TRUE(row[0]->ObjectHitByUser(0.0f));
+    field.Run().Harness().RunSeconds(1.0);
+
+    EXPECT_EQ(open.received, (std::vector<std::string>{goal, goal}));
+    EXPECT_TRUE(closed.received.empty());
 }
