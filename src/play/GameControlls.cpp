@@ -17,7 +17,6 @@
 #include "level/PlayableObjectPrefabHolder.h"
 #include "level/PlayableObjectsHolder.h"
 #include "level/PoolManagerDataContainer.h"
-#include "play/FieldObjectCalls.h"
 #include "play/GameStep.h"
 #include "play/TouchSystemPlayableObject.h"
 #include "ui/TutorialManager.h"
@@ -90,7 +89,7 @@ void GameControlls::UseActionOverFieldObject() {
     engine::GameObject& owner = registry.GetDriverGameObject(last);
     IFieldObject* fieldObject = ExtractIFieldObject(owner);
     if (fieldObject == nullptr || fieldObject->IsInUse() || !registry.CheckIfActiveOnScene(owner)) return;
-    if (!field_calls::ObjectHitByUser(*fieldObject, 0.0f)) return;
+    if (!fieldObject->ObjectHitByUser(0.0f)) return;
     EventsHolderPlayerData::ChangeMovesAmount(-1);
     QelInvokerMethods::Invoke(PlayerDataBuffer::EventId(PlayerDataBuffer::EventsName::OnMovesAmountChanged),
                               -1);

@@ -19,7 +19,6 @@
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectPrefabHolder.h"
 #include "level/PlayableObjectsHolder.h"
-#include "play/FieldObjectCalls.h"
 
 namespace {
 
@@ -271,7 +270,7 @@ bool PlayableObjectSpawner::CheckPermissionToSpawn(PrefabName objectIdEnum) cons
     engine::GameObject* prefab = ObjectsStorage::RequireCatalogue()->GetPrefab(objectIdEnum);
     if (prefab == nullptr) return false;
     auto* fieldObject = prefab->GetComponent<FieldObjectAbstract>();
-    return fieldObject != nullptr && field_calls::CheckPermissionToSpawn(*fieldObject);
+    return fieldObject != nullptr && fieldObject->CheckPermissionToSpawn();
 }
 
 PrefabName PlayableObjectSpawner::GetRandomBallPrefabId(std::span<const std::string> ballId,

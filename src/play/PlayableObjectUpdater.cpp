@@ -8,7 +8,6 @@
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectsHolder.h"
 #include "level/PoolManagerDataContainer.h"
-#include "play/FieldObjectCalls.h"
 
 void PlayableObjectUpdater::OnEnable() {
     EventsHolderCommon::OnLevelBuilded.Subscribe(this, &PlayableObjectUpdater::LaunchUpdater);
@@ -40,6 +39,6 @@ void PlayableObjectUpdater::UpdateFieldObjects() {
     for (int k = 0; k < count && k < registry.GetObjectsAmountOfTypeByActiveState(type, true); ++k) {
         PoolManagerDataContainer& record =
             registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(type, k, true);
-        if (IFieldObject* fieldObject = record.IFieldObject()) field_calls::EvilUpdate(*fieldObject);
+        if (IFieldObject* fieldObject = record.IFieldObject()) fieldObject->EvilUpdate();
     }
 }
