@@ -9,7 +9,6 @@
 #include "core/events/EventsHolderPlayerData.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "tools/OnPlixKelvoObjecsActivatedtSimulation.h"
