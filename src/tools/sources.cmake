@@ -28,3 +28,10 @@ list(APPEND GAME_SOURCES
   ${_tools}/DebugListener.cpp
   ${_tools}/FpsOutput.cpp
 )
+list(APPEND GAME_SOURCES
+  ${_tools}/BtnOpenEditor.cpp
+  ${_tools}/LevelEditorClickTransmitter.cpp
+  ${_tools}/LevelEditorPointerCtrl.cpp
+  ${_tools}/LevelEditorPointerCtrlStatic.cpp
+  ${_tools}/LevelEditorPointerSprites.cpp
+)
