@@ -3,3 +3,4 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlaceholderScene.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/screens/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/tools/sources.cmake)
