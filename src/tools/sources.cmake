@@ -35,3 +35,6 @@ list(APPEND GAME_SOURCES
   ${_tools}/LevelEditorPointerCtrlStatic.cpp
   ${_tools}/LevelEditorPointerSprites.cpp
 )
+list(APPEND GAME_SOURCES
+  ${_tools}/LevelEditorRectTransformTool.cpp
+)

@@ -237,13 +237,17 @@ TEST_F(LevelDownloader, RefusesABackwardRangeOrMissingSettingsAndKeepsTheButton)
     EXPECT_TRUE(repository.Paths().empty());
 }
 
-TEST_F(LevelDownloader, FilesStillMissingWhenTheAllowedSecondsAreOverAreAbandoned) {
+TEST_F(LevelDownloader, FilesStillMissingWhenTheAllowedSecondsAreOverAreAbandonedAndASecondRunWaits) {
     listener->_downloadSecondsAllowed = 2;
     repository.Serve("Level 1.json", FakeRepository::Hang);
     listener->_settings._timeoutSeconds = 30;
     Run(1, 2);
     fixture.Harness().RunSeconds(1.5);
     EXPECT_TRUE(listener->IsRunning());
+    // A second run while one is going is refused rather than mixed into it.
+    Run(1, 3);
+    EXPECT_TRUE(log.Contains("already running"));
+    EXPECT_EQ(listener->Flags().size(), 1u);
     fixture.Harness().RunSeconds(1.0);
     EXPECT_FALSE(listener->IsRunning());
     EXPECT_EQ(listener->DownloadSeconds(), 2);

@@ -9,12 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "support/HeadlessHarness.h"
 #include "tools/BtnOpenEditor.h"
 #include "tools/LevelEditorClickTransmitter.h"
 #include "tools/LevelEditorLinkHolder.h"
 #include "tools/LevelEditorPointerCtrl.h"
 #include "tools/LevelEditorPointerSprites.h"
+#include "tools/LevelEditorRectTransformTool.h"
 
 namespace {
 
@@ -91,6 +93,25 @@ TEST_F(LevelEditorScreens, TheCursorShowsThePictureOfTheStateAndRefusesUnknownOr
     sprites->_spriteData.push_back({move, LevelEditorPointerState::Idle});
     EXPECT_THROW(sprites->OnEnable(), std::invalid_argument);
     EXPECT_EQ(sprites->DictionarySpriteDataPointerState().at(LevelEditorPointerState::Idle), idle);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelEditorScreens, TheRectangleToolGathersItsHandlesImagesAndTransmitters) {
+    engine::GameObject& handle = engine::CreateGameObject("Handle");
+    auto& image = handle.AddComponent<engine::Image>();
+    auto& transmitter = handle.AddComponent<LevelEditorClickTransmitter>();
+    engine::GameObject& toolObject = engine::CreateGameObject("Tool");
+    toolObject.SetActive(false);
+    auto& tool = toolObject.AddComponent<LevelEditorRectTransformTool>();
+    tool._imageRectCtrlArray = {{&handle, ImageCtrlRole::Top, {}, {}}, {{}, ImageCtrlRole::Midd, {}, {}}};
+    toolObject.SetActive(true);
+    EXPECT_EQ(tool._imageRectCtrlArray[0].Image.Get(), &image);
+    EXPECT_EQ(tool._imageRectCtrlArray[0].ILeClickTransmitter.Get(), &transmitter);
+    EXPECT_EQ(tool._imageRectCtrlArray[1].Image.Get(), nullptr);
+    tool.GetImgetPointerIsOver(tool._imageRectCtrlArray);  // diagnostics only
 }
 
 }  // namespace
