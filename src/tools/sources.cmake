@@ -38,3 +38,6 @@ list(APPEND GAME_SOURCES
 list(APPEND GAME_SOURCES
   ${_tools}/LevelEditorRectTransformTool.cpp
 )
+list(APPEND GAME_SOURCES
+  ${_tools}/JsonTestSave.cpp
+)

@@ -6,10 +6,14 @@
 #include "engine/io/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UILabel.h"
 #include "level/LevelJsonFile.h"
 #include "support/HeadlessHarness.h"
 #include "support/LogCapture.h"
+#include "tools/JsonTestSave.h"
 #include "tools/SettingsBallObject.h"
 #include "tools/SettingsEditor.h"
 #include "tools/SettingsExtraObject.h"
@@ -162,6 +166,23 @@ TEST_F(SettingsEditorTest, AFailedSelectionKeepsThePreviousLevelUnderItsOwnNumbe
     ASSERT_TRUE(editor->SaveLevel());
     EXPECT_EQ(Saved(2).movesToComplete, 11);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonTestSaveTest, KeepsTheFirstInstanceAcrossLoadsAndDestroysLaterOnes) {
+    support::HeadlessHarness harness;
+    engine::GameObject& first = engine::CreateGameObject("Holder 1");
+    auto& kept = first.AddComponent<JsonTestSave>();
+    engine::GameObject& second = engine::CreateGameObject("Holder 2");
+    second.AddComponent<JsonTestSave>();
+    const engine::Ref<engine::GameObject> later(&second);
+    harness.RunFrames(1);
+    EXPECT_EQ(JsonTestSave::Instance(), &kept);
+    EXPECT_FALSE(later);
+    EXPECT_NE(first.GetScene(), &harness.Runtime().Scenes().ActiveScene());
 }
 
 }  // namespace
