@@ -20,15 +20,12 @@ struct LevelDownloadSettings {
     std::string _credential;
     // Per request; a request still open after this gives up with a network error.
     int _timeoutSeconds = 20;
-    // The older single download's address.
-    std::string _downloadSource;
 
     static constexpr auto JsonFields() {
         return std::make_tuple(engine::JsonField("_apiEndpoint", &LevelDownloadSettings::_apiEndpoint),
                                engine::JsonField("_ownerAccount", &LevelDownloadSettings::_ownerAccount),
                                engine::JsonField("_credential", &LevelDownloadSettings::_credential),
-                               engine::JsonField("_timeoutSeconds", &LevelDownloadSettings::_timeoutSeconds),
-                               engine::JsonField("_downloadSource", &LevelDownloadSettings::_downloadSource));
+                               engine::JsonField("_timeoutSeconds", &LevelDownloadSettings::_timeoutSeconds));
     }
 
     // The settings file of that folder; empty settings (and a logged error when the file is damaged) when

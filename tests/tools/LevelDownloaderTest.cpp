@@ -254,6 +254,27 @@ TEST_F(LevelDownloader, FilesStillMissingWhenTheAllowedSecondsAreOverAreAbandone
     EXPECT_EQ(LevelFile(1), OldLevel);
 }
 
+TEST_F(LevelDownloader, TheOlderDownloaderOnlyLogsTheOutcomeOfItsOneRequest) {
+    auto& updater = listener->GetGameObject().AddComponent<LevelFilesUpdater>();
+    updater.DownloadLevels();
+    EXPECT_TRUE(log.Contains("No download address is set"));
+
+    repository.Serve("Level 1.json", GoodLevel);
+    updater._downloadSource = repository.Endpoint() + "/2.0/repositories/x/tide-pop-levels/src/master/Level%201.json";
+    updater.DownloadLevels();
+    updater._downloadSource = repository.Endpoint() + "/missing";
+    updater.DownloadLevels();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((!log.Contains("Download succeed") || !log.Contains("isHttpError")) &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        fixture.Harness().RunFrames(1);
+    }
+    EXPECT_TRUE(log.Contains("Download succeed"));
+    EXPECT_TRUE(log.Contains("isHttpError"));
+    EXPECT_EQ(LevelFile(1), OldLevel);
+}
+
 TEST(LevelDownloadChannel, ParsesFieldTextAsADecimalNumberAndZeroOtherwise) {
     BtnEvenetHolderLevelDownloadSrc channel;
     std::vector<int> from;

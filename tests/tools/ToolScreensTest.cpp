@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ProgressRun.h"
 #include "content/tools/ToolScreens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "support/HeadlessHarness.h"
 #include "support/LogCapture.h"
+#include "tools/DebugLaunchLevel.h"
 #include "tools/LevelUpdateListener.h"
 #include "tools/SettingsEditor.h"
 #include "tools/SettingsBallObject.h"
@@ -65,6 +67,27 @@ TEST(ToolScreens, TheDownloadMenuRefusesToStartWithoutSettings) {
     EXPECT_FALSE(listener.IsRunning());
     EXPECT_TRUE(log.Contains("the settings lack the API endpoint, the owner account, the credential"));
     EXPECT_TRUE(Find(root.GetTransform(), "Button Download").GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ToolScreens, TheDebugPanelShowsOnlyInDebugModeAndLaunchesTheEnteredLevel) {
+    for (const bool debugMode : {false, true}) {
+        apptest::ProgressRun run;
+        run.settings->DebugMode = debugMode;
+        engine::GameObject& root = engine::CreateGameObject("Tools");
+        DebugLaunchLevel& launcher = content::BuildDebugPanel(root.GetTransform());
+        DebugLaunchLevel::SetLevelNum(0);
+        run.harness.RunFrames(1);
+        EXPECT_EQ(root.GetTransform().GetChild(0).GetGameObject().ActiveSelf(), debugMode);
+        if (!debugMode) continue;
+        Press(root.GetTransform(), "Field Level", "Button +");
+        Press(root.GetTransform(), "Field Level", "Button +");
+        EXPECT_EQ(DebugLaunchLevel::LevelNum(), 2);
+        EXPECT_EQ(launcher._inputField->Text(), "2");
+    }
 }
 
 }  // namespace
