@@ -32,3 +32,23 @@ list(APPEND GAME_SOURCES
   ${_ui}/popups/PopUpLayoutTerms.cpp
   ${_ui}/popups/PopUpLayoutWinStreak.cpp
 )
+
+# The widgets.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/BtnNState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/ButtonLink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/ButtonMainMenu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/ButtonWithDownUpStates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/ButtonWithStatesAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/ButtonWithToggleStates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/CounterStatesController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/InformationStateCounter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/InteractableObjectScroller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/InteractableObjectScrollerAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/InteractableObjectScrollerEventsHolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/StatesToggleManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/TextCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/TextManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/TimerManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/widgets/ToggleAbstract.cpp
+)

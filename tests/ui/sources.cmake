@@ -4,3 +4,6 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CanvasesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartUpPopUpsTest.cpp
 )
+
+# The widgets.
+include(${CMAKE_CURRENT_LIST_DIR}/widgets/sources.cmake)

@@ -1,0 +1,7 @@
+#include "ui/widgets/ButtonLink.h"
+
+#include "engine/runtime/UrlOpener.h"
+
+void ButtonLink::OpenLink() {
+    engine::UrlOpener::Open(_link);
+}
