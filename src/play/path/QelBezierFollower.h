@@ -39,8 +39,10 @@ public:
     // Ends the flight's steps and gives back the scales of the objects to scale and the rotation.
     void OnDisable() override;
 
-    // Starts a flight along the spline lasting `time` seconds; a null spline does nothing. A flight started
-    // while another runs steps beside it (stop the old one first to replace it).
+    // Starts a flight along the spline lasting `time` seconds; a null spline, or one of fewer than two
+    // points, does nothing. A flight of no time arrives at its first step. A flight started while another
+    // runs steps beside it (stop the old one first to replace it). Without a path component or transmitter
+    // it logs an error and does nothing.
     void LaunchTimeSingle(const engine::Spline* spline, float time, Callback callBackAction = {},
                           bool visualizePath = false);
     void LaunchTimeSingle(const engine::Spline& spline, float time, Callback callBackAction = {},
