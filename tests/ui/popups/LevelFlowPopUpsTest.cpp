@@ -1,0 +1,124 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/events/EventsHolderCommon.h"
+#include "core/events/EventsHolderLivesManager.h"
+#include "core/events/EventsHolderPopUpLayouts.h"
+#include "core/events/SceneSwitcherEventHolder.h"
+#include "ui/popups/FlowPopUpsFixture.h"
+#include "ui/store/StoreOffline.h"
+
+namespace {
+
+using P = EventsHolderPopUpLayouts;
+using uitest::FlowPopUps;
+
+struct LevelFlowPopUps : FlowPopUps {
+    apptest::EventRecorder<> loadGame{SceneSwitcherEventHolder::OnLoadSceneGame};
+    apptest::EventRecorder<> resetBoosters{EventsHolderPlayerData::OnResetStateBoosters};
+
+    static void TakeAllLives() {
+        EventsHolderPlayerData::ChangeLifeAmount(-AccessorPlayerData::PlayerLifes(), false);
+    }
+    bool QuestionnaireShown() const { return questionnaire.EnableContentObject()->ActiveSelf(); }
+};
+
+// The play and retry pop-ups share their play button.
+struct PlayButton : LevelFlowPopUps, testing::WithParamInterface<bool> {
+    PopUpLayoutWithBoostersManager& PopUp() {
+        if (GetParam()) return retry;
+        return play;
+    }
+    Event<>& Opening() { return GetParam() ? P::OnOpenLayoutRetry : P::OnOpenLayoutPlay; }
+};
+
+TEST_P(PlayButton, WithALifeLeftLoadsTheLevelOnceThePopUpHasGone) {
+    ASSERT_GE(AccessorPlayerData::PlayerLifes(), 1);
+    Open(Opening());
+    Tap(Control(PopUp(), "Button Play"));
+    EXPECT_EQ(loadGame.Count(), 0);
+    RunAnimations();
+    EXPECT_EQ(loadGame.Count(), 1);
+    EXPECT_FALSE(IsOpen(PopUp()));
+    EXPECT_FALSE(IsOpen(buyLives));
+    EXPECT_EQ(resetBoosters.Count(), 0);  // the chosen boosters stay for the level
+}
+
+TEST_P(PlayButton, WithoutLivesOpensBuyLivesAndComesBackAfterThePurchase) {
+    TakeAllLives();
+    SetCoins(StoreOffline::PriceLives);
+    Open(Opening());
+    TapControl(PopUp(), "Button Play");
+    EXPECT_EQ(loadGame.Count(), 0);
+    ASSERT_TRUE(IsOpen(buyLives));
+    EXPECT_FALSE(IsOpen(PopUp()));
+    EXPECT_TRUE(PopUpBackgroundShown());
+    apptest::EventRecorder<> refill{EventsHolderLivesManager::OnBuyAllLives};
+    TapControl(buyLives, "Button Buy");
+    EXPECT_EQ(refill.Count(), 1);
+    EXPECT_FALSE(IsOpen(buyLives));
+    EXPECT_TRUE(IsOpen(PopUp()));
+    EXPECT_FALSE(TappingOn());
+}
+
+std::string PopUpName(const testing::TestParamInfo<bool>& param) {
+    return param.param ? "Retry" : "Play";
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayAndRetry, PlayButton, testing::Bool(), PopUpName);
+
+TEST_F(LevelFlowPopUps, ClosingBuyLivesWithoutBuyingReturnsToThePlayPopUp) {
+    TakeAllLives();
+    Open(P::OnOpenLayoutPlay);
+    TapControl(play, "Button Play");
+    TapControl(buyLives, "Button Close");
+    EXPECT_TRUE(IsOpen(play));
+    EXPECT_FALSE(IsOpen(buyLives));
+    EXPECT_TRUE(buyLives.CheckIfPreviousLayoutsIsClear());
+}
+
+TEST_F(LevelFlowPopUps, LeavingThePlayPopUpByItsBackgroundClearsTheChosenBoosters) {
+    Open(P::OnOpenLayoutPlay);
+    TapAt({20.0f, 20.0f});
+    RunAnimations();
+    EXPECT_EQ(resetBoosters.Count(), 1);
+    EXPECT_FALSE(IsOpen(play));
+    EXPECT_TRUE(TappingOn());
+}
+
+TEST_F(LevelFlowPopUps, RetryCloseShowsTheQuestionnaireAndClearsTheBoosters) {
+    Open(P::OnOpenLayoutRetry);
+    TapControl(retry, "Button Close");
+    EXPECT_TRUE(QuestionnaireShown());
+    EXPECT_EQ(resetBoosters.Count(), 1);
+    EXPECT_FALSE(IsOpen(retry));
+    EXPECT_EQ(loadGame.Count(), 0);
+}
+
+TEST_F(LevelFlowPopUps, WinPopUpOpensOnlyForAWonLevelAndItsBackgroundShowsTheQuestionnaire) {
+    EventsHolderCommon::LevelFinishedPopupLaunch(false);
+    RunAnimations();
+    EXPECT_FALSE(IsOpen(win));
+    EventsHolderCommon::LevelFinishedPopupLaunch(true);
+    RunAnimations();
+    ASSERT_TRUE(IsOpen(win));
+    TapAt({20.0f, 20.0f});
+    RunAnimations();
+    EXPECT_TRUE(QuestionnaireShown());
+    EXPECT_FALSE(IsOpen(win));
+}
+
+TEST_F(LevelFlowPopUps, LeavingALevelFinishesItAsLostAndOpensRetryOnceClosed) {
+    apptest::EventRecorder<bool> finished{EventsHolderCommon::OnLevelFinished};
+    Open(P::OnOpenLayoutLeave);
+    Tap(Control(leave, "Button Leave"));
+    ASSERT_EQ(finished.Count(), 1);
+    EXPECT_FALSE(std::get<0>(finished.calls[0]));
+    EXPECT_FALSE(IsOpen(retry));
+    RunAnimations();
+    EXPECT_FALSE(IsOpen(leave));
+    EXPECT_TRUE(IsOpen(retry));
+}
+
+}  // namespace
