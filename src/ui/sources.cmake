@@ -70,3 +70,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutWin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutWithBoostersManager.cpp
 )
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/popups/BoosterSelectionManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/TitlePlayPopUpHeader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/TitleScorePopUpHeader.cpp
+)
