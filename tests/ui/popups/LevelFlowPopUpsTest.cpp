@@ -7,7 +7,9 @@
 #include "core/events/EventsHolderPopUpLayouts.h"
 #include "core/events/SceneSwitcherEventHolder.h"
 #include "ui/popups/FlowPopUpsFixture.h"
+#include "engine/ui/UILabel.h"
 #include "ui/store/StoreOffline.h"
+#include "ui/widgets/ButtonWithToggleStates.h"
 
 namespace {
 
@@ -119,6 +121,59 @@ TEST_F(LevelFlowPopUps, LeavingALevelFinishesItAsLostAndOpensRetryOnceClosed) {
     RunAnimations();
     EXPECT_FALSE(IsOpen(leave));
     EXPECT_TRUE(IsOpen(retry));
+}
+
+}  // namespace
+
+namespace {
+
+// The booster toggles of the play pop-up, tapped for real.
+struct BoosterToggles : LevelFlowPopUps {
+    const engine::GameObject& Toggle() { return Control(play, "Booster Line"); }
+    bool Shows(const std::string& state) {
+        return Toggle().GetTransform().Find(state)->GetGameObject().ActiveSelf();
+    }
+    bool ToggleOn() { return Toggle().GetComponent<ButtonWithToggleStates>()->GetButtonIncludedState(); }
+};
+
+TEST_F(BoosterToggles, WithoutStockATapOpensTheBuyPopUpAndThePurchaseComesBackSelected) {
+    SetCoins(StoreOffline::PriceBoostersLine);
+    Open(P::OnOpenLayoutPlay);
+    EXPECT_TRUE(Shows("State Buy"));
+    TapControl(play, "Booster Line");
+    EXPECT_FALSE(AccessorPlayerData::SelectBoosterRow());
+    ASSERT_TRUE(IsOpen(buyLine));
+    TapControl(buyLine, "Button Buy");
+    ASSERT_TRUE(IsOpen(play));
+    EXPECT_TRUE(Shows("State Selected"));
+    EXPECT_FALSE(Shows("State Buy"));
+    EXPECT_TRUE(ToggleOn());
+    EXPECT_EQ(Toggle().GetTransform().Find("State Amount")->Find("Amount")->GetGameObject()
+                  .GetComponent<engine::UILabel>()->Text(),
+              std::to_string(StoreOffline::AmountBoosters));
+}
+
+TEST_F(BoosterToggles, WithStockTapsSelectAndUnselectTheBooster) {
+    EventsHolderPlayerData::ChangeBoosterRowAmount(2);
+    Open(P::OnOpenLayoutPlay);
+    EXPECT_TRUE(Shows("State Amount"));
+    EXPECT_FALSE(ToggleOn());
+    TapControl(play, "Booster Line");
+    EXPECT_TRUE(AccessorPlayerData::SelectBoosterRow());
+    EXPECT_TRUE(Shows("State Selected"));
+    EXPECT_FALSE(Shows("State Amount"));
+    TapControl(play, "Booster Line");
+    EXPECT_FALSE(AccessorPlayerData::SelectBoosterRow());
+    EXPECT_TRUE(Shows("State Amount"));
+    EXPECT_FALSE(IsOpen(buyLine));
+}
+
+TEST_F(BoosterToggles, AnAlreadySelectedBoosterStartsOn) {
+    EventsHolderPlayerData::ChangeBoosterRowAmount(1);
+    EventsHolderPlayerData::SetStateBoosterLine(true);
+    Open(P::OnOpenLayoutPlay);
+    EXPECT_TRUE(ToggleOn());
+    EXPECT_TRUE(Shows("State Selected"));
 }
 
 }  // namespace
