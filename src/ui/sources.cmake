@@ -71,7 +71,12 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutWithBoostersManager.cpp
 )
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/popups/BackLayoutWinEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popups/BoosterSelectionManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/ProgressStarExplosion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/ProgressStars.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/ProsressStar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/ProsressStarState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popups/TitlePlayPopUpHeader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popups/TitleScorePopUpHeader.cpp
 )

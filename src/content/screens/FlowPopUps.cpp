@@ -3,6 +3,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/popups/BackLayoutWinEvent.h"
 #include "ui/popups/BoosterSelectionManager.h"
 #include "ui/popups/TitlePlayPopUpHeader.h"
 #include "ui/popups/TitleScorePopUpHeader.h"
@@ -118,6 +119,16 @@ PopUpLayoutWin& BuildPopUpLayoutWin(engine::Transform& parent) {
     engine::UILabel& main = screens::AddText(window, "Score", "Score", scorePlace, 56.0f);
     main.GetGameObject().AddComponent<TitleScorePopUpHeader>(&shadow, &border, &main);
     return win;
+}
+
+BackLayoutWinEvent& BuildBackLayoutWinEvent(engine::Transform& parent) {
+    engine::GameObject& layer =
+        engine::UIBuilder::CreateElement(parent, "Win Layer", engine::Placement::Stretch()).GetGameObject();
+    screens::AddText(layer.GetTransform(), "Title", "Well done!",
+                     engine::Placement::At({0.0f, 120.0f}, {WindowSize.x, 140.0f}), 96.0f);
+    screens::AddText(layer.GetTransform(), "Text", "Tap to continue",
+                     engine::Placement::At({0.0f, -60.0f}, {WindowSize.x, 90.0f}));
+    return layer.AddComponent<BackLayoutWinEvent>();
 }
 
 PopUpLayoutLeave& BuildPopUpLayoutLeave(engine::Transform& parent) {

@@ -4,6 +4,7 @@ namespace engine {
 class Transform;
 }  // namespace engine
 
+class BackLayoutWinEvent;
 class PopUpLayoutLeave;
 class PopUpLayoutOutOfLevels;
 class PopUpLayoutOutOfMovesGoals;
@@ -30,6 +31,9 @@ PopUpLayoutWin& BuildPopUpLayoutWin(engine::Transform& parent);
 PopUpLayoutLeave& BuildPopUpLayoutLeave(engine::Transform& parent);
 // Out of levels: a text.
 PopUpLayoutOutOfLevels& BuildPopUpLayoutOutOfLevels(engine::Transform& parent);
+
+// The win layer ("Win Layer": "Well done!" and "Tap to continue"), for the back layouts' canvas manager.
+BackLayoutWinEvent& BuildBackLayoutWinEvent(engine::Transform& parent);
 
 // Buy pop-ups, each with "Button Buy" and its price.
 PopUpLayoutBuyLives& BuildPopUpLayoutBuyLives(engine::Transform& parent);

@@ -9,6 +9,8 @@
 #include "content/screens/FlowScreens.h"
 #include "core/events/EventsHolderPlayerData.h"
 #include "engine/scene/Transform.h"
+#include "ui/canvases/CanvasManagerBackLayouts.h"
+#include "ui/popups/BackLayoutWinEvent.h"
 #include "ui/popups/PopUpLayoutBuyLives.h"
 #include "ui/popups/PopUpLayoutBuyOf.h"
 #include "ui/popups/PopUpLayoutOutOfMovesGoals.h"
@@ -35,6 +37,7 @@ struct FlowPopUps : ScreensFixture {
     PopUpLayoutBuyPowerUpsAbstract& buyFan = content::BuildPopUpLayoutBuyPowerUpsFan(canvas);
     PopUpLayoutOutOfMovesGoals& outOfMoves = content::BuildPopUpLayoutOutOfMovesGoals(canvas);
     PopUpLayoutOutOfMovesWinStreak& outOfMovesStreak = content::BuildPopUpLayoutOutOfMovesWinStreak(canvas);
+    BackLayoutWinEvent& winLayer = content::BuildBackLayoutWinEvent(screens.backLayouts.GetTransform());
     OnPlixPlixSimulation& questionnaire = content::BuildOnPlixPlixSimulation(screens.container.GetTransform());
 
     FlowPopUps() { InitializeScreens(); }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/EventsHolderBlocker.h"
 #include "core/events/EventsHolderCommon.h"
 #include "core/events/EventsHolderLivesManager.h"
+#include "core/events/EventsHolderPanels.h"
 #include "core/events/EventsHolderPopUpLayouts.h"
 #include "core/events/SceneSwitcherEventHolder.h"
 #include "ui/popups/FlowPopUpsFixture.h"
@@ -174,6 +176,35 @@ TEST_F(BoosterToggles, AnAlreadySelectedBoosterStartsOn) {
     Open(P::OnOpenLayoutPlay);
     EXPECT_TRUE(ToggleOn());
     EXPECT_TRUE(Shows("State Selected"));
+}
+
+}  // namespace
+
+namespace {
+
+struct WinLayer : LevelFlowPopUps {
+    int cleared = 0;
+    apptest::EventRecorder<> blockerUp{EventsHolderBlocker::OnActivateBlocker};
+    apptest::EventRecorder<> blockerDown{EventsHolderBlocker::OnDeactivateBlocker};
+
+    WinLayer() { BackLayoutWinEvent::SetClearFieldAfterWin([this] { ++cleared; }); }
+    ~WinLayer() override { BackLayoutWinEvent::SetClearFieldAfterWin({}); }
+};
+
+TEST_F(WinLayer, HoldsTheFieldBehindTheBlockerUntilTheTapThenOpensTheWinPopUpAndClearsTheField) {
+    EXPECT_FALSE(IsOpen(winLayer));
+    EventsHolderPanels::ShowWinEvent();
+    RunAnimations();
+    EXPECT_TRUE(IsOpen(winLayer));
+    EXPECT_EQ(blockerUp.Count(), 1);
+    EXPECT_FALSE(IsOpen(win));
+    EXPECT_EQ(cleared, 0);
+    EventsHolderPanels::HideWinEvent();  // the tap on the blocker
+    EXPECT_FALSE(IsOpen(winLayer));
+    EXPECT_EQ(blockerDown.Count(), 1);
+    EXPECT_EQ(cleared, 1);
+    RunAnimations();
+    EXPECT_TRUE(IsOpen(win));
 }
 
 }  // namespace
