@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/popups/BackLayoutWinEvent.h"
 #include "ui/popups/BoosterSelectionManager.h"
+#include "ui/popups/ProgressStars.h"
 #include "ui/popups/TitlePlayPopUpHeader.h"
 #include "ui/popups/TitleScorePopUpHeader.h"
 #include "ui/widgets/ButtonState.h"
@@ -24,6 +25,10 @@ using flow::WindowSize;
 using Booster = BoosterSelectionManager::BoostersType;
 
 constexpr engine::Vector2 ToggleSize{200.0f, 200.0f};
+constexpr float FirstStarDelay = 0.3f;
+constexpr float DelayBetweenStars = 0.4f;
+constexpr engine::Color StarOff{0.7f, 0.75f, 0.8f, 1.0f};
+constexpr engine::Color StarOn{1.0f, 0.82f, 0.2f, 1.0f};
 
 // A look of a toggle or a booster: a coloured panel over the whole toggle, `active` or not.
 engine::GameObject& AddLook(engine::Transform& parent, const std::string& name, engine::Color color,
@@ -100,6 +105,18 @@ PopUp& BuildPrePlayPopUp(engine::Transform& parent, const std::string& name, con
     return popUp;
 }
 
+// One result star: its unwon and won looks and its burst, `x` units right of the window's middle.
+ProsressStar& AddStar(engine::Transform& window, const std::string& name, float x) {
+    engine::GameObject& star =
+        engine::UIBuilder::CreateElement(window, name, engine::Placement::At({x, 40.0f}, {180.0f, 180.0f}))
+            .GetGameObject();
+    engine::Transform& t = star.GetTransform();
+    auto& inactive = AddLook(t, "Inactive", StarOff, true).AddComponent<ProsressStarState>();
+    auto& active = AddLook(t, "Active", StarOn).AddComponent<ProsressStarStateActive>();
+    auto& burst = AddLook(t, "Burst", {1.0f, 1.0f, 1.0f, 0.4f}).AddComponent<ProgressStarExplosion>();
+    return star.AddComponent<ProsressStar>(&inactive, &active, &burst, FirstStarDelay);
+}
+
 }  // namespace
 
 PopUpLayoutPlay& BuildPopUpLayoutPlay(engine::Transform& parent) {
@@ -118,6 +135,13 @@ PopUpLayoutWin& BuildPopUpLayoutWin(engine::Transform& parent) {
     engine::UILabel& border = screens::AddText(window, "Score Border", "Score", scorePlace, 56.0f);
     engine::UILabel& main = screens::AddText(window, "Score", "Score", scorePlace, 56.0f);
     main.GetGameObject().AddComponent<TitleScorePopUpHeader>(&shadow, &border, &main);
+    engine::GameObject& stars =
+        engine::UIBuilder::CreateElement(window, "Stars", engine::Placement::Stretch()).GetGameObject();
+    engine::Transform& starsParent = stars.GetTransform();
+    ProsressStar& first = AddStar(starsParent, "Star 1", -220.0f);
+    ProsressStar& second = AddStar(starsParent, "Star 2", 0.0f);
+    ProsressStar& third = AddStar(starsParent, "Star 3", 220.0f);
+    stars.AddComponent<ProgressStars>(&first, &second, &third, DelayBetweenStars);
     return win;
 }
 

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -5,11 +6,17 @@
 #include "core/events/EventsHolderBlocker.h"
 #include "core/events/EventsHolderCommon.h"
 #include "core/events/EventsHolderLivesManager.h"
+#include "core/events/EventsHolderLayouts.h"
 #include "core/events/EventsHolderPanels.h"
 #include "core/events/EventsHolderPopUpLayouts.h"
 #include "core/events/SceneSwitcherEventHolder.h"
 #include "ui/popups/FlowPopUpsFixture.h"
 #include "engine/ui/UILabel.h"
+#include "level/LevelJsonFile.h"
+#include "support/LogCapture.h"
+#include "level/LevelStorage.h"
+#include "level/PlayableObjectPrefabHolder.h"
+#include "ui/popups/ProgressStars.h"
 #include "ui/store/StoreOffline.h"
 #include "ui/widgets/ButtonWithToggleStates.h"
 
@@ -205,6 +212,63 @@ TEST_F(WinLayer, HoldsTheFieldBehindTheBlockerUntilTheTapThenOpensTheWinPopUpAnd
     EXPECT_EQ(cleared, 1);
     RunAnimations();
     EXPECT_TRUE(IsOpen(win));
+}
+
+}  // namespace
+
+namespace {
+
+struct ResultStars : LevelFlowPopUps {
+    explicit ResultStars(const std::string& keys = R"([{"score": 100}, {"score": 200}, {"score": 300}])") {
+        const std::string text = R"({"gameLevel": {"key": )" + keys + "}}";
+        LevelStorage::Require().SetCurrentLevel(std::make_shared<LevelDataScripObj>(LevelDataScripObj::Prepare(
+            LevelJsonFile::Parse(text), "Level 1", 1, std::make_shared<PlayableObjectPrefabHolder>())));
+    }
+    bool Won(const std::string& star) {
+        return Control(win, "Stars").GetTransform().Find(star)->Find("Active")->GetGameObject().ActiveSelf();
+    }
+};
+
+TEST_F(ResultStars, CumulativeThresholdsDecideTheWonStarsWhichAppearOneAfterAnother) {
+    EventsHolderPlayerData::ChangeScoreAmount(300 - AccessorPlayerData::Score());
+    EventsHolderCommon::LevelFinishedPopupLaunch(true);
+    auto* stars = Control(win, "Stars").GetComponent<ProgressStars>();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->ScoreFirstStar(), 100.0f);
+    EXPECT_EQ(stars->ScoreSecondStar(), 300.0f);
+    EXPECT_EQ(stars->ScoreThirdStar(), 600.0f);
+    apptest::EventRecorder<> opened{EventsHolderLayouts::OnOpenedLayout};
+    for (int frame = 0; frame < 120 && opened.Count() == 0; ++frame) run.harness.RunFrames(1);
+    ASSERT_EQ(opened.Count(), 1);  // counted from the end of the show clip
+    run.harness.RunSeconds(0.25);
+    EXPECT_FALSE(Won("Star 1"));
+    run.harness.RunSeconds(0.1);  // the first star's own delay, 0.3 s
+    EXPECT_TRUE(Won("Star 1"));
+    EXPECT_FALSE(Won("Star 2"));
+    run.harness.RunSeconds(0.1);  // the delay between stars, 0.4 s
+    EXPECT_TRUE(Won("Star 2"));
+    EXPECT_FALSE(Won("Star 3"));
+    run.harness.RunSeconds(2.0);
+    EXPECT_FALSE(Won("Star 3"));
+}
+
+}  // namespace
+
+namespace {
+
+struct ResultStarsOfALevelWithOneScore : ResultStars {
+    ResultStarsOfALevelWithOneScore() : ResultStars(R"([{"score": 100}])") {}
+};
+
+TEST_F(ResultStarsOfALevelWithOneScore, StarsWithoutAScoreAreLoggedAndCannotBeWon) {
+    support::LogCapture log;
+    EventsHolderPlayerData::ChangeScoreAmount(5000 - AccessorPlayerData::Score());
+    EventsHolderCommon::LevelFinishedPopupLaunch(true);
+    EXPECT_TRUE(log.Contains("star scores instead of 3"));
+    run.harness.RunSeconds(3.0);
+    EXPECT_TRUE(Won("Star 1"));
+    EXPECT_FALSE(Won("Star 2"));
+    EXPECT_FALSE(Won("Star 3"));
 }
 
 }  // namespace
