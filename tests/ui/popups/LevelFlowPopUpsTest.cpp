@@ -218,11 +218,23 @@ TEST_F(WinLayer, HoldsTheFieldBehindTheBlockerUntilTheTapThenOpensTheWinPopUpAnd
 
 namespace {
 
+// A level record with these star scores.
+std::shared_ptr<LevelDataScripObj> LevelRecord(int levelNum, const std::string& keys = "[]") {
+    const std::string text = R"({"gameLevel": {"key": )" + keys + "}}";
+    return std::make_shared<LevelDataScripObj>(
+        LevelDataScripObj::Prepare(LevelJsonFile::Parse(text), "Level " + std::to_string(levelNum), levelNum,
+                                   std::make_shared<PlayableObjectPrefabHolder>()));
+}
+
+TEST_F(LevelFlowPopUps, PlayPopUpShowsTheInspectedLevelsNumber) {
+    LevelStorage::Require().SetInspectedLevel(LevelRecord(7));
+    Open(P::OnOpenLayoutPlay);
+    EXPECT_EQ(Control(play, "Header").GetComponent<engine::UILabel>()->Text(), "Level 7");
+}
+
 struct ResultStars : LevelFlowPopUps {
     explicit ResultStars(const std::string& keys = R"([{"score": 100}, {"score": 200}, {"score": 300}])") {
-        const std::string text = R"({"gameLevel": {"key": )" + keys + "}}";
-        LevelStorage::Require().SetCurrentLevel(std::make_shared<LevelDataScripObj>(LevelDataScripObj::Prepare(
-            LevelJsonFile::Parse(text), "Level 1", 1, std::make_shared<PlayableObjectPrefabHolder>())));
+        LevelStorage::Require().SetCurrentLevel(LevelRecord(1, keys));
     }
     bool Won(const std::string& star) {
         return Control(win, "Stars").GetTransform().Find(star)->Find("Active")->GetGameObject().ActiveSelf();
@@ -232,6 +244,7 @@ struct ResultStars : LevelFlowPopUps {
 TEST_F(ResultStars, CumulativeThresholdsDecideTheWonStarsWhichAppearOneAfterAnother) {
     EventsHolderPlayerData::ChangeScoreAmount(300 - AccessorPlayerData::Score());
     EventsHolderCommon::LevelFinishedPopupLaunch(true);
+    EXPECT_EQ(Control(win, "Score").GetComponent<engine::UILabel>()->Text(), "Score: 300");
     auto* stars = Control(win, "Stars").GetComponent<ProgressStars>();
     ASSERT_NE(stars, nullptr);
     EXPECT_EQ(stars->ScoreFirstStar(), 100.0f);
