@@ -15,3 +15,4 @@ list(APPEND CONTENT_SOURCES
 )
 include(${CMAKE_CURRENT_LIST_DIR}/screens/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/scenes/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/tools/sources.cmake)

@@ -20,10 +20,11 @@
 
 namespace {
 
-// Headless runs draw offscreen, so a screenshot can be taken; others draw into a window.
+// Headless runs draw nothing while they run (a screenshot draws the last frame once, at the end); others
+// draw into a window.
 std::unique_ptr<engine::RenderBackend> OpenDisplay(bool headless, const std::string& title,
                                                    std::string& error) {
-    if (headless) return std::make_unique<engine::OffscreenBackend>();
+    if (headless) return std::make_unique<engine::NullBackend>();
     return engine::WindowBackend::Open(title, engine::Screen::Width(), engine::Screen::Height(), error);
 }
 
@@ -80,6 +81,10 @@ int RunProgram(const ProgramOptions& options) {
             std::this_thread::sleep_until(frameStart +
                                           std::chrono::duration_cast<Clock::duration>(frameBudget));
         }
+    }
+    if (!options.screenshot.empty() && options.headless) {
+        render.SetBackend(std::make_unique<engine::OffscreenBackend>());
+        render.OnRender();
     }
     bool saved = options.screenshot.empty() || render.SaveScreenshot(options.screenshot);
     if (!options.report.empty()) {

@@ -53,6 +53,34 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/widgets/ToggleAbstract.cpp
 )
 
+# The coin shop and the level-flow and buy pop-ups.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/store/StoreOffline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutBuyAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutBuyBoostersAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutBuyLives.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutBuyPowerUpsAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutLeave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutOutOfLevels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutOutOfMovesAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutOutOfMovesGoals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutOutOfMovesWinStreak.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutPlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutRetry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutWin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutWithBoostersManager.cpp
+)
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/popups/BackLayoutWinEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/BoosterSelectionManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/ProgressStarExplosion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/ProgressStars.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/ProsressStar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/ProsressStarState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/TitlePlayPopUpHeader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/TitleScorePopUpHeader.cpp
+)
+
 # The goal-icon receiver registry.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconReceiversHolder.cpp

@@ -7,3 +7,6 @@ list(APPEND GAME_TEST_SOURCES
 
 # The widgets.
 include(${CMAKE_CURRENT_LIST_DIR}/widgets/sources.cmake)
+
+# The level-flow and shop pop-ups.
+include(${CMAKE_CURRENT_LIST_DIR}/popups/sources.cmake)

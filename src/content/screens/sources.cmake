@@ -7,3 +7,9 @@ list(APPEND CONTENT_SOURCES
   ${_screens}/ScreensCanvases.cpp
   ${_screens}/StartUpPopUps.cpp
 )
+
+# The level-flow and shop pop-ups.
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FlowPopUps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopPopUps.cpp
+)

@@ -1,0 +1,52 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+class BackLayoutWinEvent;
+class PopUpLayoutLeave;
+class PopUpLayoutOutOfLevels;
+class PopUpLayoutOutOfMovesGoals;
+class PopUpLayoutOutOfMovesWinStreak;
+class PopUpLayoutPlay;
+class PopUpLayoutRetry;
+class PopUpLayoutWin;
+class PopUpLayoutBuyLives;
+class PopUpLayoutBuyBoostersAbstract;
+class PopUpLayoutBuyPowerUpsAbstract;
+
+// The pop-ups that lead into a level and out of it, and those that sell for coins. Parent: the pop-up
+// canvas manager's object. Every pop-up has a title, its text or content and the close button ("Button
+// Close"); the buttons that set a follow-up action also hide their pop-up.
+namespace content {
+
+// Play and retry: the level header, the "Goals" element, "Button Play" (LoadLevelIfHaveEnoughLives, then
+// hides).
+PopUpLayoutPlay& BuildPopUpLayoutPlay(engine::Transform& parent);
+PopUpLayoutRetry& BuildPopUpLayoutRetry(engine::Transform& parent);
+// Win: the score header and the three result stars.
+PopUpLayoutWin& BuildPopUpLayoutWin(engine::Transform& parent);
+// Leave: "Button Leave" (Leave, then hides).
+PopUpLayoutLeave& BuildPopUpLayoutLeave(engine::Transform& parent);
+// Out of levels: a text.
+PopUpLayoutOutOfLevels& BuildPopUpLayoutOutOfLevels(engine::Transform& parent);
+
+// The win layer ("Win Layer": "Well done!" and "Tap to continue"), for the back layouts' canvas manager.
+BackLayoutWinEvent& BuildBackLayoutWinEvent(engine::Transform& parent);
+
+// Buy pop-ups, each with "Button Buy" and its price.
+PopUpLayoutBuyLives& BuildPopUpLayoutBuyLives(engine::Transform& parent);
+PopUpLayoutBuyBoostersAbstract& BuildPopUpLayoutBuyBoostersLine(engine::Transform& parent);
+PopUpLayoutBuyBoostersAbstract& BuildPopUpLayoutBuyBoostersCross(engine::Transform& parent);
+PopUpLayoutBuyBoostersAbstract& BuildPopUpLayoutBuyBoostersMine(engine::Transform& parent);
+PopUpLayoutBuyPowerUpsAbstract& BuildPopUpLayoutBuyPowerUpsPistole(engine::Transform& parent);
+PopUpLayoutBuyPowerUpsAbstract& BuildPopUpLayoutBuyPowerUpsRockets(engine::Transform& parent);
+PopUpLayoutBuyPowerUpsAbstract& BuildPopUpLayoutBuyPowerUpsFan(engine::Transform& parent);
+// Out of moves without a streak: "Button Five Moves", "Button Three Moves", "Button Give Up" (LoseLevel,
+// then hides); the close button gives up too.
+PopUpLayoutOutOfMovesGoals& BuildPopUpLayoutOutOfMovesGoals(engine::Transform& parent);
+// Out of moves with a streak: "Button Lose Streak" (LoseWinStreak); the close button does the same.
+PopUpLayoutOutOfMovesWinStreak& BuildPopUpLayoutOutOfMovesWinStreak(engine::Transform& parent);
+
+}  // namespace content

@@ -1,0 +1,153 @@
+#include "tools/LevelUpdateListener.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/banks/JSONBank.h"
+#include "engine/net/HttpClient.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Debug.h"
+#include "engine/ui/UILabel.h"
+#include "level/LevelData.h"
+#include "level/ObjectsStorage.h"
+#include "tools/DownloadedLevelWriter.h"
+
+using engine::Debug;
+
+namespace {
+
+constexpr const char* ErrorLine = "----------------    ERROR    ----------------";
+
+void SetButtonShown(engine::GameObject* button, bool shown) {
+    if (button != nullptr) button->SetActive(shown);
+}
+
+}  // namespace
+
+void LevelUpdateListener::UpdateLevels(engine::GameObject* btn) {
+    if (_running) {
+        Debug::LogError("A level download is already running; wait for it to end");
+        return;
+    }
+    const std::string missing = _settings.Missing();
+    if (!missing.empty()) {
+        Debug::LogError("The level download cannot start: the settings lack " + missing);
+        return;
+    }
+    if (_downloadUntil < _downloadFrom) {
+        Debug::LogError("The level download cannot start: the range " + std::to_string(_downloadFrom) + " to " +
+                        std::to_string(_downloadUntil) + " runs backwards");
+        return;
+    }
+    _downloadBtn = btn;
+    SetButtonShown(btn, false);
+    _downloadSeconds = 0;
+    _running = true;
+    Debug::Log(" Start level updating ");
+
+    const auto count = static_cast<std::size_t>(_downloadUntil - _downloadFrom);
+    _flags.assign(count, {});
+    _texts.assign(count, {});
+    _requests.assign(count, nullptr);
+    ShowCount(0);
+    for (std::size_t i = 0; i < count; ++i) {
+        _flags[i] = {false, _downloadFrom + static_cast<int>(i)};
+        StartCoroutine(Download(i, "Level " + std::to_string(_flags[i].LevelNum) + ".json"));
+    }
+    StartCoroutine(Monitor());
+}
+
+int LevelUpdateListener::RequestsInFlight() const {
+    return static_cast<int>(std::count_if(_requests.begin(), _requests.end(), [](const auto& request) {
+        return request && !request->IsDone();
+    }));
+}
+
+engine::Routine LevelUpdateListener::Download(std::size_t index, std::string fileName) {
+    _texts[index].clear();
+    engine::HttpRequest request = engine::HttpRequest::Get(_settings.FileUrl(fileName));
+    request.SetRequestHeader("Authorization", _settings.AuthorizationHeader());
+    request.SetTimeout(std::max(1, _settings._timeoutSeconds));
+    _requests[index] = engine::HttpClient::Current().Send(std::move(request));
+    const engine::HttpOperation* sent = _requests[index].get();
+    co_await engine::WaitUntil([sent] { return sent->IsDone(); });
+
+    const engine::HttpResponse& response = sent->Response();
+    if (response.isNetworkError) {
+        Debug::LogError(ErrorLine);
+        Debug::LogError("    NetworkError    ");
+        Debug::LogError("True");
+    }
+    if (response.isHttpError) {
+        Debug::LogError(ErrorLine);
+        Debug::LogError("    HttpError    ");
+        Debug::LogError("True");
+    }
+    if (!response.Succeeded()) {
+        Debug::LogError(" Download failed ");
+        Debug::LogError(fileName + ": " + response.error);
+        co_return;
+    }
+    _flags[index].DownloadReady = true;
+    _texts[index] = response.Text();
+    Debug::Log("-----     Downloaded level: " + fileName);
+    Debug::Log(_texts[index]);
+    Debug::Log("-----     Downloaded level: " + fileName);
+}
+
+engine::Routine LevelUpdateListener::Monitor() {
+    while (true) {
+        co_await engine::WaitForSeconds(1.0f);
+        ++_downloadSeconds;
+        const auto ready = std::count_if(_flags.begin(), _flags.end(),
+                                         [](const FileDownloadedFlag& flag) { return flag.DownloadReady; });
+        ShowCount(static_cast<int>(ready));
+        if (static_cast<std::size_t>(ready) == _flags.size() || _downloadSeconds >= _downloadSecondsAllowed) {
+            Finish();
+            co_return;
+        }
+    }
+}
+
+void LevelUpdateListener::ShowCount(int count) {
+    if (engine::UILabel* label = _downloadedFileNumInfoText.Get()) label->SetText(std::to_string(count));
+}
+
+void LevelUpdateListener::Finish() {
+    AssignDownloaded();
+    SetButtonShown(_downloadBtn.Get(), true);
+    for (const auto& request : _requests) {
+        if (request && !request->IsDone()) request->Abort();
+    }
+    _requests.clear();
+    _running = false;
+    // Ends this monitor too, so nothing of the run goes on.
+    StopAllCoroutines();
+}
+
+void LevelUpdateListener::AssignDownloaded() {
+    JSONBank* bank = _levelBank.Get();
+    if (bank == nullptr) {
+        if (LevelData* data = LevelData::Instance()) bank = data->JSONBank();
+    }
+    std::shared_ptr<const PlayableObjectPrefabHolder> catalogue = _catalogue;
+    for (std::size_t i = 0; i < _flags.size(); ++i) {
+        if (!_flags[i].DownloadReady) continue;
+        const int level = _flags[i].LevelNum;
+        try {
+            if (bank == nullptr) throw std::runtime_error("there is no level bank");
+            if (!catalogue) catalogue = ObjectsStorage::RequireCatalogue();
+            const DownloadedLevelWriter writer(
+                *bank, _resourcesRoot.empty() ? engine::Application::ResourcesPath() : _resourcesRoot, catalogue);
+            Debug::Log("\t Start writing Level " + std::to_string(level) +
+                       "\t path: " + writer.TargetFile(level).string() + "\n" + _texts[i]);
+            writer.Write(level, _texts[i]);
+            Debug::Log(" Level " + std::to_string(level) + "\t Download succeed ");
+            const std::string* current = bank->LevelText(level);
+            bank->Refresh(bank->ObjectsGuid);
+            Debug::Log("\t current file: \n " + (current != nullptr ? *current : std::string()));
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string("File Write Error\n") + error.what());
+        }
+    }
+}

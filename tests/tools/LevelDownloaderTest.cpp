@@ -1,0 +1,303 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/banks/JSONBank.h"
+#include "engine/io/Files.h"
+#include "engine/net/LoopbackServer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
+#include "engine/ui/UILabel.h"
+#include "level/LevelFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "tools/BtnEvenetHolderLevelDownloadSrc.h"
+#include "tools/LevelDownloadSettings.h"
+#include "tools/LevelFilesUpdater.h"
+#include "tools/LevelUpdateListener.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string GoodLevel = R"({"gameLevel": {"movesToComplete": 12}})";
+const std::string OldLevel = R"({"gameLevel": {"movesToComplete": 7}})";
+const std::string Credential = "dXNlcjpzZWNyZXQtcGFzc3dvcmQtdG9rZW4tMTIzNDU2Nzg5";
+
+// The level repository on the loopback address: serves the files it was given, answers 404 otherwise, and
+// records what was asked.
+class FakeRepository {
+public:
+    // Served as this text, a file never arrives.
+    static constexpr const char* Hang = "(hang)";
+
+    FakeRepository() {
+        _server.Http().Get(R"(/2\.0/repositories/([^/]+)/tide-pop-levels/src/master/(.+))",
+                           [this](const httplib::Request& request, httplib::Response& response) {
+                               std::unique_lock lock(_mutex);
+                               _paths.push_back(request.path);
+                               _authorizations.push_back(request.get_header_value("Authorization"));
+                               const auto file = _files.find(request.matches[2]);
+                               if (file != _files.end() && file->second == Hang) {
+                                   lock.unlock();
+                                   _server.HoldUntilReleased();
+                                   return;
+                               }
+                               if (file == _files.end()) {
+                                   response.status = 404;
+                                   return;
+                               }
+                               response.set_content(file->second, "text/plain");
+                           });
+    }
+
+    std::string Endpoint() const { return _server.Url(""); }
+    void Serve(const std::string& fileName, std::string text) {
+        std::lock_guard lock(_mutex);
+        _files[fileName] = std::move(text);
+    }
+    std::vector<std::string> Paths() {
+        std::lock_guard lock(_mutex);
+        return _paths;
+    }
+    std::vector<std::string> Authorizations() {
+        std::lock_guard lock(_mutex);
+        return _authorizations;
+    }
+
+private:
+    LoopbackServer _server;
+    std::mutex _mutex;
+    std::map<std::string, std::string> _files;
+    std::vector<std::string> _paths;
+    std::vector<std::string> _authorizations;
+};
+
+// A level bank of `levels` levels whose files lie in a scratch resources folder, and a listener set to the
+// fake repository.
+class LevelDownloader : public testing::Test {
+protected:
+    LevelDownloader() {
+        engine::GameObject& bankObject = engine::CreateGameObject("Level Bank");
+        bank = &bankObject.AddComponent<JSONBank>();
+        for (int level = 1; level <= 3; ++level) {
+            const std::string path = "Levels Json/Level " + std::to_string(level);
+            bank->_path.push_back(path);
+            bank->m_JsonFiles.push_back(OldLevel);
+            engine::Files::CreateFolder(resources.Path() / "Levels Json");
+            engine::Files::WriteFileAtomically(resources.Path() / (path + ".json"), OldLevel);
+        }
+        engine::GameObject& menu = engine::CreateGameObject("Download Menu");
+        button = &engine::CreateGameObject("Download Button", &menu.GetTransform());
+        label = &engine::CreateGameObject("Count", &menu.GetTransform()).AddComponent<engine::UILabel>();
+        listener = &menu.AddComponent<LevelUpdateListener>();
+        listener->_settings._apiEndpoint = repository.Endpoint();
+        listener->_settings._ownerAccount = "reef team";
+        listener->_settings._credential = Credential;
+        listener->_levelBank = bank;
+        listener->_catalogue = fixture.Catalogue();
+        listener->_resourcesRoot = resources.Path();
+        listener->_downloadedFileNumInfoText = label;
+        fixture.Harness().RunFrames(1);
+    }
+
+    void Run(int from, int until) {
+        listener->SetDownloadFrom(from);
+        listener->SetDownloadUntil(until);
+        listener->UpdateLevels(button);
+    }
+    // Frames until the run has ended. Answers come in real time while the frames run on virtual time, so
+    // frames wait a little while requests are in flight.
+    void RunToEnd() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (listener->IsRunning() && std::chrono::steady_clock::now() < giveUp) {
+            if (listener->RequestsInFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            fixture.Harness().RunFrames(1);
+        }
+        ASSERT_FALSE(listener->IsRunning());
+    }
+    std::string LevelFile(int level) const {
+        return engine::Files::ReadText(resources.Path() / ("Levels Json/Level " + std::to_string(level) + ".json"));
+    }
+
+    FakeRepository repository;
+    level_test::LevelFixture fixture;
+    support::TempDir resources;
+    support::LogCapture log;
+    JSONBank* bank = nullptr;
+    engine::GameObject* button = nullptr;
+    engine::UILabel* label = nullptr;
+    LevelUpdateListener* listener = nullptr;
+};
+
+TEST_F(LevelDownloader, FetchesEveryLevelOfTheRangeWithBasicAuthorisationAndWritesThemOverTheBankPaths) {
+    repository.Serve("Level 1.json", GoodLevel);
+    repository.Serve("Level 2.json", GoodLevel);
+    Run(1, 3);
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_EQ(label->Text(), "0");
+    RunToEnd();
+
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_EQ(label->Text(), "2");
+    EXPECT_EQ(LevelFile(1), GoodLevel);
+    EXPECT_EQ(LevelFile(2), GoodLevel);
+    EXPECT_EQ(LevelFile(3), OldLevel);
+    // The server hands over the decoded path.
+    std::vector<std::string> paths = repository.Paths();
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/2.0/repositories/reef team/tide-pop-levels/src/master/Level 1.json",
+                                               "/2.0/repositories/reef team/tide-pop-levels/src/master/Level 2.json"}));
+    for (const std::string& authorization : repository.Authorizations()) EXPECT_EQ(authorization, "Basic " + Credential);
+    EXPECT_TRUE(log.Contains(" Level 1\t Download succeed "));
+    // The running game keeps its texts.
+    EXPECT_EQ(bank->m_JsonFiles[0], OldLevel);
+}
+
+TEST_F(LevelDownloader, NeverWritesTheCredentialToTheLog) {
+    repository.Serve("Level 1.json", GoodLevel);
+    Run(1, 3);
+    RunToEnd();
+    ASSERT_FALSE(log.Entries().empty());
+    EXPECT_FALSE(log.Contains(Credential));
+}
+
+TEST_F(LevelDownloader, AFailedRequestIsLoggedAndItsFileIsLeftAlone) {
+    repository.Serve("Level 2.json", GoodLevel);
+    Run(1, 3);
+    RunToEnd();
+    EXPECT_TRUE(log.Contains("    HttpError    "));
+    EXPECT_TRUE(log.Contains(" Download failed "));
+    EXPECT_EQ(LevelFile(1), OldLevel);
+    EXPECT_EQ(LevelFile(2), GoodLevel);
+}
+
+TEST_F(LevelDownloader, ATextThatIsNoValidLevelKeepsTheOldFile) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {{"not JSON", "<html>Sign in</html>"},
+                                     {"no level", R"({"other": 1})"},
+                                     {"moves out of range", R"({"gameLevel": {"movesToComplete": -4}})"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        repository.Serve("Level 1.json", c.text);
+        Run(1, 2);
+        RunToEnd();
+        EXPECT_EQ(LevelFile(1), OldLevel);
+        EXPECT_TRUE(log.Contains("File Write Error\n"));
+        EXPECT_FALSE(log.Contains(" Level 1\t Download succeed "));
+    }
+}
+
+TEST_F(LevelDownloader, APathOutsideTheLevelFolderOrAMissingEntryIsRefusedAndTheOthersAreStillWritten) {
+    const fs::path outside = resources.Path() / "Settings.json";
+    engine::Files::WriteFileAtomically(outside, "keep");
+    bank->_path[0] = "Levels Json/../Settings";
+    bank->_path[1] = "/etc/Level 2";
+    for (int level = 1; level <= 4; ++level) repository.Serve("Level " + std::to_string(level) + ".json", GoodLevel);
+    Run(1, 5);
+    RunToEnd();
+    EXPECT_EQ(engine::Files::ReadText(outside), "keep");
+    EXPECT_EQ(LevelFile(3), GoodLevel);
+    EXPECT_EQ(log.CountContaining("File Write Error\n"), 3);  // levels 1, 2 and 4 (no entry)
+    EXPECT_TRUE(log.Contains("stores no file path for level 4"));
+}
+
+TEST_F(LevelDownloader, AnEmptyRangeEndsAtTheFirstTickWithoutRequests) {
+    Run(2, 2);
+    EXPECT_EQ(label->Text(), "0");
+    fixture.Harness().RunSeconds(0.9);
+    EXPECT_TRUE(listener->IsRunning());
+    fixture.Harness().RunSeconds(0.2);
+    EXPECT_FALSE(listener->IsRunning());
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_TRUE(repository.Paths().empty());
+}
+
+TEST_F(LevelDownloader, RefusesABackwardRangeOrMissingSettingsAndKeepsTheButton) {
+    Run(3, 1);
+    EXPECT_FALSE(listener->IsRunning());
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_TRUE(log.Contains("runs backwards"));
+
+    listener->_settings._credential.clear();
+    Run(1, 2);
+    EXPECT_FALSE(listener->IsRunning());
+    EXPECT_TRUE(log.Contains("the settings lack the credential"));
+    fixture.Harness().RunSeconds(1.5);
+    EXPECT_TRUE(repository.Paths().empty());
+}
+
+TEST_F(LevelDownloader, FilesStillMissingWhenTheAllowedSecondsAreOverAreAbandonedAndASecondRunWaits) {
+    listener->_downloadSecondsAllowed = 2;
+    repository.Serve("Level 1.json", FakeRepository::Hang);
+    listener->_settings._timeoutSeconds = 30;
+    Run(1, 2);
+    fixture.Harness().RunSeconds(1.5);
+    EXPECT_TRUE(listener->IsRunning());
+    // A second run while one is going is refused rather than mixed into it.
+    Run(1, 3);
+    EXPECT_TRUE(log.Contains("already running"));
+    EXPECT_EQ(listener->Flags().size(), 1u);
+    fixture.Harness().RunSeconds(1.0);
+    EXPECT_FALSE(listener->IsRunning());
+    EXPECT_EQ(listener->DownloadSeconds(), 2);
+    EXPECT_EQ(LevelFile(1), OldLevel);
+}
+
+TEST_F(LevelDownloader, TheOlderDownloaderOnlyLogsTheOutcomeOfItsOneRequest) {
+    auto& updater = listener->GetGameObject().AddComponent<LevelFilesUpdater>();
+    updater.DownloadLevels();
+    EXPECT_TRUE(log.Contains("No download address is set"));
+
+    repository.Serve("Level 1.json", GoodLevel);
+    updater._downloadSource = repository.Endpoint() + "/2.0/repositories/x/tide-pop-levels/src/master/Level%201.json";
+    updater.DownloadLevels();
+    updater._downloadSource = repository.Endpoint() + "/missing";
+    updater.DownloadLevels();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((!log.Contains("Download succeed") || !log.Contains("isHttpError")) &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        fixture.Harness().RunFrames(1);
+    }
+    EXPECT_TRUE(log.Contains("Download succeed"));
+    EXPECT_TRUE(log.Contains("isHttpError"));
+    EXPECT_EQ(LevelFile(1), OldLevel);
+}
+
+TEST(LevelDownloadChannel, ParsesFieldTextAsADecimalNumberAndZeroOtherwise) {
+    BtnEvenetHolderLevelDownloadSrc channel;
+    std::vector<int> from;
+    channel.OnDownloadFrom.Subscribe([&from](int value) { from.push_back(value); });
+    for (const char* text : {"12", "-3", "+4", "", "7a", " 5", "99999999999"}) channel.OnDownloadFromMethod(text);
+    EXPECT_EQ(from, (std::vector<int>{12, -3, 4, 0, 0, 0, 0}));
+}
+
+TEST(LevelDownloadSettingsFile, ReadsTheDevelopersFileAndFallsBackToEmptySettings) {
+    support::TempDir folder;
+    support::LogCapture log;
+    EXPECT_EQ(LevelDownloadSettings::Load(folder.Path()).Missing(),
+              "the API endpoint, the owner account, the credential");
+    engine::Files::WriteFileAtomically(folder.Path() / LevelDownloadSettings::FileName,
+                                       R"({"_apiEndpoint": "https://api.example.org/", "_ownerAccount": "team",
+                                           "_credential": "abc"})");
+    const LevelDownloadSettings settings = LevelDownloadSettings::Load(folder.Path());
+    EXPECT_EQ(settings.Missing(), "");
+    EXPECT_EQ(settings.FileUrl("Level 4.json"),
+              "https://api.example.org/2.0/repositories/team/tide-pop-levels/src/master/Level%204.json");
+    engine::Files::WriteFileAtomically(folder.Path() / LevelDownloadSettings::FileName, "{broken");
+    EXPECT_NE(LevelDownloadSettings::Load(folder.Path()).Missing(), "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+}  // namespace
