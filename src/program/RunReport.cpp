@@ -6,11 +6,14 @@
 
 #include "app/player/PlayerData.h"
 #include "app/player/PlayerDataSingleton.h"
+#include "app/startup/ProjectSceneManager.h"
 #include "content/GameScene.h"
 #include "core/kinds/PrefabName.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
+#include "level/LevelDataScripObj.h"
+#include "level/LevelStorage.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectContainer.h"
 #include "level/PlayableObjectsHolder.h"
@@ -40,6 +43,10 @@ void AddPlayer(engine::JsonDocument& report) {
                   {"maxAvailableLevel", data->MaxAvailableLevel()}};
     }
     report["player"] = player;
+    // The level on the field, when one was built.
+    if (const auto* levels = engine::FindObjectOfType<LevelStorage>(true);
+        levels != nullptr && levels->CurrentLevel())
+        report["level"] = levels->CurrentLevel()->LevelNum();
 }
 
 engine::JsonDocument ObjectsOnField() {
@@ -57,11 +64,21 @@ engine::JsonDocument ObjectsOnField() {
     return objects;
 }
 
+// The game view is the start-up's game object while it is active; a run without start-up shows the game
+// scene itself or nothing of the game.
+bool GameViewOpen(engine::Runtime& runtime) {
+    if (const auto* manager = engine::FindObjectOfType<ProjectSceneManager>(true); manager != nullptr) {
+        const engine::GameObject* view = manager->GetGameScene();
+        return view != nullptr && view->ActiveInHierarchy();
+    }
+    return runtime.Scenes().ActiveScene().Name() == content::GameScene::Name;
+}
+
 }  // namespace
 
 engine::JsonDocument RunReport::Collect(engine::Runtime& runtime) {
     engine::JsonDocument report = engine::JsonDocument::object();
-    report["view"] = runtime.Scenes().ActiveScene().Name() == content::GameScene::Name ? "game" : "main";
+    report["view"] = GameViewOpen(runtime) ? "game" : "main";
     AddPlayer(report);
     report["touchState"] =
         TouchSystemPlayableObject::StateName(TouchSystemPlayableObject::TouchStateCurrent());
