@@ -48,6 +48,8 @@ TEST(StartUp, ReturningPlayerReachesTheMainView) {
     EXPECT_FALSE(GameRun::IsShown("GameScene"));
     EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
     EXPECT_FALSE(GameRun::IsShown("PopUp Level Goals"));
+    GameRun::Object("Debug Panel");
+    EXPECT_FALSE(GameRun::IsShown("Debug Panel"));  // debug mode is off in the shipped settings
     EXPECT_EQ(AccessorPlayerData::PlayerLifes(), 5);
 }
 
