@@ -58,6 +58,5 @@ list(APPEND GAME_SOURCES
   ${_services}/game/AdjustInitialization.cpp
   ${_services}/game/AdjustTracker.cpp
   ${_services}/platform/AdvertisingIdPlatform.cpp
-  ${_services}/platform/DeviceInfo.cpp
   ${_services}/platform/TrackingAuthorizationLibrary.cpp
 )
