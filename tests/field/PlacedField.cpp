@@ -28,7 +28,8 @@ int RemovedRecorder::CountOf(const engine::GameObject* object) const {
     return count;
 }
 
-PlacedField::PlacedField(const std::string& levelExtra) : _scoreTable(DataAsset::Load<ScoreForObjectsScriptObj>()) {
+PlacedField::PlacedField(const std::string& levelExtra)
+    : _scoreTable(DataAsset::Load<ScoreForObjectsScriptObj>()) {
     engine::GameObject& score = engine::CreateGameObject("Score");
     score.AddComponent<ScoreForObjectDataSingleton>(_scoreTable);
     engine::DontDestroyOnLoad(score);
@@ -41,7 +42,8 @@ PlacedField::PlacedField(const std::string& levelExtra) : _scoreTable(DataAsset:
 engine::GameObject& PlacedField::PlaceObject(PrefabName kind, float x, float y) {
     engine::GameObject& object = PlayableObjectSpawner::Require().SpawnOnScene(kind);
     object.GetTransform().SetPosition({x, y, 0.0f});
-    if (auto* fieldObject = object.GetComponent<FieldObjectAbstract>()) fieldObject->ChangeRigidBodyDynamicState(false);
+    if (auto* fieldObject = object.GetComponent<FieldObjectAbstract>())
+        fieldObject->ChangeRigidBodyDynamicState(false);
     return object;
 }
 

@@ -290,7 +290,6 @@ void FieldObjectBoosterAbstract::FinishCombining(engine::GameObject* target, Pre
 bool FieldObjectBoosterAbstract::ObjectHitByUser(float /*delay*/) {
     // Taps go off only for a tap that starts an explosion: a refused tap must not leave them off for good.
     if (!IsActiveOnScene() || IsInUse() || _isCombining) return false;
-    _activate = true;
     TouchSystemPlayableObject::ActivateStateTappingOff();
     SetIsInUse(true);
     StartExploding();
@@ -298,7 +297,6 @@ bool FieldObjectBoosterAbstract::ObjectHitByUser(float /*delay*/) {
 }
 
 void FieldObjectBoosterAbstract::ObjectHit(float /*delay*/) {
-    _activate = true;
     if (!IsActiveOnScene()) return;
     if (_isCombining) {
         _willExplodeAfterCombining = true;

@@ -148,7 +148,6 @@ private:
     int _boosterSizeAbstr = 1;
     bool _willExplodeAfterCombining = false;
     bool _isCombining = false;
-    bool _activate = false;
     bool _exploded = false;
     bool _explodingWithoutClip = false;
     float _timeRemainCombine = 0.0f;

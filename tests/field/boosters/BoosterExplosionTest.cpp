@@ -26,14 +26,14 @@ TEST(BoosterExplosion, ARowBoosterClearsItsBandAndScoresWhatItDestroyed) {
     PlacedField field;
     auto& booster = field.PlaceAs<BoosterRow>(P::BoosterRow, 0.0f, 2.0f);
     // The band of a size-1 row is 4.0 high and 8.5 long each way.
-    std::vector<NormalColoredBallObject*> inBand{&field.Place(P::BallRed, -3.0f, 2.0f),
-                                                 &field.Place(P::BallBlue, 2.0f, 2.0f),
-                                                 &field.Place(P::BallGreen, 6.0f, 3.8f),
-                                                 &field.Place(P::BallRed, 7.5f, 0.3f)};
-    std::vector<NormalColoredBallObject*> outside{&field.Place(P::BallRed, 2.0f, 5.0f),   // above the band
+    std::vector<NormalColoredBallObject*> inBand{
+        &field.Place(P::BallRed, -3.0f, 2.0f), &field.Place(P::BallBlue, 2.0f, 2.0f),
+        &field.Place(P::BallGreen, 6.0f, 3.8f), &field.Place(P::BallRed, 7.5f, 0.3f)};
+    std::vector<NormalColoredBallObject*> outside{&field.Place(P::BallRed, 2.0f, 5.0f),      // above the band
                                                   &field.Place(P::BallBlue, -2.0f, -1.0f)};  // below it
     int expectedScore = 0;
-    for (NormalColoredBallObject* ball : inBand) expectedScore += ScoreCalculator::Calc(ball->GetObjectId(), 1, true);
+    for (NormalColoredBallObject* ball : inBand)
+        expectedScore += ScoreCalculator::Calc(ball->GetObjectId(), 1, true);
     RemovedRecorder removed;
     const int scoreBefore = AccessorPlayerData::Score();
 

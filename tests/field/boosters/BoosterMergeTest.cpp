@@ -54,7 +54,8 @@ TEST(BoosterMerge, TwoBoostersOfOneTypeWithinTheirSummedReachBecomeOneBiggerBoos
             EXPECT_FALSE(second.IsInUse());
             continue;
         }
-        EXPECT_EQ(AddedBoosters(added), std::vector<PrefabName>{c.result}) << "one merge, however often they tick";
+        EXPECT_EQ(AddedBoosters(added), std::vector<PrefabName>{c.result})
+            << "one merge, however often they tick";
         EXPECT_EQ(removed.CountOf(&first.GetGameObject()), 1);
         EXPECT_EQ(removed.CountOf(&second.GetGameObject()), 1);
         const engine::Vector3 at = added.added.front().object->GetTransform().Position();
@@ -80,5 +81,6 @@ TEST(BoosterMerge, AHitWhileMergingLandsOnTheMergeResult) {
     engine::GameObject* merged = added.added.front().object;
     EXPECT_EQ(removed.CountOf(merged), 1) << "the result exploded and left";
     EXPECT_EQ(removed.CountOf(&first.GetGameObject()), 1);
-    EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), TouchSystemPlayableObject::TouchState::TappingOn);
+    EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(),
+              TouchSystemPlayableObject::TouchState::TappingOn);
 }

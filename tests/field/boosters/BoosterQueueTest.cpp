@@ -37,7 +37,8 @@ public:
     Sequence()
         : _save([this]() { Note("save"); }),
           _score([this](int amount) { Note("score " + std::to_string(amount)); }),
-          _removed([this](engine::GameObject*, PrefabName kind) { Note("removed " + PrefabNameToString(kind)); }) {
+          _removed(
+              [this](engine::GameObject*, PrefabName kind) { Note("removed " + PrefabNameToString(kind)); }) {
         EventsHolderPlayerData::OnPlayerProgressSaveRequest.Subscribe(_save);
         EventsHolderPlayerData::OnScoreAmountChanged.Subscribe(_score);
         EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(_removed);
@@ -82,7 +83,8 @@ TEST(BoosterQueue, TapsComeBackOnWhenTheExplodingListEmptiesBeforeTheScoreAndThe
     EXPECT_TRUE(FieldObjectBoosterAbstract::BoostersToExplode().empty());
     EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), TouchState::TappingOn);
     EXPECT_EQ(TouchSystemPlayableObject::CounterStatesTappingOff(), 0);
-    const std::vector<std::string> expected{"save (taps on)", "score " + std::to_string(ballScore) + " (taps on)",
+    const std::vector<std::string> expected{"save (taps on)",
+                                            "score " + std::to_string(ballScore) + " (taps on)",
                                             "removed BoosterRow (taps on)"};
     // The ball's own removal came at the explosion, before the recording began; a save the ball's goal asked
     // for may come before.
@@ -94,7 +96,8 @@ TEST(BoosterQueue, ARayReachingAnotherBoosterClaimsAndQueuesItAndItExplodesOnlyA
     PlacedField field;
     auto& row = field.PlaceAs<BoosterRow>(P::BoosterRow, 0.0f, 2.0f);
     auto& cross = field.PlaceAs<BoosterCross>(P::BoosterCross, 4.0f, 2.0f);
-    NormalColoredBallObject& behindCross = field.Place(P::BallGreen, 4.0f, 5.0f);  // only the cross reaches it
+    NormalColoredBallObject& behindCross =
+        field.Place(P::BallGreen, 4.0f, 5.0f);  // only the cross reaches it
     RemovedRecorder removed;
     const int scoreBefore = AccessorPlayerData::Score();
 
@@ -107,7 +110,8 @@ TEST(BoosterQueue, ARayReachingAnotherBoosterClaimsAndQueuesItAndItExplodesOnlyA
 
     field.Run().Harness().RunSeconds(0.3);
     EXPECT_EQ(removed.CountOf(&row.GetGameObject()), 1);
-    EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), TouchState::TappingOff) << "the cross still explodes";
+    EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), TouchState::TappingOff)
+        << "the cross still explodes";
     field.Run().Harness().RunSeconds(1.0);
 
     EXPECT_EQ(removed.CountOf(&cross.GetGameObject()), 1);
@@ -115,7 +119,8 @@ TEST(BoosterQueue, ARayReachingAnotherBoosterClaimsAndQueuesItAndItExplodesOnlyA
     EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), TouchState::TappingOn);
     const int crossScore = ScoreCalculator::Calc(P::BoosterCross, 1, true) +
                            AccessorScoreForObjectData::GetScoreForObject(P::BoosterCross);
-    EXPECT_EQ(AccessorPlayerData::Score() - scoreBefore, crossScore + ScoreCalculator::Calc(P::BallGreen, 1, true));
+    EXPECT_EQ(AccessorPlayerData::Score() - scoreBefore,
+              crossScore + ScoreCalculator::Calc(P::BallGreen, 1, true));
 }
 
 TEST(BoosterQueue, AQueuedBoosterTakenOffTheFieldDoesNotKeepTapsOff) {
@@ -138,7 +143,8 @@ TEST(BoosterQueue, ABoosterWithoutClipsStillExplodesAndGivesTapsBack) {
     PlacedField field;
     auto& booster = field.PlaceAs<BoosterRow>(P::BoosterRow, 0.0f, 2.0f);
     NormalColoredBallObject& ball = field.Place(P::BallBlue, 2.0f, 2.0f);
-    booster.Construct(1, 0.02f, 0.01f, engine::AnimationCurve::Linear(0.0f, 0.5f, 1.0f, 0.5f), {}, {}, nullptr);
+    booster.Construct(1, 0.02f, 0.01f, engine::AnimationCurve::Linear(0.0f, 0.5f, 1.0f, 0.5f), {}, {},
+                      nullptr);
     RemovedRecorder removed;
 
     booster.ObjectHit(0.0f);

@@ -30,7 +30,8 @@ std::vector<PaintDrop*> Painters() {
 TEST(Paint, AHitBottleLeavesAPainterAndGoesUnderItsOwnKindWhenItsGoalNamesNone) {
     PlacedField field;
     auto& bottle = field.PlaceAs<BottlePaint>(P::BottleBlue, 1.0f, 2.0f);
-    ASSERT_EQ(bottle.GoalStringId(), std::optional<std::string>("bottle")) << "the shipped goal id names no kind";
+    ASSERT_EQ(bottle.GoalStringId(), std::optional<std::string>("bottle"))
+        << "the shipped goal id names no kind";
     RemovedRecorder removed;
     support::LogCapture log;
 
@@ -89,8 +90,9 @@ TEST(Paint, ABottleMaySpawnBelowTheLevelsAllowanceAndWhileItsGoalStillNeedsBottl
         const char* goal;  // the level's goal entry, or none
         bool expected;
     };
-    for (const Case& c : {Case{"", true}, Case{R"({"objectToCollectID": "bottle", "amountToCollect": 1})", false},
-                          Case{R"({"objectToCollectID": "bottle", "amountToCollect": 2})", true}}) {
+    for (const Case& c :
+         {Case{"", true}, Case{R"({"objectToCollectID": "bottle", "amountToCollect": 1})", false},
+          Case{R"({"objectToCollectID": "bottle", "amountToCollect": 2})", true}}) {
         SCOPED_TRACE(c.goal);
         PlacedField field(std::string(R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [],
             "objectsInGame": [{"objectId": "BottlePurple", "objectsAmount": 3}], "goal": [)") +
@@ -99,8 +101,8 @@ TEST(Paint, ABottleMaySpawnBelowTheLevelsAllowanceAndWhileItsGoalStillNeedsBottl
         std::vector<engine::GameObject*> bottles = field.Run().OnFieldOfKind(P::BottlePurple);
         ASSERT_EQ(bottles.size(), 3u) << "the first fill";
         for (int i = 0; i < 2; ++i)
-            PlayableObjectSpawner::Require().RemoveFromScene(*bottles[static_cast<std::size_t>(i)], P::BottlePurple,
-                                                             P::Non, 0.0f);
+            PlayableObjectSpawner::Require().RemoveFromScene(*bottles[static_cast<std::size_t>(i)],
+                                                             P::BottlePurple, P::Non, 0.0f);
         engine::GameObject* prefab = ObjectsStorage::RequireCatalogue()->GetPrefab(P::BottlePurple);
         support::LogCapture log;
 
