@@ -362,13 +362,6 @@ void FieldObjectBoosterAbstract::Explode() {
     Enqueue(*this);
 }
 
-void FieldObjectBoosterAbstract::UpdateObjectsToExplodeData(float rayLength, float moveForce,
-                                                            engine::Vector2 direction,
-                                                            engine::Vector2 origin) {
-    BoosterRayCaster::Cast({origin, direction, rayLength, moveForce},
-                           BoosterRayCaster::ExplosionStopperLayer(), _objeectsToExplodeData);
-}
-
 void FieldObjectBoosterAbstract::ExplodeObject(float delay, engine::GameObject& object) {
     PoolManagerDataContainer* record = FieldRecordOf(object);
     IFieldObject* fieldObject = record != nullptr ? record->IFieldObject() : nullptr;

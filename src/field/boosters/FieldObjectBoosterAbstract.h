@@ -97,9 +97,6 @@ public:
     static void OnEnableTappingState(int boosterAmount);
     void ApplyScore();
 
-    // One explosion ray, recorded into the explosion entries.
-    void UpdateObjectsToExplodeData(float rayLength, float moveForce, engine::Vector2 direction,
-                                    engine::Vector2 origin);
     // Destroys an entry's object after `delay`, or, for a booster, queues it without hitting it; scores it.
     void ExplodeObject(float delay, engine::GameObject& object);
     // Moves the body by the push after `delay`, then adds push × multiplier as a force.
