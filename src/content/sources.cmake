@@ -3,6 +3,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/Content.cpp
   ${_content}/GameScene.cpp
   ${_content}/PlaceholderScene.cpp
+  ${_content}/camera/CameraBuilder.cpp
   ${_content}/ProjectLayers.cpp
   ${_content}/templates/ArtPieces.cpp
   ${_content}/templates/BallAnimations.cpp

@@ -1,5 +1,4 @@
 list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/CameraKelvo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EndGameObserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControlls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectSpawner.cpp
@@ -14,4 +13,15 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/path/QelBezierFollower.cpp
   ${CMAKE_CURRENT_LIST_DIR}/path/QelSplineTransmitter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/path/SplineRouteLine.cpp
+)
+
+# The game camera.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/camera/CameraKelvo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/camera/CamSizeLimitter.cpp
+)
+
+# Hints.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/hints/HintManager.cpp
 )
