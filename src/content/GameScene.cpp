@@ -4,6 +4,7 @@
 
 #include "content/ProjectLayers.h"
 #include "content/camera/CameraBuilder.h"
+#include "content/scenery/SceneryBuilder.h"
 #include "content/templates/BallAnimations.h"
 #include "content/templates/ContentTemplates.h"
 #include "core/banks/JSONBank.h"
@@ -47,7 +48,7 @@ void GameScene::Build(engine::Scene& scene) {
     ProjectLayers::Apply();
     const ContentTemplates& templates = ContentTemplates::Of(engine::Runtime::Require());
 
-    BuildGameCamera(scene);
+    BuildScenery(BuildGameCamera(scene));
 
     auto& storage = scene.CreateGameObject("ObjectsStorage").AddComponent<ObjectsStorage>();
     storage.SetPlayableObjectPrefabHolder(templates.Catalogue());

@@ -4,6 +4,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/GameScene.cpp
   ${_content}/PlaceholderScene.cpp
   ${_content}/camera/CameraBuilder.cpp
+  ${_content}/scenery/SceneryBuilder.cpp
   ${_content}/ProjectLayers.cpp
   ${_content}/templates/ArtPieces.cpp
   ${_content}/templates/BallAnimations.cpp
@@ -12,6 +13,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/templates/FieldTemplates.cpp
   ${_content}/templates/GroundTemplates.cpp
   ${_content}/templates/KindArtTable.cpp
+  ${_content}/templates/SceneryTemplates.cpp
   ${_content}/templates/TemplateSet.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/screens/sources.cmake)

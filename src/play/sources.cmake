@@ -25,3 +25,14 @@ list(APPEND GAME_SOURCES
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/hints/HintManager.cpp
 )
+
+# Scenery.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/BackgroundGameplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/GameSceneCloud.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/GameSceneCloudSpawner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/GameSceneFlyingDecoration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/ScorePoints.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/ScrollRender.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/SkyAnimation.cpp
+)

@@ -14,3 +14,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/camera/sources.cmake)
 
 # Hints.
 include(${CMAKE_CURRENT_LIST_DIR}/hints/sources.cmake)
+
+# Scenery.
+include(${CMAKE_CURRENT_LIST_DIR}/scenery/sources.cmake)
