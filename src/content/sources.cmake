@@ -10,6 +10,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/templates/BallAnimations.cpp
   ${_content}/templates/ComposedTemplates.cpp
   ${_content}/templates/ContentTemplates.cpp
+  ${_content}/templates/EffectTemplates.cpp
   ${_content}/templates/FieldTemplates.cpp
   ${_content}/templates/GroundTemplates.cpp
   ${_content}/templates/KindArtTable.cpp

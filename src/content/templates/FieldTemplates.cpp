@@ -5,6 +5,7 @@
 #include "content/ProjectLayers.h"
 #include "content/templates/BallAnimations.h"
 #include "content/templates/ComposedTemplates.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/KindArtTable.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -128,7 +129,8 @@ void BallParts(NormalColoredBallObject& ball, engine::GameObject& sprites) {
 }  // namespace
 
 engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, const std::string& name) {
-    if (engine::GameObject* composed = ComposedTemplates::Build(set, kind, name)) return *composed;
+    if (engine::GameObject* composed = ComposedTemplates::Build(set, kind, name))
+        return EffectTemplates::GiveDestructionEffect(*composed, kind);
     const Recipe recipe = RecipeOf(kind);
     engine::GameObject& object = set.Create(name, recipe.layer);
     const std::string_view sortingLayer = recipe.role == Role::Decoration ? ProjectLayers::GroundLayer
@@ -157,7 +159,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
         case Role::Plain:
             break;
     }
-    return object;
+    return EffectTemplates::GiveDestructionEffect(object, kind);
 }
 
 engine::GameObject& FieldTemplates::BuildIcon(TemplateSet& set, PrefabName kind, const std::string& name) {
