@@ -1,3 +1,4 @@
+#include "play/camera/CamSizeLimitter.h"
 #include "play/camera/CameraKelvo.h"
 
 #include <gtest/gtest.h>
@@ -199,4 +200,23 @@ TEST(CameraKelvo, ReopeningTheViewPutsTheRigBackAndDropsTheStageObserver) {
     run.Harness().RunSeconds(1.5);
     EXPECT_TRUE(removals.kinds.empty());
     EXPECT_EQ(RigPosition(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
+}
+
+TEST(CamSizeLimitter, TheGameEdgesAreReadyOnceTwoLimitersHaveStarted) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first run" : "a new run starts without the last one's edges");
+        support::HeadlessHarness harness;
+        EXPECT_FALSE(CamSizeLimitter::ReadyToUse());
+        engine::GameObject& left = engine::CreateGameObject("Left");
+        left.AddComponent<CamSizeLimitter>(CamSizeLimitter::LimmiterType::GameLeft);
+        harness.RunFrames(1);
+        EXPECT_EQ(CamSizeLimitter::GameLeft(), &left);
+        EXPECT_EQ(CamSizeLimitter::GameRightt(), nullptr);
+        EXPECT_FALSE(CamSizeLimitter::ReadyToUse());
+        engine::CreateGameObject("Map").AddComponent<CamSizeLimitter>(
+            CamSizeLimitter::LimmiterType::SagaMapLeft);
+        harness.RunFrames(1);
+        EXPECT_TRUE(CamSizeLimitter::ReadyToUse());
+        EXPECT_EQ(CamSizeLimitter::GameRightt(), nullptr) << "map limiters publish nothing";
+    }
 }
