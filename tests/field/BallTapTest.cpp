@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "field/NormalColoredBallObject.h"
+#include "field/ObstacleField.h"
 #include "level/FieldLevels.h"
 #include "level/FieldRun.h"
 #include "level/LevelFixture.h"
@@ -23,29 +24,11 @@
 #include "ui/goals/GoalIconReceiversHolder.h"
 
 using level_test::AddedRecorder;
+using field_test::RemovedRecorder;
 using level_test::FieldRun;
 using P = PrefabName;
 
 namespace {
-
-// Every removal event while it lives, in order.
-class RemovedRecorder {
-public:
-    RemovedRecorder()
-        : _handler([this](engine::GameObject* object, PrefabName kind) { removed.emplace_back(object, kind); }) {
-        EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(_handler);
-    }
-    ~RemovedRecorder() { EventsHolderPlayableObject::OnPlayableRemovedEnum.UnsubscribeAll(_handler); }
-    int CountOf(const engine::GameObject* object) const {
-        int count = 0;
-        for (const auto& entry : removed) count += entry.first == object ? 1 : 0;
-        return count;
-    }
-    std::vector<std::pair<engine::GameObject*, PrefabName>> removed;
-
-private:
-    Delegate<void(engine::GameObject*, PrefabName)> _handler;
-};
 
 // A level with no balls of its own (so nothing refills the field), and balls placed by hand, held still.
 class BallField {

@@ -1,0 +1,37 @@
+#include "field/obstacles/Barrel.h"
+
+#include "core/events/EventsHolderAudio.h"
+#include "engine/scene/Component.h"
+#include "field/obstacles/SpawnPermission.h"
+
+void Barrel::OnEnable() {
+    ObstacleAbstract::OnEnable();
+    DisablingConstrainsForObject();
+}
+
+bool Barrel::BreaksOn(const PoolManagerDataContainer& removed, PrefabName kind) const {
+    return kind == _ballObject && ObstacleAbstract::BreaksOn(removed, kind);
+}
+
+void Barrel::Substitute(float delay) {
+    RemoveSelf(FirstGoalIcon(), delay, GetObjectId());
+    EnablingConstrainsForObject();
+    EventsHolderAudio::PlayableObjectBarrel();
+}
+
+bool Barrel::CheckPermissionToSpawn() {
+    ReadKindFromName();
+    return SpawnPermission::Check(SpawnPermission::OwnKind(GetObjectId()));
+}
+
+void Barrel::PlaySoundOfDestruction() {
+    EventsHolderAudio::PlayableObjectBarrel();
+}
+
+void Barrel::EnablingConstrainsForObject() {
+    if (engine::Component* constraint = _lookAtConstraint.Get()) constraint->SetEnabled(true);
+}
+
+void Barrel::DisablingConstrainsForObject() {
+    if (engine::Component* constraint = _lookAtConstraint.Get()) constraint->SetEnabled(false);
+}
