@@ -1,6 +1,9 @@
 list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BallChainedTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BallGroupSearchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BallTapTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObstacleField.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/obstacles/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/treasure/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/flower/sources.cmake)
