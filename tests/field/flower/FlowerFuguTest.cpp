@@ -1,12 +1,16 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
+#include "engine/scene/Ref.h"
 #include "field/ObstacleField.h"
 #include "field/flower/Flower.h"
 #include "field/flower/Fugu.h"
+#include "field/flower/SeaUrchinDrop.h"
 #include "level/FieldRun.h"
 #include "level/PlayableObjectsHolder.h"
 #include "play/PlayableObjectSpawner.h"
@@ -73,4 +77,36 @@ TEST(Fugu, TheSwollenStateBurstsAfterItsEffectAndAsksForAFreshPufferFish) {
     field.RunSeconds(0.6);
     EXPECT_FALSE(swollen.ActiveSelf());
     EXPECT_EQ(added.Kinds(), (std::vector<P>{P::FuguBlue2, P::FuguBlue}));
+}
+
+TEST(SeaUrchinDrop, FliesOntoABallSwellingOnTheWayAndLeavesItsKindThere) {
+    ObstacleField field;
+    field.Place(P::BallGreen, 0.0f, -8.0f);
+    engine::GameObject& drop = engine::CreateGameObject("UrchinDrop");
+    auto& flight = drop.AddComponent<SeaUrchinDrop>();
+    for (float x : {0.0f, 4.0f, 4.0f, 0.0f}) {
+        engine::GameObject& marker = engine::CreateGameObject("RoutePoint", &drop.GetTransform());
+        marker.GetTransform().SetPosition({x, 8.0f, 0.0f});
+        flight._routPointsGameObject.emplace_back(&marker);
+    }
+    engine::GameObject& visuals = engine::CreateGameObject("Visuals", &drop.GetTransform());
+    visuals.SetActive(false);
+    flight._seaUrchinDropData = {{P::Stone, nullptr}, {P::Tigress, &visuals}};
+    engine::Ref<engine::GameObject> alive(&drop);
+    AddedRecorder added;
+
+    flight.Launch({0.0f, 8.0f, 0.0f}, P::Tigress);
+    EXPECT_TRUE(visuals.ActiveSelf());
+    EXPECT_GT(flight.FlyDuration(), 16.0f / 18.4f - 1e-3f);
+    EXPECT_LT(flight.FlyDuration(), 16.0f / 13.6f + 1e-3f);
+    float largest = 0.0f;
+    while (alive.Get() != nullptr && added.added.empty()) {
+        largest = std::max(largest, alive.Get()->GetTransform().LocalScale().x);
+        field.Run().Harness().RunFrames(1);
+    }
+    EXPECT_NEAR(largest, 1.475f, 0.02f);
+    ASSERT_EQ(added.Kinds(), std::vector<P>{P::Tigress});
+    EXPECT_NEAR(added.added[0].object->GetTransform().Position().y, -8.0f, 1e-3f);
+    field.Run().Harness().RunFrames(1);
+    EXPECT_EQ(alive.Get(), nullptr);
 }
