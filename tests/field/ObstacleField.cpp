@@ -53,7 +53,8 @@ ObstacleField::ObstacleField(const std::string& levelExtra)
 engine::GameObject& ObstacleField::Place(PrefabName kind, float x, float y) {
     engine::GameObject& object = PlayableObjectSpawner::Require().SpawnOnScene(kind);
     object.GetTransform().SetPosition({x, y, 0.0f});
-    if (auto* fieldObject = object.GetComponent<FieldObjectAbstract>()) fieldObject->ChangeRigidBodyDynamicState(false);
+    if (auto* fieldObject = object.GetComponent<FieldObjectAbstract>())
+        fieldObject->ChangeRigidBodyDynamicState(false);
     return object;
 }
 

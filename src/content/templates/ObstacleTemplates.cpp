@@ -177,14 +177,14 @@ bool AttachLayered(P kind, const std::string& name, engine::GameObject& object, 
         fugu._fuguNextState = NextInFamily(fugu._allStatesPrefabs, kind);
         fugu._goalSprite = fugu._goalIcons.empty() ? nullptr : fugu._goalIcons.front();
         // The swollen state.
-        if (kind != fugu._allStatesPrefabs.front()) sprites.GetTransform().SetLocalScale({1.25f, 1.25f, 1.0f});
+        if (kind != fugu._allStatesPrefabs.front())
+            sprites.GetTransform().SetLocalScale({1.25f, 1.25f, 1.0f});
         return true;
     }
     if (StartsWith(name, "Flower")) {
         auto& flower = Add<Flower>(object, sprites, kind);
-        flower._flowerNextState = kind == flower._allStatesPrefabs.back()
-                                      ? P::Non
-                                      : NextInFamily(flower._allStatesPrefabs, kind);
+        flower._flowerNextState =
+            kind == flower._allStatesPrefabs.back() ? P::Non : NextInFamily(flower._allStatesPrefabs, kind);
         flower._ballChances = {1, 1, 1, 1, 1};
         return true;
     }
@@ -232,7 +232,8 @@ bool ObstacleTemplates::Attach(TemplateSet& /*set*/, PrefabName kind, engine::Ga
     if (StartsWith(name, "BallChain")) {
         auto& chained = Add<BallChained>(object, sprites, kind);
         chained._objectInChain = Kind("Ball" + ColorOf(name, "BallChain"));
-        for (std::string_view color : Colors) chained._allStatesPrefabs.push_back(Kind("BallChain" + std::string(color)));
+        for (std::string_view color : Colors)
+            chained._allStatesPrefabs.push_back(Kind("BallChain" + std::string(color)));
         return true;
     }
     if (StartsWith(name, "Barrel")) {

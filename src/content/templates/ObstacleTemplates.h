@@ -15,7 +15,8 @@ class ObstacleTemplates {
 public:
     // Gives the template of the kind its component(s); false for a kind that is not one of these. `sprites`
     // is the template's sprite parent.
-    static bool Attach(TemplateSet& set, PrefabName kind, engine::GameObject& object, engine::GameObject& sprites);
+    static bool Attach(TemplateSet& set, PrefabName kind, engine::GameObject& object,
+                       engine::GameObject& sprites);
 };
 
 }  // namespace content

@@ -20,7 +20,8 @@ void Flower::Substitute(float delay) {
             level != nullptr && !level->BallUsedByFlowerSpawnChenceRelative().empty())
             _ballChances = level->BallUsedByFlowerSpawnChenceRelative();
         // Weights all zero: there is no ball to give, and the flower still leaves.
-        if (const PrefabName ball = GetRandomBallPrefabId(); ball != PrefabName::Non) SpawnNextState(ball, false);
+        if (const PrefabName ball = GetRandomBallPrefabId(); ball != PrefabName::Non)
+            SpawnNextState(ball, false);
     }
     RemoveSelf({}, delay, PrefabName::Non);
 }

@@ -15,7 +15,8 @@
 namespace {
 
 std::string Text(engine::Vector3 point) {
-    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ", " + std::to_string(point.z) + ")";
+    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ", " + std::to_string(point.z) +
+           ")";
 }
 
 }  // namespace
@@ -24,9 +25,10 @@ void SeaUrchinDrop::Launch(engine::Vector3 startPoint, PrefabName objectToSpawn)
     if (_routPointsGameObject.size() < 4)
         throw std::logic_error("SeaUrchinDrop: \"" + GetGameObject().Name() + "\" needs four route markers");
     // The balls on the field stand for the ball holder's children.
-    engine::GameObject* ball =
-        ObjectsStorage::RequireRegistry().GetRandomGameObjectOfCertainTypeFromScene(typeid(INormalColoredBallObject));
-    if (ball == nullptr) engine::Debug::LogWarning("SeaUrchinDrop: no ball to land on; it lands where it starts");
+    engine::GameObject* ball = ObjectsStorage::RequireRegistry().GetRandomGameObjectOfCertainTypeFromScene(
+        typeid(INormalColoredBallObject));
+    if (ball == nullptr)
+        engine::Debug::LogWarning("SeaUrchinDrop: no ball to land on; it lands where it starts");
     _targetPoint = ball != nullptr ? ball->GetTransform().Position() : startPoint;
 
     std::vector<engine::GameObject*> markers;
@@ -66,7 +68,8 @@ void SeaUrchinDrop::Update() {
     }
     _landed = true;
     if (_currentUrchinDropData._prefabToSpawn != PrefabName::Non) {
-        engine::GameObject& spawned = PlayableObjectSpawner::Require().SpawnOnScene(_currentUrchinDropData._prefabToSpawn);
+        engine::GameObject& spawned =
+            PlayableObjectSpawner::Require().SpawnOnScene(_currentUrchinDropData._prefabToSpawn);
         spawned.GetTransform().SetPosition(GetTransform().Position());
     }
     engine::Destroy(GetGameObject());

@@ -21,8 +21,9 @@ public:
 
     static constexpr float _flySpeedConst = 16.0f;
     static constexpr float _flySpeedToleranceConst = 15.0f;  // per cent
-    static constexpr std::array<engine::Vector3, 3> _scaleVector{
-        engine::Vector3{1.0f, 1.0f, 1.0f}, engine::Vector3{2.0f, 2.0f, 2.0f}, engine::Vector3{0.9f, 0.9f, 0.9f}};
+    static constexpr std::array<engine::Vector3, 3> _scaleVector{engine::Vector3{1.0f, 1.0f, 1.0f},
+                                                                 engine::Vector3{2.0f, 2.0f, 2.0f},
+                                                                 engine::Vector3{0.9f, 0.9f, 0.9f}};
 
     SeaUrchinDrop() = default;
     SeaUrchinDrop(const SeaUrchinDrop&) = default;
@@ -39,7 +40,7 @@ public:
     // Editor-set.
     std::vector<SeaUrchinData> _seaUrchinDropData;
     std::vector<engine::Ref<engine::GameObject>> _routPointsGameObject;  // four markers
-    engine::Ref<engine::GameObject> _tigressPrefabToSpawn;                 // not read
+    engine::Ref<engine::GameObject> _tigressPrefabToSpawn;               // not read
 
 private:
     bool _launched = false;

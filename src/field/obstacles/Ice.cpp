@@ -6,7 +6,8 @@
 
 bool Ice::BreaksOn(const PoolManagerDataContainer& removed, PrefabName kind) const {
     if (!ObstacleAbstract::BreaksOn(removed, kind)) return false;
-    const IFieldObject* ball = removed.CheckIfContains(typeid(IFieldObject)) ? removed.IFieldObject() : nullptr;
+    const IFieldObject* ball =
+        removed.CheckIfContains(typeid(IFieldObject)) ? removed.IFieldObject() : nullptr;
     return ball != nullptr && ball->GetObjectId() == _objectInIce;
 }
 

@@ -21,7 +21,8 @@ public:
     std::vector<PrefabName> _allStatesPrefabs;
 
 protected:
-    explicit LayeredObstacleAbstract(std::vector<PrefabName> allStates) : _allStatesPrefabs(std::move(allStates)) {}
+    explicit LayeredObstacleAbstract(std::vector<PrefabName> allStates)
+        : _allStatesPrefabs(std::move(allStates)) {}
 
     bool IsLastState() const { return _nextState == FirstStateOf(_allStatesPrefabs); }
     void SubstituteLayer(float delay, int copies);

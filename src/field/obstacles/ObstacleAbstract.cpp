@@ -61,7 +61,8 @@ engine::GameObject& ObstacleAbstract::SpawnNextState(PrefabName kind, bool withB
     next.GetTransform().SetPosition(GetTransform().Position());
     if (withBodyType) {
         PoolManagerDataContainer& record =
-            ObjectsStorage::RequireRegistry().GetPoolManagerDataContainerOfTypeByGameObject(typeid(IFieldObject), next);
+            ObjectsStorage::RequireRegistry().GetPoolManagerDataContainerOfTypeByGameObject(
+                typeid(IFieldObject), next);
         record.IFieldObject()->ChangeRigidBodyDynamicState(_rigidBodyType);
     }
     return next;
@@ -77,8 +78,7 @@ void ObstacleAbstract::RemoveWithRequest(PrefabName requestToSpawn, float delay)
 }
 
 FieldObjectAbstract::Sprites ObstacleAbstract::FirstGoalIcon() const {
-    if (_goalIcons.empty())
-        throw std::logic_error("\"" + GetGameObject().Name() + "\" has no goal icon");
+    if (_goalIcons.empty()) throw std::logic_error("\"" + GetGameObject().Name() + "\" has no goal icon");
     return {_goalIcons.front()};
 }
 

@@ -22,14 +22,16 @@ bool Contains(std::span<const PrefabName> kinds, PrefabName kind) {
 }
 
 std::string CountsLine(const SpawnPermission::Rule& rule, const SpawnPermission::Answer& answer) {
-    return "\t Object ID: " + PrefabNameToString(rule.ownKind) + "objectOnScene : " +
-           std::to_string(answer.onField) + " | maxAllowed : " + std::to_string(answer.limit) +
+    return "\t Object ID: " + PrefabNameToString(rule.ownKind) +
+           "objectOnScene : " + std::to_string(answer.onField) +
+           " | maxAllowed : " + std::to_string(answer.limit) +
            " | amountToCollect : " + std::to_string(answer.need);
 }
 
 std::string GoalCountsLine(const SpawnPermission::Answer& answer) {
-    return " objectOnScene : " + std::to_string(answer.onField) + "\t isGoal: " +
-           (answer.isGoal ? "True" : "False") + "\t maxAllowed: " + std::to_string(answer.limit) +
+    return " objectOnScene : " + std::to_string(answer.onField) +
+           "\t isGoal: " + (answer.isGoal ? "True" : "False") +
+           "\t maxAllowed: " + std::to_string(answer.limit) +
            " \t amountToCollect : " + std::to_string(answer.need);
 }
 
@@ -74,14 +76,22 @@ SpawnPermission::Answer SpawnPermission::Evaluate(const Rule& rule) {
             break;
         }
     }
-    answer.limit = rule.limit == Limit::Own ? level->GetMaxAllowedOnScene(rule.ownKind) : SumLimit(rule.counted);
+    answer.limit =
+        rule.limit == Limit::Own ? level->GetMaxAllowedOnScene(rule.ownKind) : SumLimit(rule.counted);
     answer.permitted = answer.onField < answer.limit && !(answer.isGoal && answer.onField >= answer.need);
 
     switch (rule.log) {
-        case LogLine::None: break;
-        case LogLine::Counts: Log::LogOut(CountsLine(rule, answer)); break;
-        case LogLine::CountsToEngine: engine::Debug::Log(CountsLine(rule, answer)); break;
-        case LogLine::GoalCounts: Log::LogOut(GoalCountsLine(answer)); break;
+        case LogLine::None:
+            break;
+        case LogLine::Counts:
+            Log::LogOut(CountsLine(rule, answer));
+            break;
+        case LogLine::CountsToEngine:
+            engine::Debug::Log(CountsLine(rule, answer));
+            break;
+        case LogLine::GoalCounts:
+            Log::LogOut(GoalCountsLine(answer));
+            break;
     }
     return answer;
 }
@@ -92,8 +102,8 @@ SpawnPermission::Rule SpawnPermission::OwnKind(PrefabName ownKind, LogLine log) 
 
 SpawnPermission::Rule SpawnPermission::Layered(PrefabName ownKind, const std::vector<PrefabName>& states) {
     const PrefabName reference = states.empty() ? PrefabName::Non : states.back();
-    return {ownKind, GoalIdsOf(reference), Need::First, states, Relatives::OwnKindReachesNeed, Limit::Own,
-            LogLine::Counts};
+    return {ownKind,    GoalIdsOf(reference), Need::First, states, Relatives::OwnKindReachesNeed,
+            Limit::Own, LogLine::Counts};
 }
 
 SpawnPermission::Rule SpawnPermission::Family(PrefabName ownKind, const std::vector<PrefabName>& states,

@@ -51,7 +51,8 @@ public:
     // starfish, treasure pieces, drop-down goals).
     static Rule OwnKind(PrefabName ownKind, LogLine log = LogLine::None);
     // A family of states that asks for the last state's goal: counted with relatives once the own kind
-    // alone numbers the amount still needed, against the level's limit for the own kind (stone, wood, urchin).
+    // alone numbers the amount still needed, against the level's limit for the own kind (stone, wood,
+    // urchin).
     static Rule Layered(PrefabName ownKind, const std::vector<PrefabName>& states);
     // A family of states that asks for the last state's last goal id: counted with relatives once the
     // family, counted plainly, numbers the amount still needed, against the summed limit of the family

@@ -8,7 +8,9 @@
 // Wood, broken layer by layer, also by any coloured ball that leaves the field next to it.
 class Wood final : public LayeredObstacleAbstract {
 public:
-    Wood() : LayeredObstacleAbstract({PrefabName::Wood, PrefabName::Wood2, PrefabName::Wood3, PrefabName::Wood4}) {}
+    Wood()
+        : LayeredObstacleAbstract(
+              {PrefabName::Wood, PrefabName::Wood2, PrefabName::Wood3, PrefabName::Wood4}) {}
     Wood(const Wood&) = default;
 
     void PlaySoundOfDestruction() override;

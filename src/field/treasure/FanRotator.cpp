@@ -22,7 +22,8 @@ void FanRotator::SetRigidBodyKinematicState() {
 }
 
 void FanRotator::FreezePosition() {
-    if (engine::Rigidbody2D* body = _rb.Get()) body->SetConstraints(engine::RigidbodyConstraints2D::FreezePosition);
+    if (engine::Rigidbody2D* body = _rb.Get())
+        body->SetConstraints(engine::RigidbodyConstraints2D::FreezePosition);
 }
 
 void FanRotator::TwistImpulse() {

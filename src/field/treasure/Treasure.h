@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "field/treasure/TreasureFamily.h"
 #include "field/obstacles/ObstacleAbstract.h"
+#include "field/treasure/TreasureFamily.h"
 
 // A treasure chest opened layer by layer by hits: the closed chest becomes one of its editor-set second
 // states, drawn at random, silently; every later layer sounds and becomes its next state, the last one a

@@ -4,5 +4,6 @@
 
 bool TreasureDropDown::CheckPermissionToSpawn() {
     SetObjectId(GetIdEnumByGameObjectName());
-    return SpawnPermission::Check(SpawnPermission::OwnKind(GetObjectId(), SpawnPermission::LogLine::GoalCounts));
+    return SpawnPermission::Check(
+        SpawnPermission::OwnKind(GetObjectId(), SpawnPermission::LogLine::GoalCounts));
 }

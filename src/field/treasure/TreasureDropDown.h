@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "field/treasure/TreasureFamily.h"
 #include "field/treasure/SelfCollectingObjectAbstract.h"
+#include "field/treasure/TreasureFamily.h"
 
 // A treasure piece (comb, crown, goblet) that an opened chest leaves: it shows for _collectDelay seconds
 // and then flies to its goal counter, asking for nextState (a new chest).

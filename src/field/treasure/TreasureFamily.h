@@ -7,8 +7,8 @@
 // Every state of the treasure chests and their pieces: the closed chest, then each piece's two open chests
 // and the piece itself.
 inline std::vector<PrefabName> TreasureFamily() {
-    return {PrefabName::Treasure,       PrefabName::Treasure2Comb,   PrefabName::Treasure3Comb,
-            PrefabName::Comb,           PrefabName::Treasure2Crown,  PrefabName::Treasure3Crown,
-            PrefabName::Crown,          PrefabName::Treasure2Goble,  PrefabName::Treasure3Goblet,
+    return {PrefabName::Treasure, PrefabName::Treasure2Comb,  PrefabName::Treasure3Comb,
+            PrefabName::Comb,     PrefabName::Treasure2Crown, PrefabName::Treasure3Crown,
+            PrefabName::Crown,    PrefabName::Treasure2Goble, PrefabName::Treasure3Goblet,
             PrefabName::Goblet};
 }

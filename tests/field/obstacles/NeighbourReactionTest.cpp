@@ -20,7 +20,8 @@ namespace {
 // tried at a ball's touch).
 float ReachOf(const engine::GameObject& obstacle) {
     const auto* circle = obstacle.GetComponent<engine::CircleCollider2D>();
-    return (circle != nullptr ? circle->Radius() : 0.5f) + AccessorGameSessionSettings::InteractionDistanceOffset() +
+    return (circle != nullptr ? circle->Radius() : 0.5f) +
+           AccessorGameSessionSettings::InteractionDistanceOffset() +
            AccessorGameSessionSettings::BallRadius();
 }
 
@@ -48,13 +49,13 @@ TEST(NeighbourReaction, ABallLeavingWithinReachBreaksTheObstaclesThatCareForIt) 
         bool breaks;
     };
     const Case cases[] = {
-        {P::BarrelBlue, P::BallBlue, true},   {P::BarrelBlue, P::BallRed, false},
-        {P::Starfish, P::BallGreen, true},    {P::Wood2, P::BallOrange, true},
-        {P::IceBallRed2, P::BallRed, true},   {P::IceBallRed2, P::BallBlue, false},
-        {P::FuguBlue, P::BallPurple, true},   {P::Flower3, P::BallRed, true},
-        {P::Stone, P::BallRed, false},        {P::SnailShell, P::BallRed, false},
-        {P::Tigress, P::BallRed, false},      {P::PearlShell, P::BallRed, false},
-        {P::Treasure, P::BallRed, false},     {P::BallChainRed, P::BallRed, false},
+        {P::BarrelBlue, P::BallBlue, true}, {P::BarrelBlue, P::BallRed, false},
+        {P::Starfish, P::BallGreen, true},  {P::Wood2, P::BallOrange, true},
+        {P::IceBallRed2, P::BallRed, true}, {P::IceBallRed2, P::BallBlue, false},
+        {P::FuguBlue, P::BallPurple, true}, {P::Flower3, P::BallRed, true},
+        {P::Stone, P::BallRed, false},      {P::SnailShell, P::BallRed, false},
+        {P::Tigress, P::BallRed, false},    {P::PearlShell, P::BallRed, false},
+        {P::Treasure, P::BallRed, false},   {P::BallChainRed, P::BallRed, false},
     };
     ObstacleField field;
     for (const Case& c : cases) {

@@ -45,18 +45,33 @@ TEST(SpawnPermission, AKindMaySpawnWhileBelowTheLevelsLimitAndWhileItsGoalNeedsM
          {P::Starfish, P::Starfish},
          P::Starfish,
          false},
-        {"goal needs more", Objects(Entry("Starfish", 5)) + ", " + Goal("starfish", 2), {P::Starfish},
-         P::Starfish, true},
+        {"goal needs more",
+         Objects(Entry("Starfish", 5)) + ", " + Goal("starfish", 2),
+         {P::Starfish},
+         P::Starfish,
+         true},
         // Other states of the family count towards its goal.
-        {"layered family meets its goal", Objects(Entry("Stone", 5)) + ", " + Goal("stone", 2),
-         {P::Stone2, P::Stone3}, P::Stone, false},
-        {"layered family below its goal", Objects(Entry("Stone", 5)) + ", " + Goal("stone", 2), {P::Stone2},
-         P::Stone, true},
+        {"layered family meets its goal",
+         Objects(Entry("Stone", 5)) + ", " + Goal("stone", 2),
+         {P::Stone2, P::Stone3},
+         P::Stone,
+         false},
+        {"layered family below its goal",
+         Objects(Entry("Stone", 5)) + ", " + Goal("stone", 2),
+         {P::Stone2},
+         P::Stone,
+         true},
         // The family's allowed amounts add up.
-        {"family below its summed limit", Objects(Entry("PearlShell", 1) + ", " + Entry("PearlShell2", 1)),
-         {P::PearlShell3}, P::PearlShell, true},
-        {"family at its summed limit", Objects(Entry("PearlShell", 1) + ", " + Entry("PearlShell2", 1)),
-         {P::PearlShell3, P::PearlShell}, P::PearlShell, false},
+        {"family below its summed limit",
+         Objects(Entry("PearlShell", 1) + ", " + Entry("PearlShell2", 1)),
+         {P::PearlShell3},
+         P::PearlShell,
+         true},
+        {"family at its summed limit",
+         Objects(Entry("PearlShell", 1) + ", " + Entry("PearlShell2", 1)),
+         {P::PearlShell3, P::PearlShell},
+         P::PearlShell,
+         false},
         {"chained balls of any colour count together",
          Objects(Entry("BallChainBlue", 3) + ", " + Entry("BallChainRed", 1)),
          {P::BallChainGreen, P::BallChainRed, P::BallChainBlue},
@@ -67,10 +82,16 @@ TEST(SpawnPermission, AKindMaySpawnWhileBelowTheLevelsLimitAndWhileItsGoalNeedsM
          {P::BallChainGreen, P::BallChainRed, P::BallChainBlue, P::BallChainBlue},
          P::BallChainRed,
          false},
-        {"flowers meet the goal ball's need", Objects(Entry("Flower", 5)) + ", " + Goal("red", 2),
-         {P::Flower, P::Flower3}, P::Flower, false},
-        {"flowers without a goal ball", Objects(Entry("Flower", 5)) + ", " + Goal("stone", 2),
-         {P::Flower, P::Flower3}, P::Flower, true},
+        {"flowers meet the goal ball's need",
+         Objects(Entry("Flower", 5)) + ", " + Goal("red", 2),
+         {P::Flower, P::Flower3},
+         P::Flower,
+         false},
+        {"flowers without a goal ball",
+         Objects(Entry("Flower", 5)) + ", " + Goal("stone", 2),
+         {P::Flower, P::Flower3},
+         P::Flower,
+         true},
         {"puffer fish of one colour", Objects(Entry("FuguBlue", 1)), {P::FuguRed}, P::FuguBlue, true},
     };
     for (const Case& c : cases) {
@@ -96,5 +117,6 @@ TEST(SpawnPermission, TheTreasureChestAlwaysLogsItsCounts) {
     field.Place(P::Treasure2Comb, 0.0f, 0.0f);
     support::LogCapture log;
     EXPECT_TRUE(field.Permitted(P::Treasure));
-    EXPECT_TRUE(log.Contains("\t Object ID: TreasureobjectOnScene : 1 | maxAllowed : 2 | amountToCollect : 0"));
+    EXPECT_TRUE(
+        log.Contains("\t Object ID: TreasureobjectOnScene : 1 | maxAllowed : 2 | amountToCollect : 0"));
 }

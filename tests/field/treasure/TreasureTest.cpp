@@ -9,17 +9,20 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
-#include "field/ObstacleField.h"
-#include "field/treasure/FanRotator.h"
 #include "field/IFieldObject.h"
+#include "field/ObstacleField.h"
 #include "field/obstacles/PearlShell.h"
+#include "field/treasure/FanRotator.h"
 #include "field/treasure/Pearl.h"
 #include "field/treasure/Treasure.h"
 #include "field/treasure/TreasureDropDown.h"
+#include "level/FieldLevels.h"
 #include "level/FieldRun.h"
+#include "level/LevelFixture.h"
 #include "level/PlayableObjectsHolder.h"
 #include "play/PlayableObjectSpawner.h"
 #include "support/HeadlessHarness.h"
+#include "support/LogCapture.h"
 
 using field_test::ObstacleField;
 using field_test::RemovedRecorder;
@@ -116,4 +119,25 @@ TEST(FanRotator, ATurningSpinnerTurnsEachPhysicsStepAnInfluencedOneOnlyWhenHit) 
     influenced.ObjectHit(0.0f);
     harness.RunFrames(2);
     EXPECT_GT(std::abs(influenced._rb.Get()->AngularVelocity()), 0.0f);
+}
+
+TEST(OctopusSpinner, TheLevelPlacesOnePerSpinnerEntryHeldInPlace) {
+    level_test::FieldRun run;
+    support::LogCapture log;
+    run.Launch(level_test::LevelText(level_test::TwoStages(
+                   R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [], "spinner": [
+                       {"objectId": "OctopusSpinner", "position": [1.5, -4], "color": "", "scale": 1.5},
+                       {"objectId": "OctopusSpinner", "position": [-3, 2], "color": "", "scale": 0},
+                       {"objectId": "NoSuchSpinner", "position": [0, 0], "color": "", "scale": 1}])")),
+               5);
+    run.Harness().RunSeconds(1.0);
+
+    const auto spinners = run.OnFieldOfKind(P::OctopusSpinner);
+    ASSERT_EQ(spinners.size(), 2u);
+    EXPECT_FLOAT_EQ(spinners[0]->GetTransform().Position().x, 1.5f);
+    EXPECT_FLOAT_EQ(spinners[0]->GetTransform().Position().y, -4.0f);
+    EXPECT_FLOAT_EQ(spinners[0]->GetTransform().LocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(spinners[1]->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_TRUE(spinners[1]->GetComponent<engine::Rigidbody2D>()->IsKinematic());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
