@@ -16,8 +16,9 @@ void Flower::Substitute(float delay) {
     } else {
         objectId.assign(_ballsIdEnum.size(), std::string());
         std::transform(_ballsIdEnum.begin(), _ballsIdEnum.end(), objectId.begin(), PrefabNameToString);
-        if (const LevelDataScripObj* level = LevelStorage::Require().CurrentLevel().get();
-            level != nullptr && !level->BallUsedByFlowerSpawnChenceRelative().empty())
+        // The level's weights, by the candidates' positions, once a level is prepared (none when it lists
+        // no flower balls).
+        if (const LevelDataScripObj* level = LevelStorage::Require().CurrentLevel().get())
             _ballChances = level->BallUsedByFlowerSpawnChenceRelative();
         // Weights all zero: there is no ball to give, and the flower still leaves.
         if (const PrefabName ball = GetRandomBallPrefabId(); ball != PrefabName::Non)

@@ -40,8 +40,9 @@ TEST(Flower, TheLastLayerGivesABallDrawnByTheLevelsWeightsWithinItsCandidates) {
         std::vector<int> weights;
         P ball;  // Non: none
     };
-    for (const Case& c : {Case{{0, 0, 5, 0, 0}, P::BallOrange}, Case{{0, 0, 0, 0, 7}, P::BallRed},
-                          Case{{0, 0, 0, 0, 0}, P::Non}, Case{{0, 0, 0, 0, 0, 9}, P::Non}}) {
+    for (const Case& c :
+         {Case{{0, 0, 5, 0, 0}, P::BallOrange}, Case{{0, 0, 0, 0, 7}, P::BallRed},
+          Case{{0, 0, 0, 0, 0}, P::Non}, Case{{0, 0, 0, 0, 0, 9}, P::Non}, Case{{}, P::Non}}) {
         SCOPED_TRACE(PrefabNameToString(c.ball) + " from " + std::to_string(c.weights.size()) + " weights");
         ObstacleField field(FlowerWeights(c.weights));
         for (int i = 0; i < 10; ++i) {

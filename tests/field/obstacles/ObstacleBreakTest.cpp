@@ -8,11 +8,13 @@
 #include "core/events/EventsHolderPlayableObject.h"
 #include "engine/scene/GameObject.h"
 #include "field/IFieldObject.h"
+#include "field/NormalColoredBallObject.h"
 #include "field/ObstacleField.h"
 #include "level/FieldRun.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectsHolder.h"
 #include "play/PlayableObjectSpawner.h"
+#include "support/LogCapture.h"
 
 using field_test::ObstacleField;
 using field_test::RemovedRecorder;
@@ -128,4 +130,35 @@ TEST(ObstacleBreak, OnlyTheLastStateCountsAsTheGoal) {
     EventsHolderPlayableObject::OnGoalObjectReceived.UnsubscribeAll(handler);
 
     EXPECT_EQ(received, std::vector<P>{P::Stone3});
+}
+
+TEST(ObstacleBreak, EveryFamilyBreaksDownToItsEndLeavingOnlyTheBallsItHeld) {
+    // The flower gives an orange ball.
+    ObstacleField field(R"("flowerBallsInGame": [{"ballId": "BallBlue", "dropChanceRelative": 0},
+        {"ballId": "BallGreen", "dropChanceRelative": 0}, {"ballId": "BallOrange", "dropChanceRelative": 1}])");
+    const P firstStates[] = {P::BallChainRed, P::BarrelOrange, P::SnailShell, P::Starfish,
+                             P::Stone,        P::Wood,         P::Tigress,    P::IceBallPurple,
+                             P::PearlShell,   P::Treasure,     P::Flower,     P::FuguBlue};
+    float x = -7.0f;
+    for (P kind : firstStates) {
+        field.Place(kind, x, 0.0f);
+        x += 1.2f;
+    }
+    support::LogCapture log;
+    for (int round = 0; round < 8; ++round) {
+        ObstacleField::NextStep();
+        for (engine::GameObject* object : field.Run().OnField()) {
+            if (auto* fieldObject = object->GetComponent<IFieldObject>();
+                fieldObject != nullptr && object->GetComponent<NormalColoredBallObject>() == nullptr)
+                fieldObject->ObjectHit(0.0f);
+        }
+        field.RunSeconds(0.8);
+    }
+
+    std::vector<P> left;
+    for (engine::GameObject* object : field.Run().OnField())
+        left.push_back(field.Run().Registry().GetPoolManagerDataContainerContainer(*object)->ObjectId());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<P>{P::BallOrange, P::BallPurple, P::BallRed}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
