@@ -146,7 +146,8 @@ void LevelBuilder::SetSpinnersOnScene() {
     for (const LevelJsonData::Spinner& entry : Level().CurrentLevelJsonData().gameLevel.spinner) {
         const std::optional<PrefabName> kind = TryParsePrefabName(entry.objectId);
         if (!kind || entry.position.size() < 2) {
-            engine::Debug::LogError("LevelBuilder: spinner \"" + entry.objectId + "\" is no kind or has no point");
+            engine::Debug::LogError("LevelBuilder: spinner \"" + entry.objectId +
+                                    "\" is no kind or has no point");
             continue;
         }
         engine::GameObject& spinner = Spawn(*kind);
