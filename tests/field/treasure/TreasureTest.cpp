@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventsHolderAudio.h"
+#include "core/events/EventsHolderPlayableObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -140,4 +141,22 @@ TEST(OctopusSpinner, TheLevelPlacesOnePerSpinnerEntryHeldInPlace) {
     EXPECT_FLOAT_EQ(spinners[1]->GetTransform().LocalScale().x, 1.0f);
     EXPECT_TRUE(spinners[1]->GetComponent<engine::Rigidbody2D>()->IsKinematic());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST(Pearl, APearlTakenOffTheFieldBeforeItLeavesIsNotCollected) {
+    ObstacleField field(R"("goal": [{"objectToCollectID": "pearl", "amountToCollect": 3}])");
+    int received = 0;
+    Delegate<void(engine::GameObject*, PrefabName)> handler(
+        [&received](engine::GameObject*, PrefabName) { ++received; });
+    EventsHolderPlayableObject::OnGoalObjectReceived.Subscribe(handler);
+
+    engine::GameObject& kept = field.Place(P::Pearl, -2.0f, 0.0f);
+    engine::GameObject& cleared = field.Place(P::Pearl, 2.0f, 0.0f);
+    // As a stage clearing does: off the field at once, parked later.
+    PlayableObjectSpawner::Require().RemoveFromScene(cleared, P::Pearl, P::Non, 0.5f);
+    field.RunSeconds(0.3);
+    EventsHolderPlayableObject::OnGoalObjectReceived.UnsubscribeAll(handler);
+
+    EXPECT_EQ(received, 1);
+    EXPECT_FALSE(field.Run().Registry().CheckIfActiveOnScene(kept));
 }
