@@ -48,7 +48,7 @@ public:
     };
 
     // The own kind alone, counted plainly, against the level's limit for it (barrels, snail shells,
-    // starfish, treasure pieces, drop-down goals).
+    // starfish, treasure items, drop-down goals).
     static Rule OwnKind(PrefabName ownKind, LogLine log = LogLine::None);
     // A family of states that asks for the last state's goal: counted with relatives once the own kind
     // alone numbers the amount still needed, against the level's limit for the own kind (stone, wood,

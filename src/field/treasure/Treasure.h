@@ -8,7 +8,7 @@
 
 // A treasure chest opened layer by layer by hits: the closed chest becomes one of its editor-set second
 // states, drawn at random, silently; every later layer sounds and becomes its next state, the last one a
-// treasure piece. A layer never counts as a goal itself.
+// treasure item. A layer never counts as a goal itself.
 class Treasure final : public ObstacleAbstract {
 public:
     Treasure() = default;

@@ -5,7 +5,7 @@
 #include "field/treasure/SelfCollectingObjectAbstract.h"
 #include "field/treasure/TreasureFamily.h"
 
-// A treasure piece (comb, crown, goblet) that an opened chest leaves: it shows for _collectDelay seconds
+// A treasure item (comb, crown, goblet) that an opened chest leaves: it shows for _collectDelay seconds
 // and then flies to its goal counter, asking for nextState (a new chest).
 class TreasureDropDown final : public SelfCollectingObjectAbstract {
 public:
@@ -18,7 +18,7 @@ public:
     // Editor-set.
     std::vector<PrefabName> _allStatesPrefabs = TreasureFamily();
     PrefabName nextState = PrefabName::Non;
-    // How long the piece shows before it is collected; negative: it waits for a caller.
+    // How long the item shows before it is collected; negative: it waits for a caller.
     float _collectDelay = 0.6f;
 
 protected:

@@ -52,7 +52,7 @@ TEST(Treasure, AClosedChestOpensSilentlyToEachOfItsStatesAlike) {
     }
 }
 
-TEST(Treasure, APieceShowsThenLeavesAsAGoalAndAsksForAChest) {
+TEST(Treasure, AnItemShowsThenLeavesAsAGoalAndAsksForAChest) {
     ObstacleField field(R"("objectsInGame": [{"objectId": "Treasure", "objectsAmount": 1}])");
     auto& chest = field.Place<Treasure>(P::Treasure3Comb, 0.0f, 0.0f);
     AddedRecorder added;
