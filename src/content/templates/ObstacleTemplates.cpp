@@ -12,7 +12,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Objects.h"
 #include "engine/scene/Scene.h"
 #include "field/BallChained.h"
 #include "field/flower/Flower.h"
@@ -111,15 +110,13 @@ engine::ParticleSystem& AddBreakEffect(engine::GameObject& object, engine::Color
     return particles;
 }
 
-// Neighbour reactions reach from a circle collider; a box-shaped template gets a circle across its box.
+// Neighbour reactions reach from a circle collider; a box-shaped template keeps its box for the physics
+// and gets a trigger circle across it.
 void UseCircleCollider(engine::GameObject& object) {
     if (object.GetComponent<engine::CircleCollider2D>() != nullptr) return;
-    float radius = 0.5f;
-    if (auto* box = object.GetComponent<engine::BoxCollider2D>()) {
-        radius = 0.5f * std::max(box->Size().x, box->Size().y);
-        engine::DestroyImmediate(*box);
-    }
-    object.AddComponent<engine::CircleCollider2D>(radius);
+    const auto* box = object.GetComponent<engine::BoxCollider2D>();
+    const float radius = box != nullptr ? 0.5f * std::max(box->Size().x, box->Size().y) : 0.5f;
+    object.AddComponent<engine::CircleCollider2D>(radius).SetIsTrigger(true);
 }
 
 template <class T>
