@@ -11,3 +11,5 @@ list(APPEND GAME_SOURCES
 include(${_field}/obstacles/sources.cmake)
 include(${_field}/treasure/sources.cmake)
 include(${_field}/flower/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/boosters/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/paint/sources.cmake)
