@@ -2,26 +2,20 @@
 
 #include "core/events/EventsHolderAudio.h"
 #include "engine/scene/Component.h"
-#include "field/obstacles/SpawnPermission.h"
 
 void Barrel::OnEnable() {
-    ObstacleAbstract::OnEnable();
+    OneHitObstacleAbstract::OnEnable();
     DisablingConstrainsForObject();
 }
 
 bool Barrel::BreaksOn(const PoolManagerDataContainer& removed, PrefabName kind) const {
-    return kind == _ballObject && ObstacleAbstract::BreaksOn(removed, kind);
+    return kind == _ballObject && OneHitObstacleAbstract::BreaksOn(removed, kind);
 }
 
 void Barrel::Substitute(float delay) {
     RemoveSelf(FirstGoalIcon(), delay, GetObjectId());
     EnablingConstrainsForObject();
     EventsHolderAudio::PlayableObjectBarrel();
-}
-
-bool Barrel::CheckPermissionToSpawn() {
-    ReadKindFromName();
-    return SpawnPermission::Check(SpawnPermission::OwnKind(GetObjectId()));
 }
 
 void Barrel::PlaySoundOfDestruction() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "field/obstacles/ObstacleAbstract.h"
+#include "field/obstacles/OneHitObstacleAbstract.h"
 
 namespace engine {
 class Component;
@@ -9,15 +9,14 @@ class Component;
 
 // A barrel of one ball colour: breaks when a ball of that colour leaves the field next to it, or when hit,
 // and leaves at once as a collected goal.
-class Barrel final : public ObstacleAbstract {
+class Barrel final : public OneHitObstacleAbstract {
 public:
     Barrel() = default;
     Barrel(const Barrel&) = default;
 
     void OnEnable() override;
+    // Collected with its first goal icon; its look-at turns on and it sounds once more.
     void Substitute(float delay) override;
-    // Own kind, plain count, the level's limit for the kind.
-    bool CheckPermissionToSpawn() override;
     void PlaySoundOfDestruction() override;
 
     // Editor-set.

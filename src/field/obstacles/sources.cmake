@@ -3,6 +3,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Ice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayeredObstacleAbstract.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObstacleAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OneHitObstacleAbstract.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PearlShell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SnailShell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpawnPermission.cpp
