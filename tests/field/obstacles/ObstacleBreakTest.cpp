@@ -10,6 +10,7 @@
 #include "field/IFieldObject.h"
 #include "field/NormalColoredBallObject.h"
 #include "field/ObstacleField.h"
+#include "field/boosters/BoosterRow.h"
 #include "level/FieldRun.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectsHolder.h"
@@ -161,4 +162,19 @@ TEST(ObstacleBreak, EveryFamilyBreaksDownToItsEndLeavingOnlyTheBallsItHeld) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<P>{P::BallOrange, P::BallPurple, P::BallRed}));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST(ObstacleBreak, ABoostersExplosionTakesOneLayerOffWhatItReaches) {
+    ObstacleField field;
+    auto& booster = field.Place<BoosterRow>(P::BoosterRow, 0.0f, 2.0f);
+    field.Place(P::Stone, 3.0f, 2.0f);
+    field.Place(P::IceBallGreen, -3.0f, 2.0f);
+
+    booster.ObjectHit(0.0f);
+    field.RunSeconds(1.0);
+
+    EXPECT_EQ(field.Run().OnFieldOfKind(P::Stone2).size(), 1u);
+    EXPECT_EQ(field.Run().OnFieldOfKind(P::IceBallGreen2).size(), 1u);
+    EXPECT_TRUE(field.Run().OnFieldOfKind(P::Stone).empty());
+    EXPECT_TRUE(field.Run().OnFieldOfKind(P::IceBallGreen).empty());
 }
