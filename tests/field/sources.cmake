@@ -10,3 +10,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/treasure/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/flower/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/boosters/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/paint/sources.cmake)
+
+# Effect components.
+include(${CMAKE_CURRENT_LIST_DIR}/effects/sources.cmake)

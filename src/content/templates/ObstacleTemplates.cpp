@@ -5,14 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "content/ProjectLayers.h"
-#include "content/templates/ArtPieces.h"
 #include "content/templates/KindArtTable.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "field/BallChained.h"
 #include "field/flower/Flower.h"
 #include "field/flower/Fugu.h"
@@ -78,38 +74,6 @@ FieldObjectAbstract::Sprites GoalIconsOf(P kind) {
 
 constexpr std::string_view Colors[] = {"Blue", "Green", "Orange", "Purple", "Red"};
 
-// The colour the kind's name carries, else a sandy white.
-engine::Color EffectColorOf(P kind) {
-    const std::string name = PrefabNameToString(kind);
-    for (std::string_view color : Colors) {
-        if (name.find(color) != std::string::npos) return ArtPieces::ColorNamed(color);
-    }
-    return {0.95f, 0.9f, 0.8f, 1.0f};
-}
-
-// The break effect: a short burst, hidden until the object breaks. Its start lifetime sets how long the
-// object waits before it leaves.
-engine::ParticleSystem& AddBreakEffect(engine::GameObject& object, engine::Color color) {
-    engine::GameObject& efx = object.GetScene()->CreateGameObject("Efx", &object.GetTransform());
-    efx.SetLayer(object.Layer());
-    auto& particles = efx.AddComponent<engine::ParticleSystem>();
-    engine::ParticleSettings& settings = particles.Settings();
-    settings.playOnAwake = false;
-    settings.duration = 0.5f;
-    settings.startLifetime = {0.4f, 0.6f};
-    settings.startSpeed = {1.5f, 3.5f};
-    settings.startSize = {0.12f, 0.25f};
-    settings.startColor = color;
-    settings.endColor = color.WithAlpha(0.0f);
-    settings.endSizeMultiplier = 0.3f;
-    settings.gravity = 4.0f;
-    settings.bursts = {{0.0f, 14}};
-    settings.shapeRadius = 0.3f;
-    particles.SetSortingLayerName(std::string(ProjectLayers::Effects));
-    efx.SetActive(false);
-    return particles;
-}
-
 // Neighbour reactions reach from a circle collider; a box-shaped template keeps its box for the physics
 // and gets a trigger circle across it.
 void UseCircleCollider(engine::GameObject& object) {
@@ -120,13 +84,10 @@ void UseCircleCollider(engine::GameObject& object) {
 }
 
 template <class T>
-T& Add(engine::GameObject& object, engine::GameObject& sprites, P kind, bool breaks = true) {
+T& Add(engine::GameObject& object, engine::GameObject& sprites, P kind) {
     T& fieldObject = object.AddComponent<T>();
     fieldObject._spritesParent = &sprites;
     fieldObject._goalIcons = GoalIconsOf(kind);
-    if (breaks) {
-        fieldObject._efxPrefab = &AddBreakEffect(object, EffectColorOf(kind));
-    }
     fieldObject.FillSpriteRendererArray();
     fieldObject.FillColliderData();
     fieldObject.FillRigidBodyData();
@@ -208,13 +169,13 @@ bool AttachTreasure(P kind, engine::GameObject& object, engine::GameObject& spri
         case P::Comb:
         case P::Crown:
         case P::Goblet:
-            Add<TreasureDropDown>(object, sprites, kind, false).nextState = P::Treasure;
+            Add<TreasureDropDown>(object, sprites, kind).nextState = P::Treasure;
             return true;
         case P::Pearl:
-            Add<Pearl>(object, sprites, kind, false)._shellNextState = P::PearlShell;
+            Add<Pearl>(object, sprites, kind)._shellNextState = P::PearlShell;
             return true;
         case P::OctopusSpinner:
-            Add<OctopusSpinner>(object, sprites, kind, false);
+            Add<OctopusSpinner>(object, sprites, kind);
             return true;
         default:
             return false;

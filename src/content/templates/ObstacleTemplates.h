@@ -10,7 +10,7 @@ class GameObject;
 namespace content {
 
 // The field-object components of the obstacles, goal objects and chained balls, with their editor values:
-// each state's next state, the families they count with, their goal icons and their break effect.
+// each state's next state, the families they count with and their goal icons.
 class ObstacleTemplates {
 public:
     // Gives the template of the kind its component(s); false for a kind that is not one of these. `sprites`
