@@ -18,6 +18,11 @@ void PanelMainSceneMenuButtonAbstract::SubscribeToEvents() {
     }
 }
 
+void PanelMainSceneMenuButtonAbstract::SubscribeToEventsAfterEnable() {
+    CanvasElementAbstract::SubscribeToEventsAfterEnable();
+    PlayAnimationChageState();
+}
+
 void PanelMainSceneMenuButtonAbstract::OnPointerDown(engine::PointerEventData&) {
     EventsHolderAudio::Button();
 }

@@ -17,6 +17,8 @@ public:
     // Once: a page chosen by a drag, and the five pages' activation notices (its own activates it, the
     // others deactivate it).
     void SubscribeToEvents() override;
+    // An animator starts over when it is enabled: the look is put back to the state.
+    void SubscribeToEventsAfterEnable() override;
 
     // The button sound.
     void OnPointerDown(engine::PointerEventData& eventData) override;

@@ -1,13 +1,15 @@
 #include "ui/winstreak/PopUpWinStreakManager.h"
 
 #include "app/settings/AccessorGameSessionSettings.h"
+#include "engine/scene/Objects.h"
 #include "level/LevelDataScripObj.h"
 #include "level/LevelStorage.h"
 #include "level/ObjectSpritesController.h"
 
 void PopUpWinStreakManager::OnEnable() {
     if (engine::GameObject* panel = _panelWinStreak.Get()) panel->SetActive(false);
-    if (ObjectSpritesController* sprites = ObjectSpritesController::Instance()) sprites->ResetSpritesLayer();
+    // Only the field's own switcher: asking the singleton for one would make a switcher without a field.
+    if (auto* sprites = engine::FindObjectOfType<ObjectSpritesController>()) sprites->ResetSpritesLayer();
     CheckStateWinStreak();
 }
 
