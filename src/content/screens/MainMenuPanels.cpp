@@ -86,7 +86,7 @@ void BuildCoinsPanel(engine::Transform& canvas) {
              engine::Color::White(), menu::Disc(menu::Gold));
     AddLabel(back.GetTransform(), "Text", "Shop", engine::Placement::At({190.0f, 0.0f}, {140.0f, 90.0f}, {0.0f, 0.5f}),
              46.0f);
-    engine::Button& open = AddRoundButton(back.GetTransform(), "Button Store", "+",
+    engine::Button& open = AddRoundButton(back.GetTransform(), "Button Coins Store", "+",
                                           engine::Placement::At({-20.0f, 0.0f}, {96.0f, 96.0f}, {1.0f, 0.5f}, {1.0f, 0.5f}));
     auto& coins = back.GetGameObject().AddComponent<PanelCoins>();
     open.OnClick().AddListener(coins, &PanelCoins::OpenLayoutStore);
@@ -122,13 +122,13 @@ PanelMenuSceneMain& BuildMainMenuBar(engine::Transform& canvas) {
                                    {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, BarHeight}},
                                    menu::BarColor, engine::SpriteFactory::White());
     engine::Transform& bar = back.GetTransform();
-    AddBarButton<PanelMainSceneMenuButtonSettings>(bar, 0, "Button Settings", "Settings");
-    AddBarButton<PanelMainSceneMenuButtonLives>(bar, 1, "Button Lives", "Lives");
-    auto& map = AddBarButton<PanelMainSceneMenuButtonMap>(bar, 2, "Button Map", "Play");
-    AddBarButton<PanelMainSceneMenuButtonStore>(bar, 3, "Button Store", "Store");
-    AddBarButton<PanelMainSceneMenuButtonTeams>(bar, 4, "Button Teams", "Teams");
+    AddBarButton<PanelMainSceneMenuButtonSettings>(bar, 0, "Bar Settings", "Settings");
+    AddBarButton<PanelMainSceneMenuButtonLives>(bar, 1, "Bar Lives", "Lives");
+    auto& map = AddBarButton<PanelMainSceneMenuButtonMap>(bar, 2, "Bar Map", "Play");
+    AddBarButton<PanelMainSceneMenuButtonStore>(bar, 3, "Bar Store", "Store");
+    AddBarButton<PanelMainSceneMenuButtonTeams>(bar, 4, "Bar Teams", "Teams");
 
-    engine::UILabel& level = AddLabel(map.GetTransform(), "Level", "",
+    engine::UILabel& level = AddLabel(map.GetTransform(), "Bar Map Level", "",
                                       engine::Placement::At({0.0f, 30.0f}, {200.0f, 80.0f}), 60.0f, true);
     level.SetColor(screens::TitleColor);
     auto& text = level.GetGameObject().AddComponent<TextManager>();

@@ -22,7 +22,7 @@ namespace content {
 // The menu on its own canvas (drawn between the back layouts and the panels, hidden until the main view
 // opens), as the last child of the screens' container: "Pager" with "Layouts Container" and its pages
 // "Page Settings", "Page Lives", "Page Map" (the main page), "Page Store", "Page Teams"; the panels
-// "Panel Lives" and "Panel Coins"; the bar "Panel Menu" with "Button Settings" ... "Button Teams".
+// "Panel Lives" and "Panel Coins"; the bar "Panel Menu" with "Bar Settings" ... "Bar Teams".
 CanvasManagerLayoutsMenu& BuildMainMenu(engine::Transform& container);
 
 // The bottom bar with its five buttons; the map button carries the level label ("Lvl N").
