@@ -149,6 +149,7 @@ void AddGiftLine(engine::Transform& window, GiftIconsHolder::GiftType type, floa
     engine::Image& image =
         AddImage(line.GetTransform(), "Image", engine::Placement::At({0.0f, 40.0f}, {150.0f, 150.0f}), engine::Color::White(),
                  engine::SpriteFactory::White());
+    image.GetGameObject().SetActive(false);
     engine::UILabel& amount = screens::AddText(line.GetTransform(), "Amount", "",
                                                engine::Placement::At({0.0f, -90.0f}, {200.0f, 70.0f}), 52.0f);
     const auto sprites = GiftSprites();

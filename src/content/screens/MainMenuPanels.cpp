@@ -129,7 +129,7 @@ PanelMenuSceneMain& BuildMainMenuBar(engine::Transform& canvas) {
     AddBarButton<PanelMainSceneMenuButtonTeams>(bar, 4, "Bar Teams", "Teams");
 
     engine::UILabel& level = AddLabel(map.GetTransform(), "Bar Map Level", "",
-                                      engine::Placement::At({0.0f, 30.0f}, {200.0f, 80.0f}), 60.0f, true);
+                                      engine::Placement::At({0.0f, 30.0f}, {200.0f, 80.0f}), 50.0f, true);
     level.SetColor(screens::TitleColor);
     auto& text = level.GetGameObject().AddComponent<TextManager>();
     text.SetTextFields({engine::Ref<engine::UILabel>(&level)});

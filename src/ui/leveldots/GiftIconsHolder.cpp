@@ -41,6 +41,9 @@ void GiftIconsHolder::GetGiftRewardProgressionChest() {
 }
 
 void GiftIconsHolder::Show(const SpritePtr& sprite, int amount) {
-    if (engine::Image* image = _giftImage.Get()) image->SetSprite(sprite);
+    if (engine::Image* image = _giftImage.Get()) {
+        image->SetSprite(sprite);
+        image->GetGameObject().SetActive(true);
+    }
     if (engine::UILabel* text = _textGiftAmount.Get()) text->SetText("x" + std::to_string(amount));
 }

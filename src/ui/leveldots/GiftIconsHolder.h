@@ -9,7 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UILabel.h"
 
-// One line of the gift layout: when the chest has opened, shows what the level gift granted of its type.
+// One line of the gift layout: when the chest has opened, shows what the level gift granted of its type (its
+// picture is shown then).
 class GiftIconsHolder : public engine::Component {
 public:
     enum class GiftType { Coins = 0, Boosters = 1, Powerups = 2, None = 3 };
