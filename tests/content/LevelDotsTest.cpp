@@ -8,6 +8,8 @@
 #include "app/clock/DeviceTimer.h"
 #include "app/player/AccessorPlayerData.h"
 #include "app/settings/AccessorGameSessionSettings.h"
+#include "core/events/EventsHolderCommon.h"
+#include "core/events/EventsHolderPlayerData.h"
 #include "core/events/SceneSwitcherEventHolder.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -174,6 +176,47 @@ TEST(GiftTime, GrantsThePackAndShowsIt) {
     for (int i = 1; i <= 3; ++i)
         texts.push_back(GameRun::Object("Gift Icon " + std::to_string(i)).GetComponent<GiftIcon>()->TextManager()->GetText());
     EXPECT_EQ(texts, (std::vector<std::string>{"x3", "3h", "x3"}));
+}
+
+}  // namespace
+
+namespace {
+
+using contenttest::GameRun;
+using contenttest::MainMenuFixture;
+
+std::string LevelPanelText() {
+    return GameRun::Object("Panel Level").GetTransform().Find("Level")->GetGameObject().GetComponent<engine::UILabel>()->Text();
+}
+
+void WinALevel() {
+    EventsHolderPlayerData::ChangeMaxAvailableLevel(AccessorPlayerData::MaxAvailableLevel() + 1);
+    EventsHolderCommon::LevelFinished(true);
+}
+
+using LevelPanel = MainMenuFixture;
+
+TEST_F(LevelPanel, ShowsANewNumberTwoSecondsAfterAWinAndStaysRightWhenLeftEarlier) {
+    Begin(7);
+    EXPECT_EQ(LevelPanelText(), "Lvl 7");
+
+    WinALevel();
+    ReturnToTheMainView(*run);
+    run->RunSeconds(1.5);
+    EXPECT_EQ(LevelPanelText(), "Lvl 7");
+    run->RunSeconds(0.6);
+    EXPECT_EQ(LevelPanelText(), "Lvl 8");
+
+    // Off to the next level before the number showed: it is written as the view goes.
+    WinALevel();
+    ReturnToTheMainView(*run);
+    run->RunSeconds(0.5);
+    SceneSwitcherEventHolder::InitializedSceneGame();
+    EXPECT_EQ(LevelPanelText(), "Lvl 9");
+    EventsHolderCommon::LevelFinished(false);
+    SceneSwitcherEventHolder::InitializedSceneMain();
+    run->RunSeconds(2.5);
+    EXPECT_EQ(LevelPanelText(), "Lvl 9");
 }
 
 }  // namespace

@@ -14,6 +14,11 @@
 #include "core/events/EventsHolderPlayerData.h"
 #include "core/events/EventsHolderPopUpLayouts.h"
 #include "core/events/SceneSwitcherEventHolder.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UILabel.h"
 #include "level/LevelDataScripObj.h"
 #include "level/LevelStorage.h"
@@ -261,6 +266,76 @@ TEST_F(MapLevelLabel, ShowsTheLevelAtOnceAndRisesAfterAWinWithTheSound) {
     run->RunSeconds(0.2);
     EXPECT_EQ(LabelText("Bar Map Level"), "Lvl 8");
     EXPECT_EQ(heard.Count("UpdatedLevelNumber"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+using contenttest::MainMenuFixture;
+
+// A drag of the pointer from `from` by `by` screen pixels, in ten steps, one a frame.
+void Drag(contenttest::GameRun& run, engine::Vector2 from, engine::Vector2 by) {
+    auto& input = engine::InputSystem::Require();
+    input.ScriptPress(from);
+    run.harness.RunFrames(1);
+    for (int i = 1; i <= 10; ++i) {
+        input.Script({engine::PointerEvent::Type::MouseMove, 0, from + by * (static_cast<float>(i) / 10.0f)});
+        run.harness.RunFrames(1);
+    }
+    input.ScriptRelease(from + by);
+    run.harness.RunFrames(2);
+}
+
+engine::Vector2 Middle(const std::string& objectName) {
+    engine::Canvas::ForceUpdateCanvases();
+    const auto corners = contenttest::GameRun::Object(objectName).GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+using StoreList = MainMenuFixture;
+
+TEST_F(StoreList, PassesSidewaysDragsToThePagerAndScrollsUprightOnesItself) {
+    Begin(7);
+    Tap("Bar Store");
+    run->RunSeconds(1.0);
+    ASSERT_EQ(Pager().IndexActiveLayout(), 3);
+    auto* list = contenttest::GameRun::Object("Offers").GetComponent<engine::ScrollRect>();
+    const float listBefore = list->VerticalNormalizedPosition();
+
+    Drag(*run, Middle("Offers"), {0.0f, 300.0f});
+    run->RunSeconds(1.0);
+    EXPECT_EQ(Pager().IndexActiveLayout(), 3);
+    EXPECT_NE(list->VerticalNormalizedPosition(), listBefore);
+    EXPECT_TRUE(list->Enabled());
+
+    Drag(*run, Middle("Offers"), {-500.0f, 20.0f});
+    run->RunSeconds(1.0);
+    EXPECT_EQ(Pager().IndexActiveLayout(), 4);
+    EXPECT_TRUE(BarButton("Bar Teams").Active());
+    EXPECT_TRUE(list->Enabled());  // back on for its own drags
+}
+
+}  // namespace
+
+namespace {
+
+engine::Toggle& Switch(const std::string& row) {
+    return *contenttest::GameRun::Object(row).GetTransform().Find("Toggle")->GetGameObject().GetComponent<engine::Toggle>();
+}
+
+using SettingsSwitches = contenttest::MainMenuFixture;
+
+TEST_F(SettingsSwitches, ShowTheStoredStateAndStoreTheirChanges) {
+    EvilPlayerProgressContainer progress = contenttest::ReturningPlayer(7);
+    progress.music = false;
+    Begin(progress);
+    EXPECT_FALSE(Switch("Switch Music").IsOn());
+    EXPECT_TRUE(Switch("Switch Sounds").IsOn());
+    Switch("Switch Music").SetIsOn(true);
+    Switch("Switch Sounds").SetIsOn(false);
+    EXPECT_TRUE(AccessorPlayerData::Music());
+    EXPECT_FALSE(AccessorPlayerData::Sounds());
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ void AddSwitch(engine::Transform& page, const std::string& name, const std::stri
 }
 
 void BuildSettingsPage(engine::Transform& page) {
-    AddSwitch<ToggleSettingsMusicManager>(page, "Music", "Music", 200.0f);
-    AddSwitch<ToggleSettingsSoundManager>(page, "Sounds", "Sounds", 0.0f);
+    AddSwitch<ToggleSettingsMusicManager>(page, "Switch Music", "Music", 200.0f);
+    AddSwitch<ToggleSettingsSoundManager>(page, "Switch Sounds", "Sounds", 0.0f);
 }
 
 void BuildLivesPage(engine::Transform& page) {
