@@ -103,7 +103,8 @@ TEST_P(LevelChest, IsGrantedOnlyAfterTheRunsLastLevelWasWon) {
     const ChestCase c = GetParam();
     Begin(Player(c.maxAvailableLevel, c.lastWon));
     run->RunSeconds(1.5);  // the walk, the chest's opening and the gift layout's show clip
-    const std::vector<int> expected = c.granted ? std::vector<int>{0, c.maxAvailableLevel} : std::vector<int>{0};
+    const std::vector<int> expected =
+        c.granted ? std::vector<int>{0, c.maxAvailableLevel} : std::vector<int>{0};
     EXPECT_EQ(AccessorPlayerData::UnlockGiftLevels(), expected);
     EXPECT_EQ(GameRun::IsShown("Layout Gift"), c.granted);
     EXPECT_EQ(AccessorPlayerData::Coins(), 100 + (c.granted ? LayoutGift::RewardAmountCoins : 0));
@@ -132,7 +133,11 @@ TEST_F(LevelGift, OpensOnceShowsWhatItGrantedAndLeavesTheBarCompleted) {
     EXPECT_TRUE(GameRun::IsShown("Shine"));
     for (int line = 0; line < 3; ++line) {
         const std::string name = "Gift Line " + std::to_string(line);
-        const auto& amount = *GameRun::Object(name).GetTransform().Find("Amount")->GetGameObject().GetComponent<engine::UILabel>();
+        const auto& amount = *GameRun::Object(name)
+                                  .GetTransform()
+                                  .Find("Amount")
+                                  ->GetGameObject()
+                                  .GetComponent<engine::UILabel>();
         EXPECT_EQ(amount.Text(), line == 0 ? "x25" : "x1") << name;
     }
 
@@ -155,9 +160,10 @@ TEST_F(LevelGift, OpensOnceShowsWhatItGrantedAndLeavesTheBarCompleted) {
 }
 
 TEST(GiftTimeDuration, ReadsInTheLargestWholeUnit) {
-    const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {10800, "3h"}, {5400, "1.5h"}, {3600, "1h"}, {1800, "30m"}, {90, "1.5m"}, {45, "45s"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(GiftTimeIconsHolder::DurationText(seconds), text) << seconds;
+    const std::vector<std::pair<std::int64_t, std::string>> cases{{10800, "3h"}, {5400, "1.5h"}, {3600, "1h"},
+                                                                  {1800, "30m"}, {90, "1.5m"},   {45, "45s"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(GiftTimeIconsHolder::DurationText(seconds), text) << seconds;
 }
 
 TEST(GiftTime, GrantsThePackAndShowsIt) {
@@ -171,10 +177,14 @@ TEST(GiftTime, GrantsThePackAndShowsIt) {
     EXPECT_EQ(AccessorPlayerData::BoosterRow(), 3);
     EXPECT_EQ(AccessorPlayerData::BoosterCross(), 3);
     EXPECT_EQ(AccessorPlayerData::BoosterMine(), 3);
-    EXPECT_NEAR(static_cast<double>(AccessorPlayerData::InfinityLifeTimer() - DeviceTimer::CpuSeconds()), 10800.0, 2.0);
+    EXPECT_NEAR(static_cast<double>(AccessorPlayerData::InfinityLifeTimer() - DeviceTimer::CpuSeconds()),
+                10800.0, 2.0);
     std::vector<std::string> texts;
     for (int i = 1; i <= 3; ++i)
-        texts.push_back(GameRun::Object("Gift Icon " + std::to_string(i)).GetComponent<GiftIcon>()->TextManager()->GetText());
+        texts.push_back(GameRun::Object("Gift Icon " + std::to_string(i))
+                            .GetComponent<GiftIcon>()
+                            ->TextManager()
+                            ->GetText());
     EXPECT_EQ(texts, (std::vector<std::string>{"x3", "3h", "x3"}));
 }
 
@@ -186,7 +196,12 @@ using contenttest::GameRun;
 using contenttest::MainMenuFixture;
 
 std::string LevelPanelText() {
-    return GameRun::Object("Panel Level").GetTransform().Find("Level")->GetGameObject().GetComponent<engine::UILabel>()->Text();
+    return GameRun::Object("Panel Level")
+        .GetTransform()
+        .Find("Level")
+        ->GetGameObject()
+        .GetComponent<engine::UILabel>()
+        ->Text();
 }
 
 void WinALevel() {

@@ -20,7 +20,8 @@ void MainMenuFixture::Tap(const std::string& objectName) {
     auto* rect = GameRun::Object(objectName).GetComponent<engine::RectTransform>();
     ASSERT_NE(rect, nullptr) << objectName;
     const auto corners = rect->GetWorldCorners();
-    engine::InputSystem::Require().ScriptTap({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+    engine::InputSystem::Require().ScriptTap(
+        {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
     run->harness.RunFrames(3);
 }
 

@@ -122,8 +122,7 @@ using BottomBar = MainMenuFixture;
 
 TEST_F(BottomBar, ExactlyOneButtonIsActiveAfterEveryPageChange) {
     Begin(7);
-    const std::vector<std::string> buttons{"Bar Settings", "Bar Lives", "Bar Map", "Bar Store",
-                                           "Bar Teams"};
+    const std::vector<std::string> buttons{"Bar Settings", "Bar Lives", "Bar Map", "Bar Store", "Bar Teams"};
     auto activeButtons = [&] {
         std::vector<std::string> active;
         for (const std::string& name : buttons)
@@ -145,7 +144,8 @@ TEST_F(BottomBar, ExactlyOneButtonIsActiveAfterEveryPageChange) {
     EXPECT_EQ(Pager().IndexActiveLayout(), 0);
 }
 
-// A released drag: how far the view was moved from the active page, in pages, and the page it comes to rest on.
+// A released drag: how far the view was moved from the active page, in pages, and the page it comes to rest
+// on.
 struct DragCase {
     int fromPage;
     float pagesMoved;
@@ -170,14 +170,15 @@ TEST_P(PagerDrag, TurnsAtMostOnePageAndAnnouncesWhereItRests) {
     EXPECT_EQ(pager.IndexActiveLayout(), GetParam().restsOn);
     EXPECT_NEAR(pager.ScrollRect()->HorizontalNormalizedPosition(),
                 pager.LayoutsScrollingPositions()[static_cast<std::size_t>(GetParam().restsOn)], 1e-4);
-    EXPECT_EQ(heard.names, std::vector<std::string>{"OpenedLayoutByIndex " + std::to_string(GetParam().restsOn)});
+    EXPECT_EQ(heard.names,
+              std::vector<std::string>{"OpenedLayoutByIndex " + std::to_string(GetParam().restsOn)});
     EXPECT_TRUE(pager.PositionUpdateAccess() == false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, PagerDrag,
                          testing::Values(DragCase{MapPage, 0.1f, MapPage}, DragCase{MapPage, 0.3f, StorePage},
-                                         DragCase{MapPage, -0.9f, 1}, DragCase{4, 0.0f, 4}, DragCase{0, -0.1f, 0},
-                                         DragCase{4, -0.25f, 3}));
+                                         DragCase{MapPage, -0.9f, 1}, DragCase{4, 0.0f, 4},
+                                         DragCase{0, -0.1f, 0}, DragCase{4, -0.25f, 3}));
 
 TEST(PagerOffset, IsTheDistanceFromTheStartPageInPagesUpToOne) {
     GameRun run(ReturningPlayer(7));
@@ -195,8 +196,8 @@ TEST(PagerOffset, IsTheDistanceFromTheStartPageInPagesUpToOne) {
 
 TEST(LivesCountdown, ReadsHoursMinutesAndSeconds) {
     const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {3600, "1h 0m"}, {7260, "2h 1m"}, {3599, "59m 59s"}, {60, "1m 0s"}, {59, "59s"},
-        {0, "0s"},       {-5, "-5s"},     {-60, "-1m 0s"}};
+        {3600, "1h 0m"}, {7260, "2h 1m"}, {3599, "59m 59s"}, {60, "1m 0s"},
+        {59, "59s"},     {0, "0s"},       {-5, "-5s"},       {-60, "-1m 0s"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(PanelLives::CountdownText(seconds), text) << seconds;
 }
 
@@ -289,7 +290,8 @@ void Drag(contenttest::GameRun& run, engine::Vector2 from, engine::Vector2 by) {
 
 engine::Vector2 Middle(const std::string& objectName) {
     engine::Canvas::ForceUpdateCanvases();
-    const auto corners = contenttest::GameRun::Object(objectName).GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto corners =
+        contenttest::GameRun::Object(objectName).GetComponent<engine::RectTransform>()->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
 }
 
@@ -321,7 +323,11 @@ TEST_F(StoreList, PassesSidewaysDragsToThePagerAndScrollsUprightOnesItself) {
 namespace {
 
 engine::Toggle& Switch(const std::string& row) {
-    return *contenttest::GameRun::Object(row).GetTransform().Find("Toggle")->GetGameObject().GetComponent<engine::Toggle>();
+    return *contenttest::GameRun::Object(row)
+                .GetTransform()
+                .Find("Toggle")
+                ->GetGameObject()
+                .GetComponent<engine::Toggle>();
 }
 
 using SettingsSwitches = contenttest::MainMenuFixture;

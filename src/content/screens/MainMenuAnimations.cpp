@@ -13,7 +13,8 @@ using engine::Keyframe;
 std::shared_ptr<engine::AnimationClip> ScaleClip(const std::string& name, std::vector<Keyframe> keys,
                                                  engine::WrapMode wrap = engine::WrapMode::Once) {
     auto clip = std::make_shared<engine::AnimationClip>(name, wrap);
-    for (const char* axis : {"localScale.x", "localScale.y"}) clip->SetCurve("", axis, engine::AnimationCurve(keys));
+    for (const char* axis : {"localScale.x", "localScale.y"})
+        clip->SetCurve("", axis, engine::AnimationCurve(keys));
     clip->SetLength(keys.back().time);
     return clip;
 }
@@ -61,7 +62,8 @@ std::shared_ptr<const engine::AnimatorController> StreakPointController() {
         auto c = std::make_shared<engine::AnimatorController>();
         c->AddParameter("Pulse", engine::AnimatorParameterType::Bool);
         c->AddState({"Idle", Hold("Idle", 1.0f)});
-        c->AddState({"Pulse", ScaleClip("Pulse", {{0.0f, 1.0f}, {0.3f, 1.3f}, {0.6f, 1.0f}}, engine::WrapMode::Loop),
+        c->AddState({"Pulse",
+                     ScaleClip("Pulse", {{0.0f, 1.0f}, {0.3f, 1.3f}, {0.6f, 1.0f}}, engine::WrapMode::Loop),
                      1.0f, true});
         c->AddTransition({"Idle", "Pulse", {{Mode::If, "Pulse"}}});
         c->AddTransition({"Pulse", "Idle", {{Mode::IfNot, "Pulse"}}});

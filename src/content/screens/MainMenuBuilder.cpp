@@ -29,14 +29,16 @@ constexpr float SlideTime = 0.2f;
 constexpr int PercentSlideToTransition = 20;
 
 // Page i of the strip: a fifth of the container, side by side.
-engine::Transform& AddPage(engine::Transform& container, int index, const std::string& name, const std::string& title) {
+engine::Transform& AddPage(engine::Transform& container, int index, const std::string& name,
+                           const std::string& title) {
     const float left = static_cast<float>(index) / PageCount;
     const float right = static_cast<float>(index + 1) / PageCount;
     engine::RectTransform& page = engine::UIBuilder::CreateElement(
         container, name, {{left, 0.0f}, {right, 1.0f}, {0.5f, 0.5f}, {}, {0.0f, 0.0f}});
     if (!title.empty())
         AddLabel(page.GetTransform(), "Title", title,
-                 engine::Placement::At({0.0f, -330.0f}, {900.0f, 140.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}), 96.0f, true);
+                 engine::Placement::At({0.0f, -330.0f}, {900.0f, 140.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}), 96.0f,
+                 true);
     return page.GetTransform();
 }
 
@@ -46,7 +48,8 @@ void AddSwitch(engine::Transform& page, const std::string& name, const std::stri
     engine::RectTransform& row =
         engine::UIBuilder::CreateElement(page, name, engine::Placement::At({0.0f, y}, {760.0f, 140.0f}));
     menu::AddImage(row.GetTransform(), "Back", engine::Placement::Stretch(), menu::PanelColor);
-    AddLabel(row.GetTransform(), "Label", text, engine::Placement::At({-120.0f, 0.0f}, {460.0f, 100.0f}), 56.0f);
+    AddLabel(row.GetTransform(), "Label", text, engine::Placement::At({-120.0f, 0.0f}, {460.0f, 100.0f}),
+             56.0f);
     engine::ToggleDef def;
     def.name = "Toggle";
     def.placement = engine::Placement::At({250.0f, 0.0f}, {110.0f, 110.0f});
@@ -65,10 +68,11 @@ void BuildSettingsPage(engine::Transform& page) {
 }
 
 void BuildLivesPage(engine::Transform& page) {
-    AddLabel(page, "Text",
-             "A life is spent on every level you start and comes back when you win.\n\nLives refill one by one "
-             "while you wait.",
-             engine::Placement::At({0.0f, 0.0f}, {860.0f, 600.0f}), 52.0f);
+    AddLabel(
+        page, "Text",
+        "A life is spent on every level you start and comes back when you win.\n\nLives refill one by one "
+        "while you wait.",
+        engine::Placement::At({0.0f, 0.0f}, {860.0f, 600.0f}), 52.0f);
 }
 
 // The store's offers in a vertical list whose sideways drags turn the page.
@@ -82,33 +86,36 @@ void BuildStorePage(engine::Transform& page) {
     engine::ScrollRect& list = engine::UIBuilder::CreateScrollView(page, def);
     list.SetInertia(false);
     list.GetGameObject().AddComponent<StoreScrollManager>(&list);
-    const std::array<std::pair<const char*, int>, 7> offers{{{"Row boosters", StoreOffline::PriceBoostersLine},
-                                                             {"Cross boosters", StoreOffline::PriceBoostersCross},
-                                                             {"Mines", StoreOffline::PriceBoostersMine},
-                                                             {"Pistol", StoreOffline::PricePowerUpsPistole},
-                                                             {"Rockets", StoreOffline::PricePowerUpsRockets},
-                                                             {"Fan", StoreOffline::PricePowerUpsFan},
-                                                             {"All lives", StoreOffline::PriceLives}}};
+    const std::array<std::pair<const char*, int>, 7> offers{
+        {{"Row boosters", StoreOffline::PriceBoostersLine},
+         {"Cross boosters", StoreOffline::PriceBoostersCross},
+         {"Mines", StoreOffline::PriceBoostersMine},
+         {"Pistol", StoreOffline::PricePowerUpsPistole},
+         {"Rockets", StoreOffline::PricePowerUpsRockets},
+         {"Fan", StoreOffline::PricePowerUpsFan},
+         {"All lives", StoreOffline::PriceLives}}};
     engine::Transform& content = list.Content()->GetTransform();
     for (const auto& [what, price] : offers) {
         engine::Image& row =
             menu::AddImage(content, what, engine::Placement::At({}, {820.0f, 160.0f}), menu::PanelColor);
-        AddLabel(row.GetTransform(), "Name", what, engine::Placement::At({-160.0f, 0.0f}, {440.0f, 100.0f}), 52.0f);
+        AddLabel(row.GetTransform(), "Name", what, engine::Placement::At({-160.0f, 0.0f}, {440.0f, 100.0f}),
+                 52.0f);
         AddLabel(row.GetTransform(), "Price", std::to_string(price) + " coins",
                  engine::Placement::At({230.0f, 0.0f}, {300.0f, 100.0f}), 48.0f);
     }
 }
 
 void BuildTeamsPage(engine::Transform& page) {
-    AddLabel(page, "Text", "Teams are coming soon!", engine::Placement::At({0.0f, 0.0f}, {860.0f, 300.0f}), 56.0f);
+    AddLabel(page, "Text", "Teams are coming soon!", engine::Placement::At({0.0f, 0.0f}, {860.0f, 300.0f}),
+             56.0f);
 }
 
 // The pager over the page strip, with its drag relay bound to the slider.
 LayoutsMenuSlider& BuildPager(engine::Transform& canvas, CanvasManagerLayoutsMenu::Pages& pages,
                               engine::RectTransform*& containerOut) {
     // Transparent but a raycast target, so a drag anywhere on the page reaches the pager.
-    engine::Image& pager = menu::AddImage(canvas, "Pager", engine::Placement::Stretch(), engine::Color::Clear(),
-                                          nullptr, true);
+    engine::Image& pager =
+        menu::AddImage(canvas, "Pager", engine::Placement::Stretch(), engine::Color::Clear(), nullptr, true);
     engine::GameObject& pagerObject = pager.GetGameObject();
     auto& scroll = pagerObject.AddComponent<engine::ScrollRect>();
     engine::RectTransform& container = engine::UIBuilder::CreateElement(
@@ -131,13 +138,13 @@ LayoutsMenuSlider& BuildPager(engine::Transform& canvas, CanvasManagerLayoutsMen
     BuildLevelDots(map);
     BuildStorePage(store);
     BuildTeamsPage(teams);
-    pages = {&map.GetGameObject(),      &settings.GetGameObject(), &lives.GetGameObject(),
-             &map.GetGameObject(),      &store.GetGameObject(),    &teams.GetGameObject()};
+    pages = {&map.GetGameObject(), &settings.GetGameObject(), &lives.GetGameObject(),
+             &map.GetGameObject(), &store.GetGameObject(),    &teams.GetGameObject()};
     containerOut = &container;
 
     auto& trigger = pagerObject.AddComponent<engine::EventTrigger>();
     auto& slider = pagerObject.AddComponent<LayoutsMenuSlider>(&scroll, &trigger, &container.GetGameObject(),
-                                                                SlideTime, PercentSlideToTransition);
+                                                               SlideTime, PercentSlideToTransition);
     const engine::Ref<LayoutsMenuSlider> ref(&slider);
     trigger.EntryFor(engine::EventTriggerType::BeginDrag).AddListener([ref](engine::PointerEventData&) {
         if (LayoutsMenuSlider* alive = ref.Get()) alive->TouchScrollStarted();
@@ -159,7 +166,8 @@ CanvasManagerLayoutsMenu& BuildMainMenu(engine::Transform& container) {
     LayoutsMenuSlider& slider = BuildPager(canvas.GetTransform(), pages, strip);
     BuildMainMenuTopPanels(canvas.GetTransform());
     BuildMainMenuBar(canvas.GetTransform());
-    auto& manager = canvas.GetGameObject().AddComponent<CanvasManagerLayoutsMenu>(&slider, strip, std::move(pages));
+    auto& manager =
+        canvas.GetGameObject().AddComponent<CanvasManagerLayoutsMenu>(&slider, strip, std::move(pages));
     manager.SetCanvas(&canvas);
     return manager;
 }

@@ -82,22 +82,25 @@ float DotX(int index) {
 }
 
 DotLevelObject& AddDot(engine::Transform& dots, int index) {
-    engine::RectTransform& place = engine::UIBuilder::CreateElement(
-        dots, "Dot " + std::to_string(index + 1), engine::Placement::At({DotX(index), 0.0f}, {DotSize, DotSize}));
+    engine::RectTransform& place =
+        engine::UIBuilder::CreateElement(dots, "Dot " + std::to_string(index + 1),
+                                         engine::Placement::At({DotX(index), 0.0f}, {DotSize, DotSize}));
     engine::Image& locked = AddImage(place.GetTransform(), "Locked", engine::Placement::Stretch(),
                                      engine::Color::White(), menu::Disc(menu::Locked));
     engine::Image& active = AddImage(place.GetTransform(), "Active", engine::Placement::Stretch(),
                                      engine::Color::White(), menu::Disc(menu::Gold));
     active.GetGameObject().SetActive(false);
-    return place.GetGameObject().AddComponent<DotLevelObject>(&locked.GetGameObject(), &active.GetGameObject());
+    return place.GetGameObject().AddComponent<DotLevelObject>(&locked.GetGameObject(),
+                                                              &active.GetGameObject());
 }
 
 // The end of the bar: the place the pointer walks to, with the chest on it.
 DotLevelObject& AddChest(engine::Transform& dots) {
     engine::RectTransform& place = engine::UIBuilder::CreateElement(
         dots, "Chest Place", engine::Placement::At({DotX(DotCount) + 20.0f, 0.0f}, {DotSize, DotSize}));
-    engine::Image& chest = AddImage(place.GetTransform(), "Chest", engine::Placement::At({}, {130.0f, 110.0f}),
-                                    engine::Color::White(), Box({0.75f, 0.45f, 0.2f, 1.0f}));
+    engine::Image& chest =
+        AddImage(place.GetTransform(), "Chest", engine::Placement::At({}, {130.0f, 110.0f}),
+                 engine::Color::White(), Box({0.75f, 0.45f, 0.2f, 1.0f}));
     AddImage(chest.GetTransform(), "Lid", engine::Placement::At({0.0f, 20.0f}, {120.0f, 26.0f}), menu::Gold);
     auto& animator = chest.GetGameObject().AddComponent<engine::Animator>(menu::ChestMapController());
     chest.GetGameObject().AddComponent<DotProgressionChestMap>(&animator);
@@ -117,16 +120,19 @@ engine::GameObject& AddPointer(engine::Transform& bar) {
 
 // The completed bar: a strip that slides in from the end pivot to the start pivot.
 engine::GameObject& AddWinMode(engine::Transform& bar) {
-    engine::RectTransform& win = engine::UIBuilder::CreateElement(bar, "Win Mode", engine::Placement::Stretch());
-    const engine::Placement corner = engine::Placement::At({}, {BarWidth, 100.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    engine::RectTransform& start = engine::UIBuilder::CreateElement(win.GetTransform(), "Start Pivot", corner);
+    engine::RectTransform& win =
+        engine::UIBuilder::CreateElement(bar, "Win Mode", engine::Placement::Stretch());
+    const engine::Placement corner =
+        engine::Placement::At({}, {BarWidth, 100.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::RectTransform& start =
+        engine::UIBuilder::CreateElement(win.GetTransform(), "Start Pivot", corner);
     engine::Placement endCorner = corner;
     endCorner.position = {BarWidth, 0.0f};
     engine::RectTransform& end = engine::UIBuilder::CreateElement(win.GetTransform(), "End Pivot", endCorner);
     engine::Image& strip = AddImage(win.GetTransform(), "Strip", endCorner, menu::Gold);
     AddLabel(strip.GetTransform(), "Text", "Run complete!", engine::Placement::Stretch(), 52.0f, true);
-    win.GetGameObject().AddComponent<RefresherDotProgression>(&engine::RectTransform::Of(strip.GetGameObject()), &start,
-                                                             &end, DotAnimation);
+    win.GetGameObject().AddComponent<RefresherDotProgression>(
+        &engine::RectTransform::Of(strip.GetGameObject()), &start, &end, DotAnimation);
     win.GetGameObject().SetActive(false);
     return win.GetGameObject();
 }
@@ -135,7 +141,8 @@ void AddLevelPanel(engine::Transform& page) {
     engine::RectTransform& panel = engine::UIBuilder::CreateElement(
         page, "Panel Level", engine::Placement::At({0.0f, 330.0f}, {700.0f, 160.0f}));
     AddImage(panel.GetTransform(), "Back", engine::Placement::Stretch(), menu::PanelColor);
-    engine::UILabel& label = AddLabel(panel.GetTransform(), "Level", "", engine::Placement::Stretch(), 88.0f, true);
+    engine::UILabel& label =
+        AddLabel(panel.GetTransform(), "Level", "", engine::Placement::Stretch(), 88.0f, true);
     auto& text = label.GetGameObject().AddComponent<TextManager>();
     text.SetTextFields({engine::Ref<engine::UILabel>(&label)});
     label.GetGameObject().AddComponent<MainMenuLevelManager>(&text);
@@ -144,11 +151,12 @@ void AddLevelPanel(engine::Transform& page) {
 
 // One gift line of the gift layout.
 void AddGiftLine(engine::Transform& window, GiftIconsHolder::GiftType type, float x) {
-    engine::RectTransform& line = engine::UIBuilder::CreateElement(
-        window, "Gift Line " + std::to_string(static_cast<int>(type)), engine::Placement::At({x, -120.0f}, {220.0f, 260.0f}));
+    engine::RectTransform& line =
+        engine::UIBuilder::CreateElement(window, "Gift Line " + std::to_string(static_cast<int>(type)),
+                                         engine::Placement::At({x, -120.0f}, {220.0f, 260.0f}));
     engine::Image& image =
-        AddImage(line.GetTransform(), "Image", engine::Placement::At({0.0f, 40.0f}, {150.0f, 150.0f}), engine::Color::White(),
-                 engine::SpriteFactory::White());
+        AddImage(line.GetTransform(), "Image", engine::Placement::At({0.0f, 40.0f}, {150.0f, 150.0f}),
+                 engine::Color::White(), engine::SpriteFactory::White());
     image.GetGameObject().SetActive(false);
     engine::UILabel& amount = screens::AddText(line.GetTransform(), "Amount", "",
                                                engine::Placement::At({0.0f, -90.0f}, {200.0f, 70.0f}), 52.0f);
@@ -163,13 +171,15 @@ void AddGiftLine(engine::Transform& window, GiftIconsHolder::GiftType type, floa
 
 LayoutDotProgress& BuildLevelDots(engine::Transform& page) {
     AddLabel(page, "Title", "Reef <color=#FFD23F>Pop</color>",
-             engine::Placement::At({0.0f, -330.0f}, {900.0f, 200.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}), 130.0f, true);
+             engine::Placement::At({0.0f, -330.0f}, {900.0f, 200.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}), 130.0f,
+             true);
     AddLevelPanel(page);
-    engine::RectTransform& bar =
-        engine::UIBuilder::CreateElement(page, "Level Dots", engine::Placement::At({0.0f, 120.0f}, {BarWidth, 140.0f}));
+    engine::RectTransform& bar = engine::UIBuilder::CreateElement(
+        page, "Level Dots", engine::Placement::At({0.0f, 120.0f}, {BarWidth, 140.0f}));
     engine::Transform& barTransform = bar.GetTransform();
     AddImage(barTransform, "Back", engine::Placement::Stretch(), menu::PanelColor);
-    engine::RectTransform& normal = engine::UIBuilder::CreateElement(barTransform, "Normal Mode", engine::Placement::Stretch());
+    engine::RectTransform& normal =
+        engine::UIBuilder::CreateElement(barTransform, "Normal Mode", engine::Placement::Stretch());
     LayoutDotProgress::Parts parts;
     for (int i = 0; i < DotCount; ++i) parts.dotCurrentLevel.emplace_back(&AddDot(normal.GetTransform(), i));
     parts.dotCurrentLevel.emplace_back(&AddChest(normal.GetTransform()));
@@ -180,7 +190,8 @@ LayoutDotProgress& BuildLevelDots(engine::Transform& page) {
 }
 
 AdditionalLayoutGift& BuildAdditionalLayoutGift(engine::Transform& parent) {
-    screens::LayoutFrame frame = screens::BuildLayoutFrame(parent, "Layout Gift", "Level gift!", {900.0f, 1000.0f});
+    screens::LayoutFrame frame =
+        screens::BuildLayoutFrame(parent, "Layout Gift", "Level gift!", {900.0f, 1000.0f});
     auto& layout = frame.root.AddComponent<AdditionalLayoutGift>();
     frame.root.AddComponent<LayoutGift>();
     engine::Transform& window = frame.window;
@@ -190,8 +201,9 @@ AdditionalLayoutGift& BuildAdditionalLayoutGift(engine::Transform& parent) {
     chest.openedChestSprite = Box(menu::Gold);
     engine::Image& shine = AddImage(window, "Shine", engine::Placement::At({0.0f, 170.0f}, {360.0f, 360.0f}),
                                     engine::Color::White(), Star({1.0f, 0.95f, 0.6f, 0.8f}));
-    engine::Image& chestImage = AddImage(window, "Chest", engine::Placement::At({0.0f, 170.0f}, {260.0f, 200.0f}),
-                                         engine::Color::White(), chest.closedChestSprite, true);
+    engine::Image& chestImage =
+        AddImage(window, "Chest", engine::Placement::At({0.0f, 170.0f}, {260.0f, 200.0f}),
+                 engine::Color::White(), chest.closedChestSprite, true);
     auto& animation = chestImage.GetGameObject().AddComponent<engine::Animation>();
     animation.AddClip(menu::GiftChestOpenClip(), DotProgressionGiftAnimation::OpenChestClip);
     animation.SetPlayAutomatically(false);
@@ -201,7 +213,8 @@ AdditionalLayoutGift& BuildAdditionalLayoutGift(engine::Transform& parent) {
     chest.animatedShineObject = &shine.GetGameObject();
     chest.animation = &animation;
     chest.textTaptocontinueObject = &tap.GetGameObject();
-    auto& chestAnimation = chestImage.GetGameObject().AddComponent<DotProgressionGiftAnimation>(std::move(chest));
+    auto& chestAnimation =
+        chestImage.GetGameObject().AddComponent<DotProgressionGiftAnimation>(std::move(chest));
     auto& chestButton = chestImage.GetGameObject().AddComponent<engine::Button>();
     chestButton.SetTransition(engine::Selectable::Transition::None);
     chestButton.OnClick().AddListener(chestAnimation, &DotProgressionGiftAnimation::OpenChest);
@@ -209,9 +222,10 @@ AdditionalLayoutGift& BuildAdditionalLayoutGift(engine::Transform& parent) {
     AddGiftLine(window, GiftIconsHolder::GiftType::Coins, -260.0f);
     AddGiftLine(window, GiftIconsHolder::GiftType::Boosters, 0.0f);
     AddGiftLine(window, GiftIconsHolder::GiftType::Powerups, 260.0f);
-    engine::Button& collect = screens::AddButton(window, "Button Collect", "Collect",
-                                                 engine::Placement::At({0.0f, 90.0f}, {340.0f, 120.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}),
-                                                 screens::AcceptColor);
+    engine::Button& collect =
+        screens::AddButton(window, "Button Collect", "Collect",
+                           engine::Placement::At({0.0f, 90.0f}, {340.0f, 120.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}),
+                           screens::AcceptColor);
     collect.OnClick().AddListener(layout, &AdditionalLayoutGift::ClickButtonBack);
     // The bar shows its completed run while the layout goes.
     collect.OnClick().AddListener([] { EventsHolderCommon::WinDotModeProgression(); });
@@ -226,10 +240,11 @@ GiftTimeIconsHolder& AddGiftTimeIcons(engine::Transform& window) {
         engine::RectTransform& place = engine::UIBuilder::CreateElement(
             row.GetTransform(), "Gift Icon " + std::to_string(i + 1),
             engine::Placement::At({(static_cast<float>(i) - 1.0f) * 260.0f, 0.0f}, {220.0f, 260.0f}));
-        engine::Image& image = AddImage(place.GetTransform(), "Image", engine::Placement::At({0.0f, 40.0f}, {150.0f, 150.0f}),
-                                        engine::Color::White(), engine::SpriteFactory::White());
-        engine::UILabel& label = screens::AddText(place.GetTransform(), "Text", "",
-                                                  engine::Placement::At({0.0f, -95.0f}, {200.0f, 70.0f}), 52.0f);
+        engine::Image& image =
+            AddImage(place.GetTransform(), "Image", engine::Placement::At({0.0f, 40.0f}, {150.0f, 150.0f}),
+                     engine::Color::White(), engine::SpriteFactory::White());
+        engine::UILabel& label = screens::AddText(
+            place.GetTransform(), "Text", "", engine::Placement::At({0.0f, -95.0f}, {200.0f, 70.0f}), 52.0f);
         auto& text = label.GetGameObject().AddComponent<TextManager>();
         text.SetTextFields({engine::Ref<engine::UILabel>(&label)});
         icons.push_back(&place.GetGameObject().AddComponent<GiftIcon>(&image, &text));

@@ -48,24 +48,28 @@ engine::Button& AddRoundButton(engine::Transform& parent, const std::string& nam
 }
 
 void BuildLivesPanel(engine::Transform& canvas) {
-    engine::Image& back = AddImage(canvas, "Panel Lives",
-                                   engine::Placement::At({40.0f, -150.0f}, {470.0f, 130.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}),
-                                   menu::PanelColor);
+    engine::Image& back =
+        AddImage(canvas, "Panel Lives",
+                 engine::Placement::At({40.0f, -150.0f}, {470.0f, 130.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}),
+                 menu::PanelColor);
     engine::Transform& panel = back.GetTransform();
     AddImage(panel, "Heart", engine::Placement::At({70.0f, 0.0f}, {120.0f, 120.0f}, {0.0f, 0.5f}),
              engine::Color::White(), Icon(engine::IconShape::Heart, {0.95f, 0.3f, 0.35f, 1.0f}));
     engine::UILabel& amount =
-        AddLabel(panel, "Lives Amount", "5", engine::Placement::At({70.0f, 0.0f}, {100.0f, 100.0f}, {0.0f, 0.5f}), 52.0f,
-                 true);
-    engine::Image& infinity = AddImage(panel, "Infinity", engine::Placement::At({70.0f, 0.0f}, {110.0f, 110.0f}, {0.0f, 0.5f}),
-                                       engine::Color::White(), menu::Disc(menu::Gold));
+        AddLabel(panel, "Lives Amount", "5",
+                 engine::Placement::At({70.0f, 0.0f}, {100.0f, 100.0f}, {0.0f, 0.5f}), 52.0f, true);
+    engine::Image& infinity =
+        AddImage(panel, "Infinity", engine::Placement::At({70.0f, 0.0f}, {110.0f, 110.0f}, {0.0f, 0.5f}),
+                 engine::Color::White(), menu::Disc(menu::Gold));
     AddLabel(infinity.GetTransform(), "Text", "INF", engine::Placement::Stretch(), 36.0f, true);
     infinity.GetGameObject().SetActive(false);
     engine::UILabel& timerLong =
-        AddLabel(panel, "Timer Long", "", engine::Placement::At({290.0f, 0.0f}, {300.0f, 100.0f}, {0.0f, 0.5f}), 52.0f);
+        AddLabel(panel, "Timer Long", "",
+                 engine::Placement::At({290.0f, 0.0f}, {300.0f, 100.0f}, {0.0f, 0.5f}), 52.0f);
     timerLong.GetGameObject().SetActive(false);
     engine::UILabel& timerShort =
-        AddLabel(panel, "Timer Short", "", engine::Placement::At({250.0f, 0.0f}, {220.0f, 100.0f}, {0.0f, 0.5f}), 46.0f);
+        AddLabel(panel, "Timer Short", "",
+                 engine::Placement::At({250.0f, 0.0f}, {220.0f, 100.0f}, {0.0f, 0.5f}), 46.0f);
     engine::Button& buy = AddRoundButton(panel, "Button Buy Lives", "+",
                                          engine::Placement::At({410.0f, 0.0f}, {96.0f, 96.0f}, {0.0f, 0.5f}));
     PanelLives::Parts parts;
@@ -79,15 +83,18 @@ void BuildLivesPanel(engine::Transform& canvas) {
 }
 
 void BuildCoinsPanel(engine::Transform& canvas) {
-    engine::Image& back = AddImage(canvas, "Panel Coins",
-                                   engine::Placement::At({-40.0f, -150.0f}, {410.0f, 130.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}),
-                                   menu::PanelColor);
-    AddImage(back.GetTransform(), "Coin", engine::Placement::At({70.0f, 0.0f}, {100.0f, 100.0f}, {0.0f, 0.5f}),
-             engine::Color::White(), menu::Disc(menu::Gold));
-    AddLabel(back.GetTransform(), "Text", "Shop", engine::Placement::At({190.0f, 0.0f}, {140.0f, 90.0f}, {0.0f, 0.5f}),
-             46.0f);
-    engine::Button& open = AddRoundButton(back.GetTransform(), "Button Coins Store", "+",
-                                          engine::Placement::At({-20.0f, 0.0f}, {96.0f, 96.0f}, {1.0f, 0.5f}, {1.0f, 0.5f}));
+    engine::Image& back =
+        AddImage(canvas, "Panel Coins",
+                 engine::Placement::At({-40.0f, -150.0f}, {410.0f, 130.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}),
+                 menu::PanelColor);
+    AddImage(back.GetTransform(), "Coin",
+             engine::Placement::At({70.0f, 0.0f}, {100.0f, 100.0f}, {0.0f, 0.5f}), engine::Color::White(),
+             menu::Disc(menu::Gold));
+    AddLabel(back.GetTransform(), "Text", "Shop",
+             engine::Placement::At({190.0f, 0.0f}, {140.0f, 90.0f}, {0.0f, 0.5f}), 46.0f);
+    engine::Button& open =
+        AddRoundButton(back.GetTransform(), "Button Coins Store", "+",
+                       engine::Placement::At({-20.0f, 0.0f}, {96.0f, 96.0f}, {1.0f, 0.5f}, {1.0f, 0.5f}));
     auto& coins = back.GetGameObject().AddComponent<PanelCoins>();
     open.OnClick().AddListener(coins, &PanelCoins::OpenLayoutStore);
 }
@@ -97,11 +104,12 @@ template <class Button>
 Button& AddBarButton(engine::Transform& bar, int index, const std::string& name, const std::string& text) {
     const float left = static_cast<float>(index) / ButtonCount;
     const float right = static_cast<float>(index + 1) / ButtonCount;
-    engine::Image& face = AddImage(bar, name, {{left, 0.0f}, {right, 1.0f}, {0.5f, 0.5f}, {}, {-16.0f, -40.0f}},
-                                   screens::NeutralColor, nullptr, true);
+    engine::Image& face =
+        AddImage(bar, name, {{left, 0.0f}, {right, 1.0f}, {0.5f, 0.5f}, {}, {-16.0f, -40.0f}},
+                 screens::NeutralColor, nullptr, true);
     engine::GameObject& object = face.GetGameObject();
-    AddLabel(face.GetTransform(), "Label", text, engine::Placement::At({0.0f, 36.0f}, {200.0f, 60.0f}, {0.5f, 0.0f}),
-             40.0f, true)
+    AddLabel(face.GetTransform(), "Label", text,
+             engine::Placement::At({0.0f, 36.0f}, {200.0f, 60.0f}, {0.5f, 0.0f}), 40.0f, true)
         .SetColor(screens::TitleColor);
     auto& animator = object.AddComponent<engine::Animator>(menu::BarButtonController());
     auto& button = object.AddComponent<Button>();
@@ -118,9 +126,9 @@ void BuildMainMenuTopPanels(engine::Transform& canvas) {
 }
 
 PanelMenuSceneMain& BuildMainMenuBar(engine::Transform& canvas) {
-    engine::Image& back = AddImage(canvas, "Panel Menu",
-                                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, BarHeight}},
-                                   menu::BarColor, engine::SpriteFactory::White());
+    engine::Image& back = AddImage(
+        canvas, "Panel Menu", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, BarHeight}},
+        menu::BarColor, engine::SpriteFactory::White());
     engine::Transform& bar = back.GetTransform();
     AddBarButton<PanelMainSceneMenuButtonSettings>(bar, 0, "Bar Settings", "Settings");
     AddBarButton<PanelMainSceneMenuButtonLives>(bar, 1, "Bar Lives", "Lives");

@@ -5,8 +5,9 @@
 
 namespace content::menu {
 
-engine::Image& AddImage(engine::Transform& parent, const std::string& name, const engine::Placement& placement,
-                        engine::Color color, std::shared_ptr<const engine::Sprite> sprite, bool raycastTarget) {
+engine::Image& AddImage(engine::Transform& parent, const std::string& name,
+                        const engine::Placement& placement, engine::Color color,
+                        std::shared_ptr<const engine::Sprite> sprite, bool raycastTarget) {
     engine::PanelDef def;
     def.name = name;
     def.placement = placement;

@@ -18,9 +18,9 @@ inline constexpr engine::Color PanelColor{0.04f, 0.16f, 0.32f, 0.8f};
 
 // An image of `color`, with `sprite` when given (a rounded box otherwise); it lets taps through unless
 // `raycastTarget`.
-engine::Image& AddImage(engine::Transform& parent, const std::string& name, const engine::Placement& placement,
-                        engine::Color color, std::shared_ptr<const engine::Sprite> sprite = nullptr,
-                        bool raycastTarget = false);
+engine::Image& AddImage(engine::Transform& parent, const std::string& name,
+                        const engine::Placement& placement, engine::Color color,
+                        std::shared_ptr<const engine::Sprite> sprite = nullptr, bool raycastTarget = false);
 // A white label (rich text allowed).
 engine::UILabel& AddLabel(engine::Transform& parent, const std::string& name, const std::string& text,
                           const engine::Placement& placement, float fontSize = 48.0f, bool bold = false);

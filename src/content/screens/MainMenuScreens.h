@@ -44,6 +44,7 @@ WinStreakBar& AddWinStreakBar(engine::Transform& window, WinStreakBarKind kind,
                               WinStreakIndicatorAbstract::TypesAnimation type);
 // A streak panel ("Panel Win Streak": a short bar and the button that opens the win-streak pop-up), shown
 // only for levels at or above WinStreakLevelPermission.
-PopUpWinStreakManager& AddWinStreakPanel(engine::Transform& window, PopUpWinStreakManager::DataTypes dataType);
+PopUpWinStreakManager& AddWinStreakPanel(engine::Transform& window,
+                                         PopUpWinStreakManager::DataTypes dataType);
 
 }  // namespace content

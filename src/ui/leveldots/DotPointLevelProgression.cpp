@@ -3,13 +3,14 @@
 #include "core/events/EventsHolderCommon.h"
 
 void DotPointLevelProgression::OnEnable() {
-    EventsHolderCommon::OnAnimationEndDotProgress.Subscribe(this, &DotPointLevelProgression::AnimationEndDotProgress);
+    EventsHolderCommon::OnAnimationEndDotProgress.Subscribe(
+        this, &DotPointLevelProgression::AnimationEndDotProgress);
     PlayNextAnimation(Bounce);
 }
 
 void DotPointLevelProgression::OnDisable() {
-    EventsHolderCommon::OnAnimationEndDotProgress.Unsubscribe(this,
-                                                              &DotPointLevelProgression::AnimationEndDotProgress);
+    EventsHolderCommon::OnAnimationEndDotProgress.Unsubscribe(
+        this, &DotPointLevelProgression::AnimationEndDotProgress);
 }
 
 void DotPointLevelProgression::AnimationEndDotProgress() {

@@ -9,7 +9,8 @@
 class GiftIcon : public engine::Component {
 public:
     GiftIcon() = default;
-    GiftIcon(engine::Image* giftImage, TextManager* textManager) : _giftImage(giftImage), _textManager(textManager) {}
+    GiftIcon(engine::Image* giftImage, TextManager* textManager)
+        : _giftImage(giftImage), _textManager(textManager) {}
 
     engine::Image* GiftImage() const { return _giftImage.Get(); }
     ::TextManager* TextManager() const { return _textManager.Get(); }

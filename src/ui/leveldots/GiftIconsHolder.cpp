@@ -15,12 +15,13 @@ GiftIconsHolder::SpritePtr At(const std::vector<GiftIconsHolder::SpritePtr>& spr
 }  // namespace
 
 void GiftIconsHolder::OnEnable() {
-    EventsHolderCommon::OnGetGiftRewardProgressionChest.Subscribe(this, &GiftIconsHolder::GetGiftRewardProgressionChest);
+    EventsHolderCommon::OnGetGiftRewardProgressionChest.Subscribe(
+        this, &GiftIconsHolder::GetGiftRewardProgressionChest);
 }
 
 void GiftIconsHolder::OnDisable() {
-    EventsHolderCommon::OnGetGiftRewardProgressionChest.Unsubscribe(this,
-                                                                    &GiftIconsHolder::GetGiftRewardProgressionChest);
+    EventsHolderCommon::OnGetGiftRewardProgressionChest.Unsubscribe(
+        this, &GiftIconsHolder::GetGiftRewardProgressionChest);
 }
 
 void GiftIconsHolder::GetGiftRewardProgressionChest() {
@@ -30,10 +31,14 @@ void GiftIconsHolder::GetGiftRewardProgressionChest() {
             Show(_sprites.coinSprite, LayoutGift::RewardAmountCoins);
             break;
         case GiftType::Boosters:
-            if (gift != nullptr) Show(At(_sprites.giftsBoosterSprites, gift->RandomBoosterEnum()), LayoutGift::RewardAmountBoosters);
+            if (gift != nullptr)
+                Show(At(_sprites.giftsBoosterSprites, gift->RandomBoosterEnum()),
+                     LayoutGift::RewardAmountBoosters);
             break;
         case GiftType::Powerups:
-            if (gift != nullptr) Show(At(_sprites.giftsPowerupSprites, gift->RandomPowerUpEnum()), LayoutGift::RewardAmountPowerUp);
+            if (gift != nullptr)
+                Show(At(_sprites.giftsPowerupSprites, gift->RandomPowerUpEnum()),
+                     LayoutGift::RewardAmountPowerUp);
             break;
         case GiftType::None:
             break;

@@ -25,7 +25,10 @@ public:
 
     GiftIconsHolder() = default;
     GiftIconsHolder(GiftType type, Sprites sprites, engine::Image* giftImage, engine::UILabel* textGiftAmount)
-        : _giftType(type), _sprites(std::move(sprites)), _giftImage(giftImage), _textGiftAmount(textGiftAmount) {}
+        : _giftType(type),
+          _sprites(std::move(sprites)),
+          _giftImage(giftImage),
+          _textGiftAmount(textGiftAmount) {}
 
     // Hears the gift-shows event while enabled.
     void OnEnable() override;

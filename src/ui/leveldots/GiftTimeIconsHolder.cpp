@@ -24,12 +24,14 @@ void GiftTimeIconsHolder::OnEnable() {
     D::ChangePowerUpsPistolAmount(PackAmount);
     D::ChangePowerUpsRocketsAmount(PackAmount);
     D::ChangePowerUpsFanAmount(PackAmount);
-    ShowIcon(_firstGiftTimeIcon.Get(), "x" + std::to_string(PackAmount), Sprite(&S::_giftTimePowerUpsPackSprites));
+    ShowIcon(_firstGiftTimeIcon.Get(), "x" + std::to_string(PackAmount),
+             Sprite(&S::_giftTimePowerUpsPackSprites));
     AddInfinityLivesTimePack(InfinityLivesSeconds);
     D::ChangeBoosterRowAmount(PackAmount);
     D::ChangeBoosterCrossAmount(PackAmount);
     D::ChangeBoosterMineAmount(PackAmount);
-    ShowIcon(_thirdGiftTimeIcon.Get(), "x" + std::to_string(PackAmount), Sprite(&S::_giftTimeBoostesPackSprites));
+    ShowIcon(_thirdGiftTimeIcon.Get(), "x" + std::to_string(PackAmount),
+             Sprite(&S::_giftTimeBoostesPackSprites));
 }
 
 void GiftTimeIconsHolder::AddInfinityLivesTimePack(std::int64_t seconds) {

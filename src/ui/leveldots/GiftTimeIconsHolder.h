@@ -18,8 +18,8 @@ public:
     static constexpr std::int64_t InfinityLivesSeconds = 10800;
 
     GiftTimeIconsHolder() = default;
-    GiftTimeIconsHolder(std::shared_ptr<const GiftIconsContentScriptableObject> containerSprites, GiftIcon* first,
-                        GiftIcon* second, GiftIcon* third)
+    GiftTimeIconsHolder(std::shared_ptr<const GiftIconsContentScriptableObject> containerSprites,
+                        GiftIcon* first, GiftIcon* second, GiftIcon* third)
         : _containerSprites(std::move(containerSprites)),
           _firstGiftTimeIcon(first),
           _secondGiftTimeIcon(second),

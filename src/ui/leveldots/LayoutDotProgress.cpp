@@ -15,7 +15,8 @@
 
 void LayoutDotProgress::SubscribeToEventsAfterEnable() {
     CanvasElementAbstract::SubscribeToEventsAfterEnable();
-    SceneSwitcherEventHolder::OnInitializedSceneMain.Subscribe(this, &LayoutDotProgress::InitializedSceneMain);
+    SceneSwitcherEventHolder::OnInitializedSceneMain.Subscribe(this,
+                                                               &LayoutDotProgress::InitializedSceneMain);
     using C = EventsHolderCommon;
     C::OnDefineDotProgress.Subscribe(this, &LayoutDotProgress::DefineDotProgress);
     C::OnWinDotModeProgression.Subscribe(this, &LayoutDotProgress::WinDotModeProgression);
@@ -23,7 +24,8 @@ void LayoutDotProgress::SubscribeToEventsAfterEnable() {
 }
 
 void LayoutDotProgress::UnsubscribeFromEventsBeforeDisable() {
-    SceneSwitcherEventHolder::OnInitializedSceneMain.Unsubscribe(this, &LayoutDotProgress::InitializedSceneMain);
+    SceneSwitcherEventHolder::OnInitializedSceneMain.Unsubscribe(this,
+                                                                 &LayoutDotProgress::InitializedSceneMain);
     using C = EventsHolderCommon;
     C::OnDefineDotProgress.Unsubscribe(this, &LayoutDotProgress::DefineDotProgress);
     C::OnWinDotModeProgression.Unsubscribe(this, &LayoutDotProgress::WinDotModeProgression);
@@ -44,13 +46,15 @@ void LayoutDotProgress::InitializedSceneMain() {
 bool LayoutDotProgress::ChestIsDue() {
     const std::vector<int>& unlocked = AccessorPlayerData::UnlockGiftLevels();
     const int level = AccessorPlayerData::MaxAvailableLevel();
-    return !unlocked.empty() && level > 1 && level % 10 == 1 && AccessorPlayerData::LastPlayedLevelWinStatus() &&
+    return !unlocked.empty() && level > 1 && level % 10 == 1 &&
+           AccessorPlayerData::LastPlayedLevelWinStatus() &&
            std::find(unlocked.begin(), unlocked.end(), level) == unlocked.end();
 }
 
 engine::Routine LayoutDotProgress::UpdateProgress() {
     EventsHolderBlocker::ActivateBlocker();
-    const float delay = _isOnlyOpened ? FirstUpdateDelay : AccessorGameSessionSettings::DotProgressionUpdaterAfterWin();
+    const float delay =
+        _isOnlyOpened ? FirstUpdateDelay : AccessorGameSessionSettings::DotProgressionUpdaterAfterWin();
     co_await engine::WaitForSeconds(delay);
     _isOnlyOpened = false;
     if (ChestIsDue()) {

@@ -12,8 +12,10 @@ public:
     static constexpr int RewardAmountCoins = 25;
     static constexpr int RewardAmountBoosters = 1;
     static constexpr int RewardAmountPowerUp = 1;
-    static constexpr std::array<GiftBoostersType, 2> giftBoostersTypes{GiftBoostersType::Row, GiftBoostersType::Cross};
-    static constexpr std::array<GiftPowerUpsType, 2> giftPowerUpsTypes{GiftPowerUpsType::Pistol, GiftPowerUpsType::Fan};
+    static constexpr std::array<GiftBoostersType, 2> giftBoostersTypes{GiftBoostersType::Row,
+                                                                       GiftBoostersType::Cross};
+    static constexpr std::array<GiftPowerUpsType, 2> giftPowerUpsTypes{GiftPowerUpsType::Pistol,
+                                                                       GiftPowerUpsType::Fan};
 
     // Drops the tap blocker, then grants the gift.
     void OnEnable() override;

@@ -9,7 +9,8 @@
 class RefresherDotProgression : public engine::Component {
 public:
     RefresherDotProgression() = default;
-    RefresherDotProgression(engine::RectTransform* containerRefreshObject, engine::RectTransform* startDotObjectPivot,
+    RefresherDotProgression(engine::RectTransform* containerRefreshObject,
+                            engine::RectTransform* startDotObjectPivot,
                             engine::RectTransform* endDotObjectPivot, float dotAnimation)
         : _containerRefreshObject(containerRefreshObject),
           _startDotObjectPivot(startDotObjectPivot),

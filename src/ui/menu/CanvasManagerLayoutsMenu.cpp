@@ -34,7 +34,8 @@ void CanvasManagerLayoutsMenu::SubscribeToEvents() {
 
 void CanvasManagerLayoutsMenu::OnEnable() {
     FitContainerToScreen();
-    if (engine::GameObject* map = _pages.map.Get()) RequireSlider().SetStartPosition(map->GetTransform().GetSiblingIndex());
+    if (engine::GameObject* map = _pages.map.Get())
+        RequireSlider().SetStartPosition(map->GetTransform().GetSiblingIndex());
 }
 
 void CanvasManagerLayoutsMenu::FitContainerToScreen() {
@@ -58,7 +59,8 @@ LayoutsMenuSlider& CanvasManagerLayoutsMenu::RequireSlider() const {
 }
 
 void CanvasManagerLayoutsMenu::SlideTo(const engine::Ref<engine::GameObject>& page) {
-    if (engine::GameObject* found = page.Get()) RequireSlider().SlideToLayout(found->GetTransform().GetSiblingIndex());
+    if (engine::GameObject* found = page.Get())
+        RequireSlider().SlideToLayout(found->GetTransform().GetSiblingIndex());
 }
 
 void CanvasManagerLayoutsMenu::OpenLayoutMain() {

@@ -82,7 +82,8 @@ void LayoutsMenuSlider::TouchScrollEnded() {
     const float active = _layoutsScrollingPositions[ClampIndex(_indexActiveLayout)];
     const float current = CurrentPosition();
     int target = _indexActiveLayout;
-    if (std::abs(active - current) * 100.0f / _biasLayoutScrolling > static_cast<float>(_percentSlideToTransition))
+    if (std::abs(active - current) * 100.0f / _biasLayoutScrolling >
+        static_cast<float>(_percentSlideToTransition))
         target += active < current ? 1 : -1;
     SlideToLayout(target);
     EventsHolderMenuLayouts::OpenedLayoutByIndex(_indexActivateLayout);
@@ -94,7 +95,8 @@ void LayoutsMenuSlider::SlideToLayout(int index) {
     _positionUpdateAccess = true;
     const float target = _layoutsScrollingPositions[_indexActivateLayout];
     const float current = CurrentPosition();
-    if (current != target) _scrollDirection = current < target ? ScrollDirections::Left : ScrollDirections::Right;
+    if (current != target)
+        _scrollDirection = current < target ? ScrollDirections::Left : ScrollDirections::Right;
     _slideSpeed = std::abs(current - target) * _slideTime;
     _positionActivateLayout = target;
     // One chain of steps: a new slide replaces the running one.

@@ -14,11 +14,16 @@ void MenuPageEvents::ActivateButton(MenuPage page) {
 Event<>& MenuPageEvents::OnActivateButton(MenuPage page) {
     using B = EventsHolderMainMenu;
     switch (page) {
-        case MenuPage::Settings: return B::OnActivateButtonSettings;
-        case MenuPage::Lives: return B::OnActivateButtonLives;
-        case MenuPage::Map: return B::OnActivateButtonMap;
-        case MenuPage::Store: return B::OnActivateButtonStore;
-        case MenuPage::Teams: break;
+        case MenuPage::Settings:
+            return B::OnActivateButtonSettings;
+        case MenuPage::Lives:
+            return B::OnActivateButtonLives;
+        case MenuPage::Map:
+            return B::OnActivateButtonMap;
+        case MenuPage::Store:
+            return B::OnActivateButtonStore;
+        case MenuPage::Teams:
+            break;
     }
     return B::OnActivateButtonTeams;
 }
@@ -26,11 +31,16 @@ Event<>& MenuPageEvents::OnActivateButton(MenuPage page) {
 Event<>& MenuPageEvents::OnOpenLayout(MenuPage page) {
     using L = EventsHolderMenuLayouts;
     switch (page) {
-        case MenuPage::Settings: return L::OnOpenLayoutSettings;
-        case MenuPage::Lives: return L::OnOpenLayoutLives;
-        case MenuPage::Map: return L::OnOpenLayoutMap;
-        case MenuPage::Store: return L::OnOpenLayoutStore;
-        case MenuPage::Teams: break;
+        case MenuPage::Settings:
+            return L::OnOpenLayoutSettings;
+        case MenuPage::Lives:
+            return L::OnOpenLayoutLives;
+        case MenuPage::Map:
+            return L::OnOpenLayoutMap;
+        case MenuPage::Store:
+            return L::OnOpenLayoutStore;
+        case MenuPage::Teams:
+            break;
     }
     return L::OnOpenLayoutTeams;
 }

@@ -10,7 +10,7 @@ enum class MenuPage { Settings = 0, Lives = 1, Map = 2, Store = 3, Teams = 4 };
 // What the buses offer per page: asking the pager for it, and the bar's notice that it became current.
 struct MenuPageEvents {
     static constexpr std::array<MenuPage, 5> All{MenuPage::Settings, MenuPage::Lives, MenuPage::Map,
-                                                  MenuPage::Store, MenuPage::Teams};
+                                                 MenuPage::Store, MenuPage::Teams};
 
     // EventsHolderMenuLayouts::OpenLayout<Page>.
     static void OpenLayout(MenuPage page);

@@ -64,7 +64,8 @@ void PanelLives::SetPanelState() {
     } else {
         SetPanelWithoutButton();
     }
-    SetCountdown(AccessorGameSessionSettings::SecondsToRecieveLife() - (now - AccessorPlayerData::LifeTimer()));
+    SetCountdown(AccessorGameSessionSettings::SecondsToRecieveLife() -
+                 (now - AccessorPlayerData::LifeTimer()));
 }
 
 void PanelLives::SetPanelWithButton() {
@@ -87,7 +88,8 @@ void PanelLives::SetCountdown(std::int64_t seconds) {
 
 void PanelLives::SetTimerText(const std::string& text) {
     for (const auto& label : {_parts.textTimerShort, _parts.textTimerLong})
-        if (engine::UILabel* found = label.Get(); found && found->GetGameObject().ActiveSelf()) found->SetText(text);
+        if (engine::UILabel* found = label.Get(); found && found->GetGameObject().ActiveSelf())
+            found->SetText(text);
 }
 
 std::string PanelLives::CountdownText(std::int64_t s) {

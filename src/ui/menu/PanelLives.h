@@ -8,8 +8,8 @@
 #include "engine/ui/UILabel.h"
 #include "ui/panels/PanelSceneMainAbstract.h"
 
-// The main view's lives panel: the lives and the time to the next life, "Full" when the lives are full, or the
-// countdown of infinite lives with its icon. With no life left it offers the buy-lives pop-up; the short
+// The main view's lives panel: the lives and the time to the next life, "Full" when the lives are full, or
+// the countdown of infinite lives with its icon. With no life left it offers the buy-lives pop-up; the short
 // countdown label sits beside that button, the long one stands alone.
 class PanelLives : public PanelSceneMainAbstract {
 public:

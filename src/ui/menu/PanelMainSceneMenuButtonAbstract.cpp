@@ -10,10 +10,11 @@ void PanelMainSceneMenuButtonAbstract::SubscribeToEvents() {
         this, &PanelMainSceneMenuButtonAbstract::ActivateButtonByIndex);
     for (MenuPage page : MenuPageEvents::All) {
         if (page == _page) {
-            MenuPageEvents::OnActivateButton(page).Subscribe(this, &PanelMainSceneMenuButtonAbstract::Activate);
+            MenuPageEvents::OnActivateButton(page).Subscribe(this,
+                                                             &PanelMainSceneMenuButtonAbstract::Activate);
         } else {
             MenuPageEvents::OnActivateButton(page).Subscribe(this,
-                                                            &PanelMainSceneMenuButtonAbstract::Deactivate);
+                                                             &PanelMainSceneMenuButtonAbstract::Deactivate);
         }
     }
 }

@@ -11,7 +11,8 @@
 
 void PanelMainSceneMenuButtonMap::ActionClickWhenButtonActive() {
     const int maxPossible = AccessorGameSessionSettings::MaxPossibleToPlayLevel();
-    Log::LogOut("\t \t  * * * AccessorGameSessionSettings.MaxPossibleToPlayLevel : " + std::to_string(maxPossible));
+    Log::LogOut("\t \t  * * * AccessorGameSessionSettings.MaxPossibleToPlayLevel : " +
+                std::to_string(maxPossible));
     const int level = AccessorPlayerData::MaxAvailableLevel();
     if (level >= maxPossible) {
         EventsHolderPopUpLayouts::OpenLayoutOutOfLevel();

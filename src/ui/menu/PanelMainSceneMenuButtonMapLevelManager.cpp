@@ -12,7 +12,8 @@ void PanelMainSceneMenuButtonMapLevelManager::OnEnable() {
         return;
     }
     if (_level < AccessorPlayerData::MaxAvailableLevel() && AccessorPlayerData::LastPlayedLevelWinStatus()) {
-        _pending = StartCoroutine(ChangeLevelAfterDelay(AccessorGameSessionSettings::DotProgressionUpdaterAfterWin()));
+        _pending = StartCoroutine(
+            ChangeLevelAfterDelay(AccessorGameSessionSettings::DotProgressionUpdaterAfterWin()));
     }
 }
 

@@ -8,13 +8,15 @@ void ToggleSettingsManagerAbstract::Awake() {
 
 void ToggleSettingsManagerAbstract::OnDestroy() {
     if (_subscribed)
-        SceneSwitcherEventHolder::OnInitializedSceneMain.Unsubscribe(this, &ToggleSettingsManagerAbstract::DefineState);
+        SceneSwitcherEventHolder::OnInitializedSceneMain.Unsubscribe(
+            this, &ToggleSettingsManagerAbstract::DefineState);
 }
 
 void ToggleSettingsManagerAbstract::SubscribeToEvents() {
     if (_subscribed) return;
     _subscribed = true;
-    SceneSwitcherEventHolder::OnInitializedSceneMain.Subscribe(this, &ToggleSettingsManagerAbstract::DefineState);
+    SceneSwitcherEventHolder::OnInitializedSceneMain.Subscribe(this,
+                                                               &ToggleSettingsManagerAbstract::DefineState);
 }
 
 void ToggleSettingsManagerAbstract::DefineState() {

@@ -8,7 +8,8 @@
 class PopUpLayoutWithPanelWinStreak : public PopUpLayout {
 public:
     PopUpLayoutWithPanelWinStreak() = default;
-    explicit PopUpLayoutWithPanelWinStreak(engine::GameObject* winStreakPanel) : _winStreakPanel(winStreakPanel) {}
+    explicit PopUpLayoutWithPanelWinStreak(engine::GameObject* winStreakPanel)
+        : _winStreakPanel(winStreakPanel) {}
 
     void Awake() override;
 

@@ -21,6 +21,7 @@ void PopUpWinStreakManager::CheckStateWinStreak() {
 int PopUpWinStreakManager::LevelNumber() const {
     const LevelStorage* storage = LevelStorage::Instance();
     if (storage == nullptr) return 0;
-    const auto& level = _dataType == DataTypes::CurrentLevels ? storage->CurrentLevel() : storage->InspectedLevel();
+    const auto& level =
+        _dataType == DataTypes::CurrentLevels ? storage->CurrentLevel() : storage->InspectedLevel();
     return level == nullptr ? 0 : level->LevelNum();
 }

@@ -13,7 +13,8 @@
 class WinStreakBar : public engine::Component {
 public:
     WinStreakBar() = default;
-    WinStreakBar(WinStreakIndicatorAbstract* indicator, std::vector<engine::Ref<WinStreakCheckPoint>> checkPoints)
+    WinStreakBar(WinStreakIndicatorAbstract* indicator,
+                 std::vector<engine::Ref<WinStreakCheckPoint>> checkPoints)
         : _indicator(indicator), _checkPoints(std::move(checkPoints)) {}
 
     void Awake() override;

@@ -49,7 +49,8 @@ void WinStreakIndicatorAbstract::SetWidth(float width) {
 float WinStreakIndicatorAbstract::DistanceOfStreak(int streak) const {
     if (streak < 1 || _distacesToPoints.empty()) return 0.0f;
     if (streak > static_cast<int>(_distacesToPoints.size())) {
-        engine::Debug::LogError("\"" + GetGameObject().Name() + "\" has " + std::to_string(_distacesToPoints.size()) +
+        engine::Debug::LogError("\"" + GetGameObject().Name() + "\" has " +
+                                std::to_string(_distacesToPoints.size()) +
                                 " check points, too few for a win streak of " + std::to_string(streak));
         return _distacesToPoints.back();
     }

@@ -32,7 +32,9 @@ public:
     // Starts the width routine unless the type is None.
     void CheckIfPlayAnimation();
     void DefineIndicatorPositionBegin();
-    void GetDistancesFromCheckPoints(std::vector<float> distances) { _distacesToPoints = std::move(distances); }
+    void GetDistancesFromCheckPoints(std::vector<float> distances) {
+        _distacesToPoints = std::move(distances);
+    }
 
     float Width() const;
     float Speed() const { return _speedNow; }

@@ -42,11 +42,17 @@ struct Bar {
     }
     float Width() const { return Fill().Width(); }
     WinStreakCheckPoint& Point(int streak) const {
-        return *bar.Find("Check Point " + std::to_string(streak))->GetGameObject().GetComponent<WinStreakCheckPoint>();
+        return *bar.Find("Check Point " + std::to_string(streak))
+                    ->GetGameObject()
+                    .GetComponent<WinStreakCheckPoint>();
     }
     float Distance(int streak) const { return Point(streak).Distance(); }
     bool Pulsing(int streak) const {
-        return bar.Find("Check Point " + std::to_string(streak))->Find("Point")->GetGameObject().GetComponent<WinStreakPoint>()->Pulsing();
+        return bar.Find("Check Point " + std::to_string(streak))
+            ->Find("Point")
+            ->GetGameObject()
+            .GetComponent<WinStreakPoint>()
+            ->Pulsing();
     }
     bool FlagsShown(int streak) const {
         const engine::Transform& flags = *bar.Find("Check Point " + std::to_string(streak))->Find("Flags");
@@ -163,10 +169,10 @@ class RegressBar : public uitest::ScreensFixture, public testing::WithParamInter
 
 TEST_P(RegressBar, ShrinksToItsTargetAndAnnouncesTheEnd) {
     EventsHolderPlayerData::ChangeWinStreakCount(3);
-    engine::RectTransform& window =
-        engine::UIBuilder::CreateElement(screens.popUpLayouts.GetTransform(), "Window", engine::Placement::Stretch());
-    WinStreakBar& built = content::AddWinStreakBar(window.GetTransform(), content::WinStreakBarKind::Regress,
-                                                   GetParam().type);
+    engine::RectTransform& window = engine::UIBuilder::CreateElement(screens.popUpLayouts.GetTransform(),
+                                                                     "Window", engine::Placement::Stretch());
+    WinStreakBar& built =
+        content::AddWinStreakBar(window.GetTransform(), content::WinStreakBarKind::Regress, GetParam().type);
     apptest::EventRecorder<> ended{EventsHolderPopUpLayouts::OnEndWinStreakIndicator};
     InitializeScreens();
     run.harness.RunFrames(2);
@@ -191,10 +197,12 @@ std::shared_ptr<LevelDataScripObj> LevelRecord(int levelNum) {
 }
 
 TEST_F(WinStreakPopUps, PlayPopUpShowsTheStreakPanelFromThePermissionLevelOn) {
-    for (const auto& [level, shown] : std::vector<std::pair<int, bool>>{{14, false}, {15, true}, {3, false}}) {
+    for (const auto& [level, shown] :
+         std::vector<std::pair<int, bool>>{{14, false}, {15, true}, {3, false}}) {
         LevelStorage::Require().SetInspectedLevel(LevelRecord(level));
         Open(EventsHolderPopUpLayouts::OnOpenLayoutPlay);
-        const engine::Transform* panel = play.GetTransform().Find("Window")->Find("Win Streak")->Find("Panel Win Streak");
+        const engine::Transform* panel =
+            play.GetTransform().Find("Window")->Find("Win Streak")->Find("Panel Win Streak");
         EXPECT_EQ(panel->GetGameObject().ActiveSelf(), shown) << "level " << level;
         Close(play);
     }
@@ -203,7 +211,12 @@ TEST_F(WinStreakPopUps, PlayPopUpShowsTheStreakPanelFromThePermissionLevelOn) {
 TEST_F(WinStreakPopUps, StreakButtonOpensTheWinStreakPopUpWhichLeadsBack) {
     LevelStorage::Require().SetInspectedLevel(LevelRecord(20));
     Open(EventsHolderPopUpLayouts::OnOpenLayoutPlay);
-    Tap(play.GetTransform().Find("Window")->Find("Win Streak")->Find("Panel Win Streak")->Find("Button Win Streak")->GetGameObject());
+    Tap(play.GetTransform()
+            .Find("Window")
+            ->Find("Win Streak")
+            ->Find("Panel Win Streak")
+            ->Find("Button Win Streak")
+            ->GetGameObject());
     RunAnimations();
     EXPECT_TRUE(IsOpen(winStreak));
     EXPECT_FALSE(IsOpen(play));
