@@ -17,7 +17,7 @@
 
 // The shipped levels: every one passes the validator against the shipped catalogue, and is laid out to be
 // played: a way down from the start stage to stage 0, a camera route, spawn rectangles where play goes,
-// goals of colours that fall, preset balls clear of each other and of the ground, and on levels 1-3 the
+// colour goals of colours that fall, preset balls clear of each other and of the ground, and on levels 1-3 the
 // preset balls where the tutorial steps look for them. Layouts assume balls of radius 0.5.
 namespace {
 
@@ -143,7 +143,11 @@ TEST(ShippedLevels, EveryLevelPassesTheValidatorAndIsLaidOutToBePlayed) {
         int toCollect = 0;
         for (std::size_t g = 0; g < level.GoalObjectId().size(); ++g) {
             const std::string& goal = level.GoalObjectId()[g];
-            EXPECT_TRUE(drawn.contains(catalogue.GetPrefabEnumIdByGoalStringId(goal))) << goal;
+            // Colour goals are of colours that fall; object goals are checked against the built level.
+            const PrefabName goalKind = catalogue.GetPrefabEnumIdByGoalStringId(goal);
+            if (IsPlainBall(goalKind)) {
+                EXPECT_TRUE(drawn.contains(goalKind)) << goal;
+            }
             EXPECT_NE(catalogue.GetGoalUiPrefab(goal), nullptr) << goal;
             EXPECT_GT(level.GoalObjectAmount()[g], 0);
             toCollect += level.GoalObjectAmount()[g];

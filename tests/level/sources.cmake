@@ -14,6 +14,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PoolTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegistryEntryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrefabHolderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShippedLevelBuildTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShippedLevelsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteLayersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageClearingTest.cpp
