@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/holders/StringStorage.h"
 #include "content/ProjectLayers.h"
 #include "content/templates/ContentTemplates.h"
 #include "core/banks/JSONBank.h"
@@ -57,6 +58,7 @@ void GameScene::Build(engine::Scene& scene) {
     auto& storage = scene.CreateGameObject("ObjectsStorage").AddComponent<ObjectsStorage>();
     storage.SetPlayableObjectPrefabHolder(templates.Catalogue());
     storage.SetPlayableObjectsHolder(std::make_shared<PlayableObjectsHolder>());
+    scene.CreateGameObject("StringStorage").AddComponent<StringStorage>(ProjectLayers::TagData());
 
     auto& levels = scene.CreateGameObject("LevelStorage").AddComponent<LevelStorage>();
     engine::GameObject& levelData = scene.CreateGameObject("LevelData");

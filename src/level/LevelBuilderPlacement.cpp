@@ -213,6 +213,7 @@ void LevelBuilder::SpawnPetLifebuoy() {
                 }
                 counter->SetText(std::to_string(amounts[i]));
                 Log::LogOut(counter->GetGameObject().Name());
+                buoy->ConstructLock(p, lockIds[i], amounts[i]);
             }
             Spawn(PrefabName::PetBuoy);
         }

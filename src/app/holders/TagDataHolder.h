@@ -24,7 +24,8 @@ public:
         int _groundLayerId = 0;
     };
 
-    explicit TagDataHolder(Layers layers = {}) : _layers(std::move(layers)) {}
+    TagDataHolder() = default;
+    explicit TagDataHolder(Layers layers) : _layers(std::move(layers)) {}
 
     // The layer whose objects stop a booster's rays.
     const std::string& ExplosionStopperLayerName() const { return _layers._explosionStopper; }
