@@ -2,3 +2,4 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BallGroupSearchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BallTapTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/rope/sources.cmake)
