@@ -3,3 +3,4 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BallTapTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/rope/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/anchors/sources.cmake)
