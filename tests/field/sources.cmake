@@ -5,3 +5,4 @@ list(APPEND GAME_TEST_SOURCES
 include(${CMAKE_CURRENT_LIST_DIR}/rope/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/anchors/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/dropdown/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/pets/sources.cmake)
