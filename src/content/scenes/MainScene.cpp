@@ -9,6 +9,7 @@
 #include "content/scenes/HomeScreenBuilder.h"
 #include "content/scenes/SingletonTemplates.h"
 #include "content/screens/Screens.h"
+#include "content/tools/ToolScreens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +29,7 @@ void BuildScreens() {
     BuildPopUpLayoutWinStreak(popUps);
     BuildPopUpLayoutGiftTime(popUps);
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
+    BuildDebugPanel(canvases.container.GetTransform());
 }
 
 }  // namespace
