@@ -165,8 +165,7 @@ void Anchor::Construct(const IAnchorParameters& parameterContainer) {
     data.SetThickness(AccessorGameSessionSettings::ThicknesHawser());
     data.SetSegmentLength(AccessorGameSessionSettings::SegmentLengthHawser());
     data.SetEdgeColliderRadius(AccessorGameSessionSettings::EdgeColliderRadiusHawser());
-    // No points in the file: a straight rope from the wheel to the anchor.
-    if (!points.empty()) data.SetRopePoints(std::move(points));
+    data.SetRopePoints(std::move(points));
     data.SetStartPointIsKinematc(true);
     data.SetUseHingeJointLayerMask(true);
     data.SetUseEdgeColliderLayerMask(true);

@@ -23,7 +23,7 @@ public:
     virtual float SegmentLength() const = 0;
     // Radius of each segment's circle; half of it thickens the edge collider.
     virtual float EdgeColliderRadius() const = 0;
-    // World positions of the segments.
+    // World positions of the segments; none (or an empty list) makes a straight rope.
     virtual const std::optional<std::vector<engine::Vector2>>& RopePoints() const = 0;
     virtual bool StartPointIsKinematc() const = 0;
     virtual bool UseHingeJointLayerMask() const = 0;

@@ -21,6 +21,7 @@ constexpr float SegmentMass = 25.0f;
 constexpr float SegmentAngularDrag = 50.0f;
 constexpr float LastSegmentMass = 1.0f;
 constexpr float EndPointDrag = 1.0f;
+constexpr float MinEdgeLength = 0.01f;
 
 std::string VectorText(engine::Vector2 point) {
     char text[96];
@@ -78,7 +79,7 @@ engine::Routine Rope::Construction(RopeContainerData data) {
     if (_endPoint.Get() == nullptr) _endPoint = data.EndPoint();
     if (_endPoint.Get() == nullptr) engine::Debug::LogError("\t Rope end point is missing");
 
-    if (const auto& points = data.RopePoints()) {
+    if (const auto& points = data.RopePoints(); points && !points->empty()) {
         _ropePointsV2 = *points;
         _ropePointsV3.clear();
         for (const engine::Vector2 point : _ropePointsV2) _ropePointsV3.push_back({point.x, point.y, 0.0f});
@@ -194,7 +195,8 @@ void Rope::BuildEdgeCollider(const RopeContainerData& data) {
     auto& edge = holder.AddComponent<engine::EdgeCollider2D>();
     edge.SetEdgeRadius(data.EdgeColliderRadius() * 50.0f / 100.0f);
     edge.SetIsTrigger(false);
-    if (_ropePointsV2.size() >= 2) edge.SetPoints(_ropePointsV2);
+    _ropePointsEdgeColliderV2 = _ropePointsV2;
+    SetEdgePoints(edge);
     _edgeColliderHolder = &holder;
     _ropeEdgeCollider = &edge;
 }
@@ -250,8 +252,18 @@ void Rope::Redraw() {
         line->SetPositionCount(static_cast<int>(count));
         line->SetPositions(_ropePointsV3);
     }
-    if (engine::EdgeCollider2D* edge = _ropeEdgeCollider.Get(); edge != nullptr && count >= 2)
-        edge->SetPoints(_ropePointsEdgeColliderV2);
+    if (engine::EdgeCollider2D* edge = _ropeEdgeCollider.Get(); edge != nullptr) SetEdgePoints(*edge);
+}
+
+void Rope::SetEdgePoints(engine::EdgeCollider2D& edge) {
+    // A slack rope can fold two segments onto one place; the collider skips such a point rather than
+    // carry an edge of no length.
+    _edgePoints.clear();
+    for (const engine::Vector2 point : _ropePointsEdgeColliderV2) {
+        if (!_edgePoints.empty() && engine::Vector2::Distance(point, _edgePoints.back()) < MinEdgeLength) continue;
+        _edgePoints.push_back(point);
+    }
+    if (_edgePoints.size() >= 2) edge.SetPoints(_edgePoints);
 }
 
 engine::Routine Rope::CutRoutine(float delay) {

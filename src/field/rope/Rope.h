@@ -73,6 +73,7 @@ private:
     void BuildLine(const RopeContainerData& data);
     void DestroyBuild();
     void Redraw();
+    void SetEdgePoints(engine::EdgeCollider2D& edge);
 
     int _segmentAmount = 0;
     bool _isCreated = false;
@@ -86,6 +87,7 @@ private:
     std::vector<engine::Vector2> _ropePointsV2;
     std::vector<engine::Vector3> _ropePointsV3;
     std::vector<engine::Vector2> _ropePointsEdgeColliderV2;
+    std::vector<engine::Vector2> _edgePoints;  // the collider's points, folds left out
     std::vector<engine::Ref<engine::GameObject>> _particleObjects;
     float _updateTime = 0.025f;
     float _updateTimeRemain = 0.0f;

@@ -140,6 +140,12 @@ TEST(Rope, GivenPointsMakeOneSegmentEachWhateverTheSegmentLength) {
     EXPECT_EQ(rig.rope->SegmentAmount(), 12);
     EXPECT_EQ(rig.rope->RopeHingeJoint().size(), 12u);
     EXPECT_NEAR(rig.SegmentPositions()[5].x, 1.5f, 1e-4f);
+
+    // An empty list is no points: a straight rope again.
+    rig.data.SetRopePoints(std::vector<engine::Vector2>{});
+    rig.data.SetSegmentLength(0.25f);
+    rig.Build();
+    EXPECT_EQ(rig.rope->SegmentAmount(), 4);
 }
 
 TEST(Rope, CutAfterItsDelayPlaysTheSoundLeavesABurstPerSegmentAndLetsTheEndFall) {
