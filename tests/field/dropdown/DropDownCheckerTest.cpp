@@ -16,6 +16,8 @@
 #include "level/FieldLevels.h"
 #include "level/FieldRun.h"
 #include "level/LevelFixture.h"
+#include "level/ObjectsStorage.h"
+#include "level/PlayableObjectPrefabHolder.h"
 #include "play/PlayableObjectSpawner.h"
 
 using level_test::FieldRun;
@@ -140,4 +142,39 @@ TEST(DropDownChecker, AGoalFarFromTheCheckerIsLeftAlone) {
     field.Run().Harness().RunSeconds(3.0);
     EXPECT_EQ(field.RemovalsOf(penguin.GetGameObject()), 0);
     EXPECT_TRUE(penguin.IsActiveOnScene());
+}
+
+TEST(DropDownGoalObject, MaySpawnBelowTheLevelsLimitAndNotBeyondWhatTheGoalStillNeeds) {
+    struct Case {
+        const char* name;
+        const char* extra;  // the level's objects and goals
+        int onField;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"goal, none on the field", R"("objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}],
+            "goal": [{"objectToCollectID": "penguin", "amountToCollect": 1}])",
+         0, true},
+        {"goal, as many on the field as still needed", R"("objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}],
+            "goal": [{"objectToCollectID": "penguin", "amountToCollect": 1}])",
+         1, false},
+        {"no goal, below the limit", R"("objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}])", 1,
+         true},
+        {"no goal, at the limit", R"("objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}])", 2,
+         false},
+        {"not listed by the level", R"("objectsInGame": [])", 0, false},
+    };
+    for (const Case& row : cases) {
+        FieldRun run;
+        run.Launch(level_test::LevelText(level_test::TwoStages(
+                       std::string(R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [], )") + row.extra)),
+                   5);
+        for (int i = 0; i < row.onField; ++i) {
+            engine::GameObject& penguin = PlayableObjectSpawner::Require().SpawnOnScene(P::PetPenguin);
+            penguin.GetTransform().SetPosition({2.0f * static_cast<float>(i), 35.0f, 0.0f});
+        }
+        engine::GameObject* prefab = ObjectsStorage::RequireCatalogue()->GetPrefab(P::PetPenguin);
+        ASSERT_NE(prefab, nullptr);
+        EXPECT_EQ(prefab->GetComponent<DropDownGoalObject>()->CheckPermissionToSpawn(), row.allowed) << row.name;
+    }
 }
