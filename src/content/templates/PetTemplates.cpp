@@ -127,7 +127,9 @@ engine::GameObject& PetTemplates::PetPenguin(TemplateSet& set, const std::string
     penguin._leftPivot = &Parts::Child(object, "LeftPivot", L::Pets, {-0.3f, -PenguinRadius - 0.05f});
     penguin._rightPivot = &Parts::Child(object, "RightPivot", L::Pets, {0.3f, -PenguinRadius - 0.05f});
     penguin._animator = &object.AddComponent<engine::Animator>(PenguinController(penguin));
-    for (int look = 0; look < penguin._lookCount; ++look) goal._goalIcons.push_back(art.front().sprite);
+    // Three looks, one goal icon each.
+    penguin._idleSprite = {art.front().sprite, art.front().sprite, art.front().sprite};
+    goal._goalIcons = penguin._idleSprite;
     goal.FillSpriteRendererArray();
     goal.FillColliderData();
     goal.FillRigidBodyData();

@@ -25,6 +25,7 @@ using Parts = TemplateParts;
 
 constexpr engine::Color RopeColor{0.85f, 0.75f, 0.55f, 1.0f};
 constexpr float AnchorDrop = 3.0f;  // the anchor hangs this far below its wheel on the template
+constexpr float AnchorMass = 100.0f;
 
 // The few sparks a cut rope leaves at each of its segments.
 engine::GameObject& RopeBurst(TemplateSet& set) {
@@ -106,8 +107,9 @@ engine::GameObject& RopeTemplates::Anchor(TemplateSet& set, const std::string& n
     anchor._anchorBaseKinematic = &baseBody;
 
     engine::GameObject& body = Parts::Child(driver, "Anchor", L::Rope);
+    // Heavy, like the end below, so the spring between them holds the rope's heavy segments.
     auto& dynamic = body.AddComponent<engine::Rigidbody2D>();
-    dynamic.SetMass(5.0f);
+    dynamic.SetMass(AnchorMass);
     anchor._anchorRigidBodyDynamic = &dynamic;
     anchor._anchorColorSprite =
         &Picture(body, KindArtTable::ArtOf(PrefabName::AnchorHawser), L::GameObjects, 4);
@@ -120,7 +122,11 @@ engine::GameObject& RopeTemplates::Anchor(TemplateSet& set, const std::string& n
     anchor._anchorSpringJoint = &hold;
 
     engine::GameObject& end = RopeEnd(driver, engine::RigidbodyType2D::Dynamic, L::Rope, {0.0f, 0.45f});
+    end.GetComponent<engine::Rigidbody2D>()->SetMass(AnchorMass);
+    // Pulls the rope's end onto the anchor's ring.
     auto& tie = end.AddComponent<engine::SpringJoint2D>();
+    tie.SetAutoConfigureDistance(false);
+    tie.SetDistance(0.005f);
     tie.SetConnectedBody(&dynamic);
     tie.SetDampingRatio(0.7f);
     anchor._anchorSpring = &tie;

@@ -11,7 +11,8 @@
 void Penguin::OnEnable() {
     _rb2D = GetGameObject().GetComponent<engine::Rigidbody2D>();
     _collider2D = GetGameObject().GetComponent<engine::CircleCollider2D>();
-    _randomNumber = _lookCount > 0 ? engine::Random::Range(0, _lookCount) : 0;
+    const int looks = static_cast<int>(_idleSprite.size());
+    _randomNumber = looks > 0 ? engine::Random::Range(0, looks) : 0;
     _interract = _animator.Get() != nullptr && _animator->GetBool(_animationNameInterract);
     StartCoroutine(Checks());
     SimpleFallingAnimation();

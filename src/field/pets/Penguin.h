@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace engine {
 class Animator;
 class CircleCollider2D;
 class Rigidbody2D;
+class Sprite;
 }  // namespace engine
 
 // The penguin's looks and fall: picks one of its looks when enabled, then every few hundredths of a second
@@ -33,7 +35,7 @@ public:
     bool Interract() const { return _interract; }
 
     // Editor-set.
-    int _lookCount = 3;  // the number of idle looks
+    std::vector<std::shared_ptr<const engine::Sprite>> _idleSprite;  // one per look; only their number counts
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::GameObject> _leftPivot;
     engine::Ref<engine::GameObject> _rightPivot;

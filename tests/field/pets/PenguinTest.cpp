@@ -39,6 +39,7 @@ public:
         body.SetMass(10000.0f);
         penguinObject->AddComponent<engine::CircleCollider2D>(0.5f);
         penguin = &penguinObject->AddComponent<Penguin>();
+        penguin->_idleSprite.resize(3);
         for (const float x : {-0.3f, 0.3f}) {
             engine::GameObject& pivot = engine::CreateGameObject("Pivot", &penguinObject->GetTransform());
             pivot.GetTransform().SetLocalPosition({x, -0.55f, 0.0f});
