@@ -22,16 +22,17 @@ using P = PrefabName;
 namespace {
 
 // A level whose lifebuoy pet stands at `petY` (the player starts on stage 1, around y 40) with one red lock
-// of `amount`.
+// of `amount`, or the locks `locks` names.
 class LifebuoyField {
 public:
-    explicit LifebuoyField(float petY = 35.0f, int amount = 3) {
+    explicit LifebuoyField(float petY = 35.0f, int amount = 3, std::string locks = "") {
+        if (locks.empty()) locks = R"("locksId": ["red"], "amountToCollect": [)" + std::to_string(amount) + "]";
         _run.Launch(level_test::LevelText(level_test::TwoStages(
                         R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [],
                            "objectsOnScene": [{"position": [5, )" +
                         std::to_string(petY) + R"(], "objectId": "PetBuoy", "rigidBodyType": "Kinematic"}],
-                           "petLifebuysOnScene": [{"locksId": ["red"], "amountToCollect": [)" +
-                        std::to_string(amount) + "]}]")),
+                           "petLifebuysOnScene": [{)" +
+                        locks + "}]")),
                     5);
         _run.Harness().RunFrames(2);
         pet = _run.OnFieldOfKind(P::PetBuoy).front()->GetComponent<PetLifebuoy>();
@@ -88,6 +89,22 @@ TEST(PetLifebuoy, ALockOpensAtTheLastMatchingRemovalOnItsStageAndThePetIsRescued
     field.Run().Harness().RunSeconds(0.3);
     EXPECT_TRUE(field.pet->IsRescued());
     EXPECT_EQ(field.petRemovals, 1);
+}
+
+TEST(PetLifebuoy, EveryLockOfTheLevelShowsItsOwnAmount) {
+    LifebuoyField field(35.0f, 0, R"("locksId": ["blue", "green", "red"], "amountToCollect": [3, 0, 2])");
+    const auto holders = field.pet->LifebouyLockHolder();
+    const auto counters = field.pet->TextAmountToCollectCounter();
+    EXPECT_EQ(counters[0]->Text(), "3");
+    EXPECT_EQ(counters[2]->Text(), "2");
+    EXPECT_TRUE(holders[0]->ActiveSelf());
+    EXPECT_FALSE(holders[1]->ActiveSelf()) << "nothing to collect: no lock";
+    EXPECT_TRUE(holders[2]->ActiveSelf());
+    EXPECT_EQ(holders[2]->GetComponent<PetLifebouyLock>()->TargetKind(), P::BallRed);
+    field.Remove(P::BallRed);
+    field.Remove(P::BallRed);
+    EXPECT_FALSE(holders[2]->ActiveSelf());
+    EXPECT_TRUE(field.pet->IsLocked()) << "the blue lock still holds";
 }
 
 TEST(PetLifebuoy, ALockOnAnotherStageThanThePlayersDoesNotCount) {
