@@ -28,6 +28,8 @@ void ProjectLayers::Apply() {
 
 std::shared_ptr<TagDataHolder> ProjectLayers::TagData() {
     TagDataHolder::Layers layers;
+    // No layer of the project stops a booster's rays.
+    layers._explosionStopperLayerId = -1;
     layers._gameObjectSpriteRendererSortingLayerName = std::string(GameObjects);
     layers._dropDownCheckerPhysicsLayerId = DropDownChecker;
     layers._dropDownCheckerSpriteRendererSortingLayerName = std::string(GameObjects);

@@ -24,6 +24,7 @@ public:
         int _groundLayerId = 0;
     };
 
+    // Two constructors: g++ 12 rejects `= {}` for a nested struct with member initialisers.
     TagDataHolder() = default;
     explicit TagDataHolder(Layers layers) : _layers(std::move(layers)) {}
 
