@@ -72,7 +72,8 @@ std::shared_ptr<const engine::AnimatorController> PenguinController(const Pengui
 engine::GameObject& PetTemplates::PetBuoy(TemplateSet& set, const std::string& name) {
     using L = ProjectLayers;
     engine::GameObject& object = set.Create(name, L::Pets);
-    engine::GameObject& sprites = TemplateSet::AddArt(object, KindArtTable::ArtOf(PrefabName::PetBuoy), L::GameObjects);
+    engine::GameObject& sprites =
+        TemplateSet::AddArt(object, KindArtTable::ArtOf(PrefabName::PetBuoy), L::GameObjects);
     object.AddComponent<engine::CircleCollider2D>(0.55f);
     object.AddComponent<engine::Rigidbody2D>();
     auto& pet = object.AddComponent<PetLifebuoy>();
@@ -96,9 +97,9 @@ engine::GameObject& PetTemplates::PetBuoy(TemplateSet& set, const std::string& n
         for (PrefabName ball : {PrefabName::BallBlue, PrefabName::BallGreen, PrefabName::BallOrange,
                                 PrefabName::BallPurple, PrefabName::BallRed}) {
             const engine::Color color = ArtPieces::ColorNamed(PrefabNameToString(ball).substr(4));
-            lock._lockData.push_back({ArtPieces::FlatDisc(color),
-                                      ArtPieces::Icon(engine::IconShape::Lock, ArtPieces::Shade(color, -0.5f)),
-                                      ball});
+            lock._lockData.push_back(
+                {ArtPieces::FlatDisc(color),
+                 ArtPieces::Icon(engine::IconShape::Lock, ArtPieces::Shade(color, -0.5f)), ball});
         }
         pet._lifebouyLockHolder.emplace_back(&holder);
         pet._lifebouyColorsPrefab.emplace_back(&base);

@@ -81,7 +81,8 @@ engine::GameObject& RopeTemplates::Anchor(TemplateSet& set, const std::string& n
 
     engine::GameObject& wheel = Parts::Child(object, "Wheel", L::Rope);
     anchor._wheelBase = &wheel;
-    anchor._wheelColorSprite = &Picture(wheel, {{ArtPieces::Ring(RopeColor, 0.2f), {}, 0.9f}}, L::GameObjects, 4);
+    anchor._wheelColorSprite =
+        &Picture(wheel, {{ArtPieces::Ring(RopeColor, 0.2f), {}, 0.9f}}, L::GameObjects, 4);
     engine::GameObject& counter = Parts::Child(wheel, "Counter", L::Rope);
     auto& label = counter.AddComponent<engine::Label>();
     label.SetFontSize(0.4f);
@@ -159,7 +160,8 @@ engine::GameObject& RopeTemplates::DropDownChecker(TemplateSet& set, const std::
         Picture(back, {{ArtPieces::Ring(ArtPieces::Shade(buoyArt.front().color, -0.3f), 0.15f), {}, 0.9f}},
                 L::GameObjects, 0);
         buoy._buoyBacksideObject = &back;
-        buoy._alignPointForFrontside = &Parts::Child(back, "AlignFrontside", L::DropDownChecker, {0.0f, 0.1f});
+        buoy._alignPointForFrontside =
+            &Parts::Child(back, "AlignFrontside", L::DropDownChecker, {0.0f, 0.1f});
         buoy._alignPointRope = &Parts::Child(back, "AlignRope", L::DropDownChecker, {0.35f * inward, 0.15f});
 
         engine::GameObject& front = Parts::Child(object, side + "BuoyFrontside", L::DropDownChecker, at);
@@ -183,7 +185,8 @@ engine::GameObject& RopeTemplates::DropDownChecker(TemplateSet& set, const std::
     }
     engine::GameObject& ropeObject = Parts::Child(object, "Rope", L::DropDownChecker, {-1.65f, 0.15f});
     checker._ropeGameObject = &AddRope(set, ropeObject);
-    checker._endPoint = &RopeEnd(object, engine::RigidbodyType2D::Kinematic, L::DropDownChecker, {1.65f, 0.15f});
+    checker._endPoint =
+        &RopeEnd(object, engine::RigidbodyType2D::Kinematic, L::DropDownChecker, {1.65f, 0.15f});
     checker.CollectRenderers();
     return object;
 }

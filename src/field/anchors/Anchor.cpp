@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/holders/TagDataHolder.h"
 #include "app/player/AccessorPlayerData.h"
 #include "app/settings/AccessorGameSessionSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -12,6 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Time.h"
+#include "field/FieldTagData.h"
 #include "field/rope/Rope.h"
 #include "field/rope/RopeContainerData.h"
 #include "level/IAnchorParameters.h"
@@ -20,8 +22,6 @@
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectPrefabHolder.h"
 #include "level/PlayableObjectsHolder.h"
-#include "app/holders/TagDataHolder.h"
-#include "field/FieldTagData.h"
 #include "ui/widgets/ITextCtrl.h"
 
 namespace {
@@ -38,7 +38,8 @@ engine::Vector3 To3D(engine::Vector2 point) {
 
 void Anchor::Awake() {
     if (engine::GameObject* rope = _rope.Get()) _iRope = InterfaceRef<IRope>(rope->GetComponent<Rope>());
-    if (engine::SpringJoint2D* spring = _anchorSpring.Get(); spring != nullptr && _endPoint.Get() != nullptr) {
+    if (engine::SpringJoint2D* spring = _anchorSpring.Get();
+        spring != nullptr && _endPoint.Get() != nullptr) {
         const float distance = engine::Vector2::Distance(To2D(_endPoint->GetTransform().Position()),
                                                          To2D(GetTransform().Position()));
         spring->SetFrequency(distance * AccessorGameSessionSettings::AnchorHawserFrequencyPerDistance());
@@ -152,7 +153,8 @@ void Anchor::Construct(const IAnchorParameters& parameterContainer) {
     if (engine::GameObject* wheel = _wheelBase.Get())
         wheel->GetTransform().SetPosition(To3D(parameterContainer.WheelPosition()));
 
-    if (engine::SpriteRenderer* anchor = _anchorColorSprite.Get()) anchor->SetSprite(entry->_anchorColorSprite);
+    if (engine::SpriteRenderer* anchor = _anchorColorSprite.Get())
+        anchor->SetSprite(entry->_anchorColorSprite);
     if (engine::SpriteRenderer* wheel = _wheelColorSprite.Get()) wheel->SetSprite(entry->_wheelColorSprite);
     if (engine::Label* counter = _textCounter.Get()) counter->SetOutlineColor(entry->_textOutlineColor);
 
@@ -178,8 +180,9 @@ void Anchor::Construct(const IAnchorParameters& parameterContainer) {
     data.SetLinearDrag(AccessorGameSessionSettings::RopeHawserLinearDrag());
     if (IRope* rope = _iRope.Get()) rope->Construct(data);
 
-    const engine::Vector2 wheelPosition =
-        _wheelBase.Get() != nullptr ? To2D(_wheelBase->GetTransform().Position()) : parameterContainer.WheelPosition();
+    const engine::Vector2 wheelPosition = _wheelBase.Get() != nullptr
+                                              ? To2D(_wheelBase->GetTransform().Position())
+                                              : parameterContainer.WheelPosition();
     _stage = LevelStorage::Require().CurrentLevel()->NearestStage(wheelPosition);
     StartCoroutine(RegisterLine());
 }
@@ -189,8 +192,8 @@ engine::Routine Anchor::RegisterLine() {
     while (_iRope.Get() == nullptr || _iRope->LineRenderer() == nullptr) co_await engine::NextFrame();
     _lineRenderers = {engine::Ref<engine::LineRenderer>(_iRope->LineRenderer())};
     PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
-    if (auto* record = registry.GetPoolManagerDataContainerOfTypeByGameObjectIfExists(typeid(IAnchor),
-                                                                                      &GetGameObject()))
+    if (auto* record =
+            registry.GetPoolManagerDataContainerOfTypeByGameObjectIfExists(typeid(IAnchor), &GetGameObject()))
         record->PrepareAndSetUp();
 }
 

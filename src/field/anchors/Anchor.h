@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventsHolderCommon.h"
 #include "core/kinds/PrefabName.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -13,11 +14,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "core/events/EventsHolderCommon.h"
 #include "field/IAnchor.h"
-#include "level/InterfaceRef.h"
 #include "level/ILineRendererUtility.h"
 #include "level/ISpriteRenderUtility.h"
+#include "level/InterfaceRef.h"
 #include "ui/IGoalIconReceiver.h"
 
 namespace engine {
@@ -70,7 +70,8 @@ public:
     // While the player is on the anchor's stage and it is still closed.
     bool ICanReceiveIcon() const override;
     // Counts an icon of the target kind down (the sound plays for any icon); at zero cuts the rope.
-    void GoalIconReceived(engine::GameObject* objectToRemove, const std::string& goalId, float delay) override;
+    void GoalIconReceived(engine::GameObject* objectToRemove, const std::string& goalId,
+                          float delay) override;
     // Answers a receiver request with the anchor's goal id.
     void GetReceiver(EventsHolderCommon::GoalIconReceiverRegistration registration);
 

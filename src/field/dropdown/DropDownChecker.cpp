@@ -109,8 +109,8 @@ engine::Routine DropDownChecker::RegisterLine() {
         co_await engine::NextFrame();
     _lineRenderers = {engine::Ref<engine::LineRenderer>(_ropeGameObject->LineRenderer())};
     PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
-    if (auto* record = registry.GetPoolManagerDataContainerOfTypeByGameObjectIfExists(typeid(IDropdownChecker),
-                                                                                      &GetGameObject()))
+    if (auto* record = registry.GetPoolManagerDataContainerOfTypeByGameObjectIfExists(
+            typeid(IDropdownChecker), &GetGameObject()))
         record->PrepareAndSetUp();
 }
 

@@ -1,11 +1,11 @@
 #include "field/pets/Penguin.h"
 
+#include "app/holders/TagDataHolder.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Random.h"
-#include "app/holders/TagDataHolder.h"
 #include "field/FieldTagData.h"
 
 void Penguin::OnEnable() {
@@ -30,13 +30,15 @@ void Penguin::SetInterract(bool value) {
     if (engine::Animator* animator = _animator.Get()) animator->SetBool(_animationNameInterract, value);
 }
 
-float Penguin::Probe(const engine::Ref<engine::GameObject>& pivot, bool* hitSomething, bool* hitGround) const {
+float Penguin::Probe(const engine::Ref<engine::GameObject>& pivot, bool* hitSomething,
+                     bool* hitGround) const {
     *hitSomething = false;
     *hitGround = false;
     const engine::GameObject* origin = pivot.Get();
     if (origin == nullptr) return 0.0f;
     const engine::Vector3 from = origin->GetTransform().Position();
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast({from.x, from.y}, {0.0f, -1.0f}, _probeDistance);
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Raycast({from.x, from.y}, {0.0f, -1.0f}, _probeDistance);
     const engine::Collider2D* collider = hit.Collider();
     if (collider == nullptr) return 0.0f;
     *hitSomething = true;
@@ -87,7 +89,8 @@ void Penguin::Flap() {
 
 void Penguin::SimpleFallingAnimation() {
     engine::Animator* animator = _animator.Get();
-    if (animator == nullptr || _randomNumber < 0 || _randomNumber >= static_cast<int>(_animationSimpleFall.size()))
+    if (animator == nullptr || _randomNumber < 0 ||
+        _randomNumber >= static_cast<int>(_animationSimpleFall.size()))
         return;
     animator->Play(_animationSimpleFall[static_cast<size_t>(_randomNumber)]);
 }

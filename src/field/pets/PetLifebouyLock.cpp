@@ -16,7 +16,8 @@
 
 namespace {
 
-void ShowSprite(const engine::Ref<engine::GameObject>& object, const std::shared_ptr<const engine::Sprite>& sprite) {
+void ShowSprite(const engine::Ref<engine::GameObject>& object,
+                const std::shared_ptr<const engine::Sprite>& sprite) {
     if (engine::GameObject* target = object.Get())
         if (auto* renderer = target->GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(sprite);
 }
@@ -28,7 +29,8 @@ void PetLifebouyLock::OnEnable() {
     if (const LevelStorage* levels = LevelStorage::Instance(); levels != nullptr && levels->CurrentLevel())
         _stages = levels->CurrentLevel()->GetStagesPositions();
     try {
-        EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(this, &PetLifebouyLock::CheckCollectedObject);
+        EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(this,
+                                                                    &PetLifebouyLock::CheckCollectedObject);
         _flagActivated = true;
     } catch (const std::exception& error) {
         _flagActivated = false;
@@ -39,7 +41,8 @@ void PetLifebouyLock::OnEnable() {
 
 void PetLifebouyLock::OnDisable() {
     if (!_flagActivated) return;
-    EventsHolderPlayableObject::OnPlayableRemovedEnum.Unsubscribe(this, &PetLifebouyLock::CheckCollectedObject);
+    EventsHolderPlayableObject::OnPlayableRemovedEnum.Unsubscribe(this,
+                                                                  &PetLifebouyLock::CheckCollectedObject);
     _flagActivated = false;
 }
 
@@ -66,7 +69,8 @@ void PetLifebouyLock::UpdateStage() {
 bool PetLifebouyLock::Construct(const std::string& targetObjectId, int amount) {
     const auto catalogue = ObjectsStorage::RequireCatalogue();
     PrefabName kind = catalogue->GetPrefabEnumIdByGoalStringId(targetObjectId);
-    if (kind == PrefabName::Non) kind = catalogue->TryGetPrefabEnumIdByString(targetObjectId).value_or(PrefabName::Non);
+    if (kind == PrefabName::Non)
+        kind = catalogue->TryGetPrefabEnumIdByString(targetObjectId).value_or(PrefabName::Non);
     if (kind == PrefabName::Non) {
         engine::Debug::LogError("PetLifebouyLock: the lock id \"" + targetObjectId + "\" names no kind");
         return false;
@@ -90,7 +94,8 @@ void PetLifebouyLock::CheckCollectedObject(engine::GameObject* /*removed*/, Pref
     if (!_constructed || _flagOpen || kind != _targetKind) return;
     if (_stage != AccessorPlayerData::Stage()) return;
     --_targetAmount;
-    if (engine::Label* counter = _textLockCounter.Get()) counter->SetText(std::to_string(std::max(_targetAmount, 0)));
+    if (engine::Label* counter = _textLockCounter.Get())
+        counter->SetText(std::to_string(std::max(_targetAmount, 0)));
     if (_targetAmount <= 0) {
         _targetAmount = 0;
         OpenLock();

@@ -29,7 +29,8 @@ bool PetLifebuoy::IsLocked() const {
 
 void PetLifebuoy::ConstructLock(int index, const std::string& lockId, int amount) {
     const auto holders = LifebouyLockHolder();
-    if (index < 0 || static_cast<size_t>(index) >= holders.size() || holders[static_cast<size_t>(index)] == nullptr)
+    if (index < 0 || static_cast<size_t>(index) >= holders.size() ||
+        holders[static_cast<size_t>(index)] == nullptr)
         return;
     engine::GameObject& holder = *holders[static_cast<size_t>(index)];
     auto* lock = holder.GetComponent<PetLifebouyLock>();

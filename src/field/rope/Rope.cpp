@@ -147,8 +147,8 @@ void Rope::BuildSegments(const RopeContainerData& data, engine::GameObject* endP
     engine::GameObject& holder = *_ropeThingsHolder;
     engine::Rigidbody2D* previous = nullptr;
     for (size_t i = 0; i < _ropePointsV2.size(); ++i) {
-        engine::GameObject& segment = GetGameObject().GetScene()->CreateGameObject("RopeSegment " + std::to_string(i),
-                                                                    &holder.GetTransform());
+        engine::GameObject& segment = GetGameObject().GetScene()->CreateGameObject(
+            "RopeSegment " + std::to_string(i), &holder.GetTransform());
         segment.SetTag(GetGameObject().Tag());
         segment.SetLayer(data.PhysicsLayerMain());
         const engine::Vector2 point = _ropePointsV2[i];
@@ -260,7 +260,8 @@ void Rope::SetEdgePoints(engine::EdgeCollider2D& edge) {
     // carry an edge of no length.
     _edgePoints.clear();
     for (const engine::Vector2 point : _ropePointsEdgeColliderV2) {
-        if (!_edgePoints.empty() && engine::Vector2::Distance(point, _edgePoints.back()) < MinEdgeLength) continue;
+        if (!_edgePoints.empty() && engine::Vector2::Distance(point, _edgePoints.back()) < MinEdgeLength)
+            continue;
         _edgePoints.push_back(point);
     }
     if (_edgePoints.size() >= 2) edge.SetPoints(_edgePoints);

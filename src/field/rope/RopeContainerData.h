@@ -38,7 +38,9 @@ public:
     float EdgeColliderRadius() const override { return _edgeColliderRadius; }
     void SetEdgeColliderRadius(float radius) { _edgeColliderRadius = radius; }
     const std::optional<std::vector<engine::Vector2>>& RopePoints() const override { return _ropePoints; }
-    void SetRopePoints(std::optional<std::vector<engine::Vector2>> points) { _ropePoints = std::move(points); }
+    void SetRopePoints(std::optional<std::vector<engine::Vector2>> points) {
+        _ropePoints = std::move(points);
+    }
     bool StartPointIsKinematc() const override { return _startPointIsKinematc; }
     void SetStartPointIsKinematc(bool kinematic) { _startPointIsKinematc = kinematic; }
     bool UseHingeJointLayerMask() const override { return _useHingeJointLayerMask; }

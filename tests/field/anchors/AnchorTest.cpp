@@ -30,10 +30,10 @@ namespace {
 class AnchorField {
 public:
     explicit AnchorField(int amount = 3, float wheelY = 38.0f) {
-        const std::string anchors = R"("locksInGame": [{"lockColor": "red", "amount": )" + std::to_string(amount) +
-                                    R"(, "positionBase": [2, )" + std::to_string(wheelY) +
-                                    R"(], "positionAnchor": [4, )" + std::to_string(wheelY - 4.0f) +
-                                    R"(], "rotationZAnchor": 30, "ropeSegments": []}])";
+        const std::string anchors =
+            R"("locksInGame": [{"lockColor": "red", "amount": )" + std::to_string(amount) +
+            R"(, "positionBase": [2, )" + std::to_string(wheelY) + R"(], "positionAnchor": [4, )" +
+            std::to_string(wheelY - 4.0f) + R"(], "rotationZAnchor": 30, "ropeSegments": []}])";
         _run.Launch(level_test::LevelText(level_test::TwoStages(
                         R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [], )" + anchors)),
                     5);

@@ -96,7 +96,8 @@ TEST(DropDownChecker, StandsOnItsBuoysWithTheLevelsRopeBetweenThem) {
               rope.RopeHingeJoint().back()->AttachedRigidbody());
     // Everything of the checker is on the checker's layer, the rope's segments included.
     const int layer = checker.GetGameObject().Layer();
-    for (engine::HingeJoint2D* segment : rope.RopeHingeJoint()) EXPECT_EQ(segment->GetGameObject().Layer(), layer);
+    for (engine::HingeJoint2D* segment : rope.RopeHingeJoint())
+        EXPECT_EQ(segment->GetGameObject().Layer(), layer);
     // The second buoy's spring is a quarter as stiff.
     EXPECT_NEAR(checker._rightBuoyData._springJoint->Frequency(),
                 checker._leftBuoyData._springJoint->Frequency() * 0.25f, 1e-4f);
@@ -155,26 +156,29 @@ TEST(DropDownGoalObject, MaySpawnBelowTheLevelsLimitAndNotBeyondWhatTheGoalStill
         {"goal, none on the field", R"("objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}],
             "goal": [{"objectToCollectID": "penguin", "amountToCollect": 1}])",
          0, true},
-        {"goal, as many on the field as still needed", R"("objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}],
+        {"goal, as many on the field as still needed",
+         R"("objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}],
             "goal": [{"objectToCollectID": "penguin", "amountToCollect": 1}])",
          1, false},
-        {"no goal, below the limit", R"("objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}])", 1,
-         true},
+        {"no goal, below the limit", R"("objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}])",
+         1, true},
         {"no goal, at the limit", R"("objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}])", 2,
          false},
         {"not listed by the level", R"("objectsInGame": [])", 0, false},
     };
     for (const Case& row : cases) {
         FieldRun run;
-        run.Launch(level_test::LevelText(level_test::TwoStages(
-                       std::string(R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [], )") + row.extra)),
-                   5);
+        run.Launch(
+            level_test::LevelText(level_test::TwoStages(
+                std::string(R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [], )") + row.extra)),
+            5);
         for (int i = 0; i < row.onField; ++i) {
             engine::GameObject& penguin = PlayableObjectSpawner::Require().SpawnOnScene(P::PetPenguin);
             penguin.GetTransform().SetPosition({2.0f * static_cast<float>(i), 35.0f, 0.0f});
         }
         engine::GameObject* prefab = ObjectsStorage::RequireCatalogue()->GetPrefab(P::PetPenguin);
         ASSERT_NE(prefab, nullptr);
-        EXPECT_EQ(prefab->GetComponent<DropDownGoalObject>()->CheckPermissionToSpawn(), row.allowed) << row.name;
+        EXPECT_EQ(prefab->GetComponent<DropDownGoalObject>()->CheckPermissionToSpawn(), row.allowed)
+            << row.name;
     }
 }

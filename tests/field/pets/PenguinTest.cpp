@@ -53,9 +53,7 @@ public:
     }
 
     // The penguin's lowest point this far above the ball's top.
-    void HangAbove(float gap) {
-        penguinObject->GetTransform().SetPosition({0.0f, 0.5f + gap + 0.5f, 0.0f});
-    }
+    void HangAbove(float gap) { penguinObject->GetTransform().SetPosition({0.0f, 0.5f + gap + 0.5f, 0.0f}); }
     // The flap forces seen at each check over the time.
     std::vector<float> ForcesOver(double seconds) {
         std::vector<float> forces;
@@ -64,7 +62,8 @@ public:
         while (passed < until) {
             _harness.RunFrames(1);
             passed += 1.0 / 60.0;
-            if (forces.empty() || forces.back() != penguin->FlapForce()) forces.push_back(penguin->FlapForce());
+            if (forces.empty() || forces.back() != penguin->FlapForce())
+                forces.push_back(penguin->FlapForce());
         }
         return forces;
     }
@@ -95,7 +94,8 @@ TEST(Penguin, FlapsWithAWeakeningForceAboveABallAndTouchingRestoresIt) {
     rig.HangAbove(4.05f);
     const auto forces = rig.ForcesOver(0.5);
     EXPECT_EQ(forces, (std::vector<float>{200.0f, 160.0f, 120.0f, 80.0f, 40.0f, 0.0f}));
-    EXPECT_TRUE(rig.Animator().IsInState(rig.penguin->_animationFall[static_cast<size_t>(rig.penguin->RandomNumber())]));
+    EXPECT_TRUE(rig.Animator().IsInState(
+        rig.penguin->_animationFall[static_cast<size_t>(rig.penguin->RandomNumber())]));
     EXPECT_FALSE(rig.penguin->Interract()) << "a falling penguin ends each check with the flag cleared";
 
     rig.HangAbove(0.0f);
@@ -112,8 +112,8 @@ TEST(Penguin, FarAboveTheNearestObjectItSimplyFalls) {
     rig.Harness().RunSeconds(0.3);
     EXPECT_FALSE(rig.penguin->IsAirFlying());
     EXPECT_FLOAT_EQ(rig.penguin->FlapForce(), 200.0f);
-    EXPECT_TRUE(
-        rig.Animator().IsInState(rig.penguin->_animationSimpleFall[static_cast<size_t>(rig.penguin->RandomNumber())]));
+    EXPECT_TRUE(rig.Animator().IsInState(
+        rig.penguin->_animationSimpleFall[static_cast<size_t>(rig.penguin->RandomNumber())]));
 }
 
 TEST(Penguin, TheGroundBelowIsNoReasonToFlap) {

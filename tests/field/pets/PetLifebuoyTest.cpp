@@ -26,7 +26,8 @@ namespace {
 class LifebuoyField {
 public:
     explicit LifebuoyField(float petY = 35.0f, int amount = 3, std::string locks = "") {
-        if (locks.empty()) locks = R"("locksId": ["red"], "amountToCollect": [)" + std::to_string(amount) + "]";
+        if (locks.empty())
+            locks = R"("locksId": ["red"], "amountToCollect": [)" + std::to_string(amount) + "]";
         _run.Launch(level_test::LevelText(level_test::TwoStages(
                         R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [],
                            "objectsOnScene": [{"position": [5, )" +
@@ -55,9 +56,10 @@ public:
 
 private:
     FieldRun _run;
-    Delegate<void(engine::GameObject*, PrefabName)> _onRemoved{[this](engine::GameObject* object, PrefabName) {
-        petRemovals += object == &pet->GetGameObject() ? 1 : 0;
-    }};
+    Delegate<void(engine::GameObject*, PrefabName)> _onRemoved{
+        [this](engine::GameObject* object, PrefabName) {
+            petRemovals += object == &pet->GetGameObject() ? 1 : 0;
+        }};
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -94,7 +94,8 @@ TEST(Rope, AStraightRopeCountsItsSegmentsFromTheLengthAndEndsOnItsEndObject) {
     EXPECT_EQ(joints.front()->ConnectedBody(), rig.rope->GetGameObject().GetComponent<engine::Rigidbody2D>());
     for (size_t i = 1; i < joints.size(); ++i)
         EXPECT_EQ(joints[i]->ConnectedBody(), joints[i - 1]->AttachedRigidbody());
-    EXPECT_EQ(rig.endObject->GetComponent<engine::HingeJoint2D>()->ConnectedBody(), joints.back()->AttachedRigidbody());
+    EXPECT_EQ(rig.endObject->GetComponent<engine::HingeJoint2D>()->ConnectedBody(),
+              joints.back()->AttachedRigidbody());
     EXPECT_FLOAT_EQ(joints.back()->AttachedRigidbody()->Mass(), 1.0f);
     EXPECT_EQ(&joints.front()->GetTransform().Parent()->GetGameObject(), &rig.rope->GetGameObject());
     EXPECT_EQ(rig.rope->LineRenderer()->PositionCount(), 4);
@@ -124,7 +125,8 @@ TEST(Rope, HoldsTogetherUnderGravityAndKeepsItsLineOnTheSegments) {
     EXPECT_LT(line->GetPosition(3).y, built[3].y - 0.5f);
     for (int i = 0; i < line->PositionCount(); ++i) {
         const engine::Vector3 drawn = line->GetPosition(i);
-        EXPECT_LT(engine::Vector2::Distance({drawn.x, drawn.y}, positions[static_cast<size_t>(i)]), 0.6f) << i;
+        EXPECT_LT(engine::Vector2::Distance({drawn.x, drawn.y}, positions[static_cast<size_t>(i)]), 0.6f)
+            << i;
     }
     ASSERT_NE(rig.rope->EdgeCollider(), nullptr);
     EXPECT_EQ(rig.rope->EdgeCollider()->PointCount(), 4);
@@ -133,7 +135,8 @@ TEST(Rope, HoldsTogetherUnderGravityAndKeepsItsLineOnTheSegments) {
 TEST(Rope, GivenPointsMakeOneSegmentEachWhateverTheSegmentLength) {
     RopeRig rig;
     std::vector<engine::Vector2> points;
-    for (int i = 0; i < 12; ++i) points.push_back({0.3f * static_cast<float>(i), -0.1f * static_cast<float>(i)});
+    for (int i = 0; i < 12; ++i)
+        points.push_back({0.3f * static_cast<float>(i), -0.1f * static_cast<float>(i)});
     rig.data.SetRopePoints(points);
     rig.data.SetSegmentLength(5.0f);
     rig.Build();
@@ -195,7 +198,8 @@ TEST(Rope, ARebuildLeavesNothingOfTheEarlierBuild) {
     for (const auto& joint : firstJoints) EXPECT_EQ(joint.Get(), nullptr) << "a segment of the first build";
     EXPECT_EQ(rig.rope->RopeHingeJoint().size(), 6u);
     std::vector<std::string> names;
-    for (engine::GameObject* object : engine::detail::ObjectsInLoadedScenes(true)) names.push_back(object->Name());
+    for (engine::GameObject* object : engine::detail::ObjectsInLoadedScenes(true))
+        names.push_back(object->Name());
     EXPECT_EQ(std::count(names.begin(), names.end(), "RopeThingsHolder"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "EdgeColliderHolder"), 1);
     EXPECT_EQ(std::count_if(names.begin(), names.end(),
