@@ -1,6 +1,5 @@
 set(_field ${CMAKE_CURRENT_LIST_DIR})
 list(APPEND GAME_SOURCES
-  ${_field}/Anchor.cpp
   ${_field}/BallChained.cpp
   ${_field}/BallGroupSearch.cpp
   ${_field}/FieldObjectAbstract.cpp
