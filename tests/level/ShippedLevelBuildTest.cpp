@@ -66,7 +66,7 @@ TEST(ShippedLevels, EveryLevelBuildsAndAsksOnlyForWhatCanAppearInIt) {
         {7, {P::IceBallRed3, P::IceBallGreen2, P::SnailShell}},
         {8, {P::PearlShell3, P::Treasure3Crown}},
         {9, {P::Flower, P::Flower2, P::FuguBlue, P::FuguRed}},
-        {10, {P::BarrelRed, P::Starfish}},
+        {10, {P::BarrelRed, P::Starfish, P::PetPenguin, P::DropDownChecker}},
     };
     for (const auto& row : table) {
         SCOPED_TRACE("Level " + std::to_string(row.level));
