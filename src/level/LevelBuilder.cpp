@@ -167,7 +167,7 @@ void LevelBuilder::BuildNewGeometry(int meshId) {
     for (size_t k = 0; k < positions.size(); ++k) {
         const int index = static_cast<int>(k);
         spline.InsertPointAt(index, At(positions[k]));
-        spline.SetTangentMode(index, static_cast<engine::TangentMode>(modes[k]));
+        spline.SetTangentMode(index, modes[k]);
         spline.SetLeftTangent(index, At(tangentsLeft[k]));
         spline.SetRightTangent(index, At(tangentsRight[k]));
     }

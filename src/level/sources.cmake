@@ -14,7 +14,6 @@ list(APPEND GAME_SOURCES
   ${_level}/LevelDataScripObjReaders.cpp
   ${_level}/LevelJsonFile.cpp
   ${_level}/LevelPoint.cpp
-  ${_level}/LevelSpline.cpp
   ${_level}/LevelStorage.cpp
   ${_level}/LevelValidator.cpp
   ${_level}/ObjectManagerGameScene.cpp
