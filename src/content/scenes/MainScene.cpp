@@ -8,12 +8,14 @@
 #include "content/scenes/GameView.h"
 #include "content/scenes/HomeScreenBuilder.h"
 #include "content/scenes/SingletonTemplates.h"
+#include "content/screens/MainMenuScreens.h"
 #include "content/screens/Screens.h"
 #include "content/tools/ToolScreens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/canvases/CanvasManagerBackLayouts.h"
+#include "ui/canvases/CanvasManagerLayoutsAdditional.h"
 #include "ui/canvases/CanvasManagerLayoutsPopUp.h"
 
 namespace content {
@@ -28,6 +30,8 @@ void BuildScreens() {
     BuildPopUpLayoutLevelGoals(popUps);
     BuildPopUpLayoutWinStreak(popUps);
     BuildPopUpLayoutGiftTime(popUps);
+    BuildMainMenu(canvases.container.GetTransform());
+    BuildAdditionalLayoutGift(canvases.additionalLayouts.GetTransform());
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
     BuildDebugPanel(canvases.container.GetTransform());
 }

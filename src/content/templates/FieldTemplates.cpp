@@ -8,6 +8,7 @@
 #include "content/templates/ComposedTemplates.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/KindArtTable.h"
+#include "content/templates/ObstacleTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -130,6 +131,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
     engine::GameObject& sprites = TemplateSet::AddArt(object, KindArtTable::ArtOf(kind), sortingLayer);
     AddCollider(object, recipe);
     if (recipe.body) object.AddComponent<engine::Rigidbody2D>().SetBodyType(recipe.bodyType);
+    if (ObstacleTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
     if (BoosterTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
     switch (recipe.role) {
         case Role::Ball:
