@@ -30,7 +30,5 @@ list(APPEND GAME_SOURCES
   ${_level}/RigidBodyData.cpp
   ${_level}/SetToPrefabName.cpp
   ${_level}/SpawnPlacesContainer.cpp
-  ${_level}/SpriteShapeController.cpp
-  ${_level}/SpriteShapeRenderer.cpp
   ${_level}/StageTrigger.cpp
 )
