@@ -30,6 +30,7 @@
 #include "play/HintManager.h"
 #include "play/PlayableObjectSpawner.h"
 #include "play/PlayableObjectUpdater.h"
+#include "play/SelectorObjectsAroundTarget.h"
 #include "ui/goals/GoalIconReceiversHolder.h"
 
 namespace content {
@@ -68,6 +69,7 @@ void GameScene::Build(engine::Scene& scene) {
     scene.CreateGameObject("GoalIconReceiversHolder").AddComponent<GoalIconReceiversHolder>();
     scene.CreateGameObject("PlayableObjectSpawner").AddComponent<PlayableObjectSpawner>();
     scene.CreateGameObject("GameControlls").AddComponent<GameControlls>();
+    scene.CreateGameObject("SelectorObjectsAroundTarget").AddComponent<SelectorObjectsAroundTarget>();
     scene.CreateGameObject("EndGameObserver").AddComponent<EndGameObserver>();
     scene.CreateGameObject("PlayableObjectUpdater").AddComponent<PlayableObjectUpdater>();
     scene.CreateGameObject("HintManager").AddComponent<HintManager>();

@@ -85,3 +85,17 @@ list(APPEND GAME_SOURCES
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconReceiversHolder.cpp
 )
+
+# The tutorials.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/AdditionalLayoutTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/AdditionalLayoutTutorialWithIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/DataTutorialInitialization.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialArrowStateAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialHandStateAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialIconsManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialPopupAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialSupport.cpp
+)

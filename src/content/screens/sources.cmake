@@ -13,3 +13,10 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FlowPopUps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShopPopUps.cpp
 )
+
+# The tutorials' screens.
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialAnimations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialScreens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorldPinned.cpp
+)
