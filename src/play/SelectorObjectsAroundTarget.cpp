@@ -37,6 +37,9 @@ void SelectorObjectsAroundTarget::OnDisable() {
 }
 
 void SelectorObjectsAroundTarget::ForgetRemoved(engine::GameObject* playableObject, PrefabName /*objectId*/) {
+    // The object goes back to the pool; it must not come back on the field still tappable for the tutorial.
+    if (playableObject != nullptr && playableObject->CompareTag("Tutorial"))
+        playableObject->SetTag("Untagged");
     std::erase_if(_collider2Ds, [playableObject](const engine::Ref<engine::Collider2D>& collider) {
         const engine::Collider2D* alive = collider.Get();
         return alive == nullptr || &alive->GetGameObject() == playableObject;

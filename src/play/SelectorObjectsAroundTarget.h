@@ -19,8 +19,9 @@ public:
     SelectorObjectsAroundTarget() = default;
     SelectorObjectsAroundTarget(const SelectorObjectsAroundTarget&) = default;
 
-    // While enabled, a collected collider is forgotten when its object leaves the field: a pooled ball comes
-    // back later elsewhere and must not be lifted by a later check. Disabling forgets them all.
+    // While enabled, an object that leaves the field loses the tag "Tutorial" and its collected collider is
+    // forgotten: a pooled ball comes back later elsewhere and must be neither tappable in the tutorial nor
+    // lifted by a later check. Disabling forgets every collected collider.
     void OnEnable() override;
     void OnDisable() override;
 

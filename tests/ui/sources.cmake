@@ -10,3 +10,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/widgets/sources.cmake)
 
 # The level-flow and shop pop-ups.
 include(${CMAKE_CURRENT_LIST_DIR}/popups/sources.cmake)
+
+# The tutorials.
+include(${CMAKE_CURRENT_LIST_DIR}/tutorial/sources.cmake)

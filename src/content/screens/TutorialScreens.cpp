@@ -143,6 +143,9 @@ AdditionalLayoutTutorial& BuildLayoutTutorial(engine::Transform& parent) {
     manager._tutorialSupport = &support;
     engine::Transform& inside = root.GetTransform();
 
+    // Taps on the field land here rather than on the canvas's background, whose tap would close the layout.
+    AddImage(inside, "Tap Catcher", nullptr, engine::Placement::Stretch(), engine::Color::Clear())
+        .SetRaycastTarget(true);
     BuildDim(inside);
     support._tutorialHandStateAnimation = &BuildHand(inside);
     support._arrowHintObject = &BuildArrow(inside);
