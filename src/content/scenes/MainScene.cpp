@@ -10,6 +10,7 @@
 #include "content/scenes/SingletonTemplates.h"
 #include "content/screens/Screens.h"
 #include "content/screens/TutorialScreens.h"
+#include "content/tools/ToolScreens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +32,7 @@ void BuildScreens() {
     BuildPopUpLayoutGiftTime(popUps);
     BuildTutorialScreens(canvases.additionalLayouts.GetTransform());
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
+    BuildDebugPanel(canvases.container.GetTransform());
 }
 
 }  // namespace
