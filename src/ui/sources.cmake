@@ -99,3 +99,18 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialPopupAnimation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialSupport.cpp
 )
+
+# The seasonal event screen.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/AdditionalLayoutChristmas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/AdditionalLayoutChristmasGiftBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/BallCristmasEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/ButtonChristmas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/ChristmasGiftBoxAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/ChristmasGiftBoxContainer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/ChristmasGiftBoxIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/ControllerAnimationShowHideChristmasGiftBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/PopUpLayoutChristmas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/SeasonalProgress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/TimerChristmas.cpp
+)

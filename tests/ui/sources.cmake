@@ -13,3 +13,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/popups/sources.cmake)
 
 # The tutorials.
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial/sources.cmake)
+
+# The seasonal event screen.
+include(${CMAKE_CURRENT_LIST_DIR}/seasonal/sources.cmake)

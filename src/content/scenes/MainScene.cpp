@@ -9,6 +9,7 @@
 #include "content/scenes/HomeScreenBuilder.h"
 #include "content/scenes/SingletonTemplates.h"
 #include "content/screens/Screens.h"
+#include "content/screens/SeasonalScreens.h"
 #include "content/screens/TutorialScreens.h"
 #include "content/tools/ToolScreens.h"
 #include "engine/runtime/Runtime.h"
@@ -17,6 +18,7 @@
 #include "ui/canvases/CanvasManagerBackLayouts.h"
 #include "ui/canvases/CanvasManagerLayoutsAdditional.h"
 #include "ui/canvases/CanvasManagerLayoutsPopUp.h"
+#include "ui/canvases/CanvasManagerPanels.h"
 
 namespace content {
 
@@ -31,6 +33,7 @@ void BuildScreens() {
     BuildPopUpLayoutWinStreak(popUps);
     BuildPopUpLayoutGiftTime(popUps);
     BuildTutorialScreens(canvases.additionalLayouts.GetTransform());
+    BuildSeasonalScreens(canvases.additionalLayouts.GetTransform(), popUps, canvases.panels.GetTransform());
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
     BuildDebugPanel(canvases.container.GetTransform());
 }

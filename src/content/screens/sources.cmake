@@ -20,3 +20,9 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TutorialScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorldPinned.cpp
 )
+
+# The seasonal event's screens.
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/SeasonalAnimations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SeasonalScreens.cpp
+)
