@@ -4,7 +4,6 @@ list(APPEND GAME_SOURCES
   ${_app}/audio/AudioManagerAbstract.cpp
   ${_app}/audio/AudioManagerMusic.cpp
   ${_app}/audio/AudioManagerSoundsAbstract.cpp
-  ${_app}/clock/DateTime.cpp
   ${_app}/clock/DeviceTimer.cpp
   ${_app}/clock/TimeTools.cpp
   ${_app}/holders/BallAnimationDataHolder.cpp
@@ -23,7 +22,6 @@ list(APPEND GAME_SOURCES
   ${_app}/score/AccessorScoreForObjectData.cpp
   ${_app}/score/ScoreForObjectDataSingleton.cpp
   ${_app}/score/ScoreForObjectsScriptObj.cpp
-  ${_app}/score/ScoreJsonData.cpp
   ${_app}/screen/AdoptScale.cpp
   ${_app}/screen/AppVersionText.cpp
   ${_app}/screen/BuildVersion.cpp
@@ -36,7 +34,6 @@ list(APPEND GAME_SOURCES
   ${_app}/screen/SafeAreaScale.cpp
   ${_app}/settings/AccessorGameSessionSettings.cpp
   ${_app}/settings/GameSessionSettingsContainerScriptObj.cpp
-  ${_app}/settings/GameSessionSettingsJsonData.cpp
   ${_app}/settings/GameSessionSettingsSingleton.cpp
   ${_app}/startup/DataLoader.cpp
   ${_app}/startup/DirectLevelLaunch.cpp
