@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "field/IBooster.h"
 #include "field/INormalColoredBallObject.h"
 #include "level/ObjectsStorage.h"
 #include "level/PoolManagerDataContainer.h"
@@ -55,13 +56,14 @@ std::vector<PrefabName> TutorialKinds() {
     return kinds;
 }
 
-// Level 1 launched directly, run until its tutorial has opened the first time.
-class TutorialLevelOne : public testing::Test {
+// A tutorial level launched directly, run until its tutorial has opened the first time.
+template <int Level>
+class TutorialLevel : public testing::Test {
 protected:
     void SetUp() override {
         heard.Listen(EventsHolderTutorial::OnEnableButtonSetting, "EnableButtonSetting");
         heard.Listen(EventsHolderTutorial::OnDisableButtonSetting, "DisableButtonSetting");
-        DirectLevelLaunch::Request(1);
+        DirectLevelLaunch::Request(Level);
         run.Start();
         ASSERT_TRUE(RunUntil([] { return GameRun::IsShown("Layout Tutorial"); }, 6.0));
         run.RunSeconds(0.5);
@@ -99,6 +101,9 @@ protected:
     contenttest::HeardEvents heard;
     TutorialDescriptionScriptableObject pages;
 };
+
+using TutorialLevelOne = TutorialLevel<1>;
+using TutorialLevelTwo = TutorialLevel<2>;
 
 TEST_F(TutorialLevelOne, StepsThroughItsThreePagesOnTutorialTaps) {
     EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::StepOne);
@@ -152,6 +157,28 @@ TEST_F(TutorialLevelOne, ATapBesideTheLiftedBallsDoesNothing) {
     EXPECT_TRUE(LayoutOpen());
     EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::StepOne);
     EXPECT_EQ(Touch::TouchStateCurrent(), State::Tutorial);
+}
+
+TEST_F(TutorialLevelTwo, PointsAtTheBoosterThatItsFirstPopMade) {
+    EXPECT_EQ(PageText(), pages.SecondLevelPage1);
+    EXPECT_EQ(TutorialKinds(), std::vector<PrefabName>(4, PrefabName::BallBlue));
+    Tap(*First(PrefabName::BallBlue, true));
+    ASSERT_TRUE(RunUntil([] { return !LayoutOpen(); }, 2.0));
+
+    ASSERT_TRUE(RunUntil(LayoutOpen, 15.0));
+    EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::End);
+    EXPECT_EQ(PageText(), pages.SecondLevelPage2);
+    run.RunSeconds(0.7);
+    const PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
+    ASSERT_GE(registry.GetObjectsAmountOfTypeByActiveState(typeid(IBooster), true), 1);
+    const engine::GameObject& booster =
+        *registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(typeid(IBooster), 0, true)
+             .GameObject();
+    EXPECT_TRUE(booster.CompareTag("Tutorial"));
+    // The hand went to the booster when the page opened; the booster may have settled a little since.
+    const engine::Vector3 hand = GameRun::Object("Tutorial Hand").GetTransform().Position();
+    EXPECT_NEAR(hand.x, booster.GetTransform().Position().x, 0.5f);
+    EXPECT_NEAR(hand.y, booster.GetTransform().Position().y, 0.5f);
 }
 
 }  // namespace
