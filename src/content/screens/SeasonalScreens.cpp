@@ -88,8 +88,9 @@ void BuildTree(AdditionalLayoutChristmas& screen, engine::Transform& window) {
 
 void BuildProgress(AdditionalLayoutChristmas& screen, engine::Transform& window) {
     const Placement bar = Placement::At({0.0f, -20.0f}, {760.0f, 70.0f});
-    AddImage(window, "Progress Bar", screens::RoundedBox(), bar, BarColor)
-        .SetType(engine::Image::Type::Sliced);
+    engine::Image& back = AddImage(window, "Progress Bar", screens::RoundedBox(), bar, BarColor);
+    back.SetType(engine::Image::Type::Sliced);
+    back.SetSliceBorder(screens::RoundedBoxBorder());
     engine::Image& fill =
         AddImage(window, "Progress Fill", nullptr, Placement::At({0.0f, -20.0f}, {740.0f, 50.0f}), FillColor);
     fill.SetType(engine::Image::Type::Filled);
