@@ -6,7 +6,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/RuntimeSystem.h"
 #include "engine/scene/GameObject.h"
-#include "level/LevelStorage.h"
 #include "play/TouchSystemPlayableObject.h"
 #include "ui/tutorial/AdditionalLayoutTutorial.h"
 #include "ui/tutorial/TutorialPopupAnimation.h"
@@ -55,11 +54,6 @@ void TutorialManager::OnDisable() {
     TouchSystemPlayableObject::DeactivateStateTutorial();
     EventsHolderTutorial::EnableButtonSetting();
     SetTutorialState(TutorialStateType::None);
-}
-
-int TutorialManager::CurrentLevelNumber() {
-    const LevelStorage* levels = LevelStorage::Instance();
-    return levels != nullptr && levels->CurrentLevel() != nullptr ? levels->CurrentLevel()->LevelNum() : 0;
 }
 
 void TutorialManager::ActiveTutorial() {

@@ -48,6 +48,5 @@ public:
     engine::Ref<TutorialSupport> _tutorialSupport;
 
 private:
-    static int CurrentLevelNumber();
     AdditionalLayoutTutorial* Layout() const;
 };

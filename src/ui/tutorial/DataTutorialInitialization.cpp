@@ -3,8 +3,8 @@
 #include "app/settings/AccessorGameSessionSettings.h"
 #include "core/events/EventsHolderAdditionalLayouts.h"
 #include "core/events/EventsHolderTutorial.h"
-#include "level/LevelStorage.h"
 #include "play/TouchSystemPlayableObject.h"
+#include "ui/tutorial/TutorialAbstract.h"
 
 void DataTutorialInitialization::OnEnable() {
     EventsHolderTutorial::OnCheckIfNeedBeginTutorial.Subscribe(
@@ -21,9 +21,7 @@ void DataTutorialInitialization::OnDisable() {
 }
 
 void DataTutorialInitialization::CheckIfNeedBeginTutorial() {
-    const LevelStorage* levels = LevelStorage::Instance();
-    if (levels == nullptr || levels->CurrentLevel() == nullptr) return;
-    const int level = levels->CurrentLevel()->LevelNum();
+    const int level = TutorialAbstract::CurrentLevelNumber();
     for (const int tutorialLevel : AccessorGameSessionSettings::LevelBeginTutorial()) {
         if (tutorialLevel != level) continue;
         TouchSystemPlayableObject::ActivateStateTappingOff();

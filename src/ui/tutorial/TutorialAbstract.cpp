@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Canvas.h"
+#include "level/LevelStorage.h"
 #include "level/ObjectSpritesController.h"
 #include "level/ObjectsStorage.h"
 #include "play/SelectorObjectsAroundTarget.h"
@@ -87,4 +88,9 @@ void TutorialAbstract::CanvasSortingForGameobject(engine::GameObject& object,
 
 void TutorialAbstract::RemoveSortingCanvasFromObject(engine::GameObject& object) {
     if (engine::Canvas* canvas = object.GetComponent<engine::Canvas>()) canvas->SetOverrideSorting(false);
+}
+
+int TutorialAbstract::CurrentLevelNumber() {
+    const LevelStorage* levels = engine::FindObjectOfType<LevelStorage>(true);
+    return levels != nullptr && levels->CurrentLevel() != nullptr ? levels->CurrentLevel()->LevelNum() : 0;
 }

@@ -46,6 +46,8 @@ public:
     static void CanvasSortingForGameobject(engine::GameObject& object, const std::string& sortingLayerName,
                                            int sortingOrder, bool overrideSorting);
     static void RemoveSortingCanvasFromObject(engine::GameObject& object);
+    // The number of the level being played; 0 while none is.
+    static int CurrentLevelNumber();
 
     // The enabled tutorial components of the last search, in search order.
     const std::vector<engine::Ref<TutorialAbstract>>& TutorialComponents() const { return _tutorialAbstract; }

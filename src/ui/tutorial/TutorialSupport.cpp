@@ -9,20 +9,10 @@
 #include "engine/ui/UILabel.h"
 #include "field/IBooster.h"
 #include "field/INormalColoredBallObject.h"
-#include "level/LevelStorage.h"
 #include "level/ObjectsStorage.h"
 #include "level/PoolManagerDataContainer.h"
 #include "play/SelectorObjectsAroundTarget.h"
 #include "ui/tutorial/TutorialHandStateAnimation.h"
-
-namespace {
-
-int CurrentLevelNumber() {
-    const LevelStorage* levels = LevelStorage::Instance();
-    return levels != nullptr && levels->CurrentLevel() != nullptr ? levels->CurrentLevel()->LevelNum() : 0;
-}
-
-}  // namespace
 
 void TutorialSupport::OnEnable() {
     TutorialAbstract::OnEnable();
