@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "field/IBooster.h"
 #include "field/INormalColoredBallObject.h"
+#include "field/effects/PandaAnimationController.h"
 #include "level/ObjectsStorage.h"
 #include "level/PoolManagerDataContainer.h"
 #include "play/SelectorObjectsAroundTarget.h"
@@ -139,6 +140,10 @@ void TutorialSupport::InstantiateGoalParicleEffect(engine::Vector3 position) {
 
 void TutorialSupport::ResetCanvasSortingLayerObject() {
     if (engine::GameObject* panel = panelGameplayGoalData.Get()) RemoveSortingCanvasFromObject(*panel);
+}
+
+void TutorialSupport::PandaEyesUp(bool eyesUp) {
+    PandaAnimationController::SetRedPandaEyesUp(eyesUp);
 }
 
 void TutorialSupport::ForEachBall(const std::function<void(engine::GameObject&, int)>& step) {

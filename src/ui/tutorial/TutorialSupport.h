@@ -41,6 +41,8 @@ public:
     const std::string& SetText(const std::string& text);
     void InstantiateGoalParicleEffect(engine::Vector3 position);
     void ResetCanvasSortingLayerObject();
+    // Whether the panda of level 1 looks up after its entrance (shared by every panda).
+    void PandaEyesUp(bool eyesUp);
 
     engine::UILabel* DescriptionText() const { return _notificationText.Get(); }
     ::TutorialHandStateAnimation* TutorialHandStateAnimation() const {
