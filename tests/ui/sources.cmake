@@ -16,3 +16,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/tutorial/sources.cmake)
 
 # The seasonal event screen.
 include(${CMAKE_CURRENT_LIST_DIR}/seasonal/sources.cmake)
+
+# The win-streak bars.
+include(${CMAKE_CURRENT_LIST_DIR}/winstreak/sources.cmake)

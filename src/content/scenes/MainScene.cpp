@@ -8,6 +8,7 @@
 #include "content/scenes/GameView.h"
 #include "content/scenes/HomeScreenBuilder.h"
 #include "content/scenes/SingletonTemplates.h"
+#include "content/screens/MainMenuScreens.h"
 #include "content/screens/Screens.h"
 #include "content/screens/SeasonalScreens.h"
 #include "content/screens/TutorialScreens.h"
@@ -34,6 +35,8 @@ void BuildScreens() {
     BuildPopUpLayoutGiftTime(popUps);
     BuildTutorialScreens(canvases.additionalLayouts.GetTransform());
     BuildSeasonalScreens(canvases.additionalLayouts.GetTransform(), popUps, canvases.panels.GetTransform());
+    BuildMainMenu(canvases.container.GetTransform());
+    BuildAdditionalLayoutGift(canvases.additionalLayouts.GetTransform());
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
     BuildDebugPanel(canvases.container.GetTransform());
 }
