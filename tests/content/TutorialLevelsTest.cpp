@@ -138,7 +138,7 @@ TEST_F(TutorialLevelOne, StepsThroughItsThreePagesOnTutorialTaps) {
     EXPECT_EQ(PageText(), pages.FirstLevelPage3);
     EXPECT_TRUE(GameRun::IsShown("Tap To Continue"));
 
-    GameRun::Press("Button Close");
+    GameRun::Press("Button Tutorial Close");
     ASSERT_TRUE(RunUntil([] { return !LayoutOpen(); }, 2.0));
     EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::None);
     EXPECT_EQ(Touch::TouchStateCurrent(), State::TappingOn);

@@ -69,10 +69,10 @@ engine::SpriteRenderer& AddWorldSprite(engine::Transform& parent, const std::str
 TutorialHandStateAnimation& BuildHand(engine::Transform& layout) {
     engine::GameObject& hand = engine::CreateGameObject("Tutorial Hand", &layout);
     engine::SpriteRenderer& ring =
-        AddWorldSprite(hand.GetTransform(), "Ring", ArtPieces::Ring(HandColor, 0.14f));
+        AddWorldSprite(hand.GetTransform(), "Hand Ring", ArtPieces::Ring(HandColor, 0.14f));
     ring.GetTransform().SetLocalScale({1.7f, 1.7f, 1.0f});
     engine::SpriteRenderer& pointer = AddWorldSprite(
-        hand.GetTransform(), "Pointer", ArtPieces::Icon(engine::IconShape::ArrowLeft, HandColor));
+        hand.GetTransform(), "Hand Pointer", ArtPieces::Icon(engine::IconShape::ArrowLeft, HandColor));
     pointer.GetTransform().SetLocalPosition({0.0f, 1.6f, 0.0f});
     pointer.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     pointer.GetTransform().SetLocalScale({1.4f, 1.4f, 1.0f});
@@ -149,14 +149,15 @@ AdditionalLayoutTutorial& BuildLayoutTutorial(engine::Transform& parent) {
     BuildDim(inside);
     support._tutorialHandStateAnimation = &BuildHand(inside);
     support._arrowHintObject = &BuildArrow(inside);
-    engine::Button& close = screens::AddTapArea(inside, "Button Close", engine::Color::Clear());
+    engine::Button& close = screens::AddTapArea(inside, "Button Tutorial Close", engine::Color::Clear());
     close.OnClick().AddListener(manager, &TutorialManager::EventTriggerDisablingAnimation);
     close.GetGameObject().SetActive(false);
     support._btnClose = &close.GetGameObject();
 
     // The content fades with the layout; the hand stays out of it, since it stands where its ball is.
     engine::GameObject& content =
-        engine::UIBuilder::CreateElement(inside, "Content", engine::Placement::Stretch()).GetGameObject();
+        engine::UIBuilder::CreateElement(inside, "Tutorial Content", engine::Placement::Stretch())
+            .GetGameObject();
     content.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     auto& fade = content.AddComponent<engine::Animator>(LayoutShowHideController());
     content.AddComponent<ControllerAnimationShowHide>(&fade);
