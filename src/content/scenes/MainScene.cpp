@@ -10,6 +10,8 @@
 #include "content/scenes/SingletonTemplates.h"
 #include "content/screens/MainMenuScreens.h"
 #include "content/screens/Screens.h"
+#include "content/screens/SeasonalScreens.h"
+#include "content/screens/TutorialScreens.h"
 #include "content/tools/ToolScreens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +19,7 @@
 #include "ui/canvases/CanvasManagerBackLayouts.h"
 #include "ui/canvases/CanvasManagerLayoutsAdditional.h"
 #include "ui/canvases/CanvasManagerLayoutsPopUp.h"
+#include "ui/canvases/CanvasManagerPanels.h"
 
 namespace content {
 
@@ -30,6 +33,8 @@ void BuildScreens() {
     BuildPopUpLayoutLevelGoals(popUps);
     BuildPopUpLayoutWinStreak(popUps);
     BuildPopUpLayoutGiftTime(popUps);
+    BuildTutorialScreens(canvases.additionalLayouts.GetTransform());
+    BuildSeasonalScreens(canvases.additionalLayouts.GetTransform(), popUps, canvases.panels.GetTransform());
     BuildMainMenu(canvases.container.GetTransform());
     BuildAdditionalLayoutGift(canvases.additionalLayouts.GetTransform());
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
