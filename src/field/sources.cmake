@@ -7,3 +7,6 @@ list(APPEND GAME_SOURCES
   ${_field}/NormalColoredBallObject.cpp
   ${_field}/PetLifebuoy.cpp
 )
+
+# Projectiles and ball movers.
+include(${CMAKE_CURRENT_LIST_DIR}/projectiles/sources.cmake)

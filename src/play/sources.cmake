@@ -2,6 +2,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CameraKelvo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EndGameObserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControlls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ObjectPhysicsController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectSpawner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectUpdater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScoreCalculator.cpp
@@ -15,3 +16,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/path/QelSplineTransmitter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/path/SplineRouteLine.cpp
 )
+
+# Flying coins and the rocket route.
+include(${CMAKE_CURRENT_LIST_DIR}/coins/sources.cmake)

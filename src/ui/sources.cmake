@@ -85,3 +85,6 @@ list(APPEND GAME_SOURCES
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconReceiversHolder.cpp
 )
+
+# The power-ups.
+include(${CMAKE_CURRENT_LIST_DIR}/powerups/sources.cmake)
