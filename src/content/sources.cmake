@@ -11,6 +11,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/templates/FieldTemplates.cpp
   ${_content}/templates/GroundTemplates.cpp
   ${_content}/templates/KindArtTable.cpp
+  ${_content}/templates/ProjectileTemplates.cpp
   ${_content}/templates/TemplateSet.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/screens/sources.cmake)

@@ -8,6 +8,7 @@
 #include "content/scenes/GameView.h"
 #include "content/scenes/HomeScreenBuilder.h"
 #include "content/scenes/SingletonTemplates.h"
+#include "content/screens/PowerUpScreens.h"
 #include "content/screens/Screens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -40,6 +41,7 @@ void MainScene::Build(engine::Scene& scene) {
     BuildFader(scene);
     engine::GameObject& gameView = BuildGameView(scene);
     BuildScreens();
+    BuildPowerUpScreens(gameView);
     scene.CreateGameObject("ProjectSceneManager").AddComponent<ProjectSceneManager>(&gameView);
 }
 

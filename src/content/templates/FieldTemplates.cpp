@@ -6,6 +6,7 @@
 #include "content/templates/BallAnimations.h"
 #include "content/templates/ComposedTemplates.h"
 #include "content/templates/KindArtTable.h"
+#include "content/templates/ProjectileTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -137,6 +138,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
     engine::GameObject& sprites = TemplateSet::AddArt(object, KindArtTable::ArtOf(kind), sortingLayer);
     AddCollider(object, recipe);
     if (recipe.body) object.AddComponent<engine::Rigidbody2D>().SetBodyType(recipe.bodyType);
+    if (ProjectileTemplates::Attach(set, kind, object, sprites)) return object;
     switch (recipe.role) {
         case Role::Ball:
             BallParts(AddFieldObject<NormalColoredBallObject>(object, sprites), sprites);
