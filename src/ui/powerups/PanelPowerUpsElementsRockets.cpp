@@ -89,8 +89,8 @@ void PanelPowerUpsElementsRockets::Finish() {
 
 engine::Vector3 PanelPowerUpsElementsRockets::TargetPosition() const {
     engine::GameObject* target = _target.Get();
-    if (target != nullptr && ObjectsStorage::RequireRegistry().CheckIfActiveOnScene(*target))
-        return target->GetTransform().Position();
+    // A parked target is inactive.
+    if (target != nullptr && target->ActiveInHierarchy()) return target->GetTransform().Position();
     return _targetPositionAtLaunch;
 }
 

@@ -37,7 +37,7 @@ public:
 
     engine::GameObject* Target() const { return _target.Get(); }
     int Counter() const { return _counter; }
-    // Where the rockets strike: the target while it is on the field, otherwise where it was at launch.
+    // Where the rockets strike: the target while it is active, otherwise where it was at launch.
     engine::Vector3 TargetPosition() const;
 
     // Editor-set.

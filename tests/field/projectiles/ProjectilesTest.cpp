@@ -1,0 +1,242 @@
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/assets/DataAsset.h"
+#include "app/player/AccessorPlayerData.h"
+#include "app/score/ScoreForObjectDataSingleton.h"
+#include "app/score/ScoreForObjectsScriptObj.h"
+#include "app/startup/StorageDriver.h"
+#include "core/events/EventsHolderPanels.h"
+#include "core/events/EventsHolderPlayableObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
+#include "field/NormalColoredBallObject.h"
+#include "field/projectiles/BallDisplacementFromFan.h"
+#include "field/projectiles/PowerUpsPistolBullet.h"
+#include "field/projectiles/RocketExplosionOld.h"
+#include "level/FieldLevels.h"
+#include "level/FieldRun.h"
+#include "level/LevelFixture.h"
+#include "play/ObjectPhysicsController.h"
+#include "play/PlayableObjectSpawner.h"
+#include "play/ScoreCalculator.h"
+#include "ui/powerups/PanelPowerUpsElementsRockets.h"
+
+using level_test::FieldRun;
+using P = PrefabName;
+
+namespace {
+
+// A built level without balls of its own and a score table; the test places still balls where it wants and
+// hears every object that leaves the field.
+class ProjectileField : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::GameObject& score = engine::CreateGameObject("Score");
+        score.AddComponent<ScoreForObjectDataSingleton>(_scoreTable);
+        engine::DontDestroyOnLoad(score);
+        StorageDriver::SetAccessorIsReadyToUse(true);
+        run.Launch(level_test::LevelText(level_test::TwoStages(
+                       R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [],)"
+                       R"( "goal": [{"objectToCollectID": "purple", "amountToCollect": 10}])")),
+                   5);
+        run.Harness().RunSeconds(1.5);
+        EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(onRemoved);
+    }
+    void TearDown() override { EventsHolderPlayableObject::OnPlayableRemovedEnum.UnsubscribeAll(onRemoved); }
+
+    NormalColoredBallObject& Place(P kind, float x, float y = 0.0f) {
+        engine::GameObject& object = PlayableObjectSpawner::Require().SpawnOnScene(kind);
+        object.GetTransform().SetPosition({x, y, 0.0f});
+        auto& ball = *object.GetComponent<NormalColoredBallObject>();
+        ball.ChangeRigidBodyDynamicState(false);
+        return ball;
+    }
+    bool Removed(const engine::Component& component) const {
+        for (const engine::GameObject* object : removed)
+            if (object == &component.GetGameObject()) return true;
+        return false;
+    }
+
+    FieldRun run;
+    std::vector<engine::GameObject*> removed;
+    Delegate<void(engine::GameObject*, PrefabName)> onRemoved{
+        [this](engine::GameObject* object, PrefabName) { removed.push_back(object); }};
+
+private:
+    std::shared_ptr<ScoreForObjectsScriptObj> _scoreTable = DataAsset::Load<ScoreForObjectsScriptObj>();
+};
+
+TEST_F(ProjectileField, ABulletFliesTheDistanceOverItsSpeedAndPopsOnlyATargetThatIsFree) {
+    for (const bool claimed : {false, true}) {
+        SCOPED_TRACE(claimed ? "claimed target" : "free target");
+        removed.clear();
+        NormalColoredBallObject& target = Place(P::BallBlue, 5.0f);
+        target.SetIsInUse(claimed);
+        engine::GameObject& bullet = PlayableObjectSpawner::Require().SpawnOnScene(P::Bullet);
+        auto& shot = *bullet.GetComponent<PowerUpsPistolBullet>();
+        shot._speed = 10.0f;
+        shot.Shot({0.0f, 0.0f, 0.0f}, target.GetGameObject());
+        run.Harness().RunSeconds(0.45);
+        EXPECT_TRUE(removed.empty()) << "still flying";
+        EXPECT_GT(bullet.GetTransform().Position().x, 3.5f);
+        run.Harness().RunSeconds(0.1);
+        EXPECT_TRUE(Removed(shot));
+        EXPECT_EQ(Removed(target), !claimed);
+        run.Harness().RunSeconds(1.0);
+    }
+}
+
+TEST_F(ProjectileField, ABulletWhoseTargetLeftTheFieldMidFlightHitsNothing) {
+    NormalColoredBallObject& target = Place(P::BallBlue, 5.0f);
+    engine::GameObject& bullet = PlayableObjectSpawner::Require().SpawnOnScene(P::Bullet);
+    bullet.GetComponent<PowerUpsPistolBullet>()->Shot({0.0f, 0.0f, 0.0f}, target.GetGameObject());
+    PlayableObjectSpawner::Require().RemoveFromScene(target.GetGameObject(), P::BallBlue, P::Non, 0.0f);
+    const size_t before = removed.size();
+    run.Harness().RunSeconds(1.0);
+    ASSERT_EQ(removed.size(), before + 1);
+    EXPECT_EQ(removed.back(), &bullet);
+}
+
+TEST_F(ProjectileField, TheCircularBurstWaitsAFifthOfASecondThenHitsEveryFreeObjectInReachOnce) {
+    NormalColoredBallObject& inReach = Place(P::BallBlue, 1.0f);
+    NormalColoredBallObject& claimed = Place(P::BallRed, -1.5f);
+    claimed.SetIsInUse(true);
+    NormalColoredBallObject& outOfReach = Place(P::BallGreen, 3.0f);
+    run.Harness().RunFrames(1);
+
+    engine::GameObject& burstObject = engine::CreateGameObject("Burst");
+    engine::Ref<engine::GameObject> burst(&burstObject);
+    burstObject.AddComponent<RocketExplosionOld>().LaunchExplosion({});
+    run.Harness().RunSeconds(0.15);
+    EXPECT_TRUE(removed.empty());
+    EXPECT_NE(burst.Get(), nullptr);
+    run.Harness().RunSeconds(0.1);
+    EXPECT_EQ(burst.Get(), nullptr);
+    run.Harness().RunSeconds(1.0);
+    EXPECT_TRUE(Removed(inReach));
+    EXPECT_FALSE(Removed(claimed));
+    EXPECT_FALSE(Removed(outOfReach));
+}
+
+TEST_F(ProjectileField, TheFansMoverBringsTheBallToItsPlaceInExactlyHalfASecondAndLeaves) {
+    NormalColoredBallObject& ball = Place(P::BallBlue, 0.0f);
+    engine::GameObject& object = ball.GetGameObject();
+    auto& mover = object.AddComponent<BallDisplacementFromFan>();
+    mover.StartDisplacement({3.0f, 1.5f, 0.0f});
+    run.Harness().RunFrames(15);
+    EXPECT_NEAR(object.GetTransform().Position().x, 1.5f, 0.01f);
+    run.Harness().RunFrames(14);
+    EXPECT_LT(object.GetTransform().Position().x, 3.0f);
+    EXPECT_NE(object.GetComponent<BallDisplacementFromFan>(), nullptr);
+    run.Harness().RunFrames(1);
+    EXPECT_EQ(object.GetTransform().Position(), (engine::Vector3{3.0f, 1.5f, 0.0f}));
+    run.Harness().RunFrames(1);
+    EXPECT_EQ(object.GetComponent<BallDisplacementFromFan>(), nullptr);
+}
+
+TEST_F(ProjectileField, AMoverOfABallThatLeavesTheFieldIsGoneWhenTheBallComesBack) {
+    NormalColoredBallObject& ball = Place(P::BallBlue, 0.0f);
+    engine::GameObject& object = ball.GetGameObject();
+    object.AddComponent<BallDisplacementFromFan>().StartDisplacement({3.0f, 0.0f, 0.0f});
+    run.Harness().RunFrames(5);
+    object.SetActive(false);
+    run.Harness().RunFrames(1);
+    object.SetActive(true);
+    EXPECT_EQ(object.GetComponent<BallDisplacementFromFan>(), nullptr);
+}
+
+TEST_F(ProjectileField, TheFreezeStillsOnlyDynamicBodiesAndTheReleaseGivesExactlyThoseBack) {
+    NormalColoredBallObject& moving = Place(P::BallBlue, 0.0f);
+    moving.ChangeRigidBodyDynamicState(true);
+    moving.GetRigidBody()->SetVelocity({0.0f, -3.0f});
+    NormalColoredBallObject& kinematic = Place(P::BallGreen, 2.0f);
+    NormalColoredBallObject& fixed = Place(P::BallRed, 4.0f);
+    fixed.GetRigidBody()->SetBodyType(engine::RigidbodyType2D::Static);
+
+    ObjectPhysicsController& physics = ObjectPhysicsController::Require();
+    physics.DisablePhysicsComponenent(false);
+    EXPECT_EQ(physics.RememberedBodies(), 1);
+    EXPECT_EQ(moving.GetRigidBody()->BodyType(), engine::RigidbodyType2D::Kinematic);
+    EXPECT_EQ(moving.GetRigidBody()->Velocity(), (engine::Vector2{}));
+
+    physics.ResetRigidBody2D();
+    EXPECT_EQ(physics.RememberedBodies(), 0);
+    EXPECT_EQ(moving.GetRigidBody()->BodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(kinematic.GetRigidBody()->BodyType(), engine::RigidbodyType2D::Kinematic);
+    EXPECT_EQ(fixed.GetRigidBody()->BodyType(), engine::RigidbodyType2D::Static);
+}
+
+// The rockets' panel with a start point below the field and no inner points: each rocket flies straight up.
+class RocketsField : public ProjectileField {
+protected:
+    void SetUp() override {
+        ProjectileField::SetUp();
+        engine::GameObject& panel = engine::CreateGameObject("Rockets");
+        engine::GameObject& spawn = engine::CreateGameObject("Spawn");
+        spawn.GetTransform().SetPosition({0.0f, -10.0f, 0.0f});
+        rockets = &panel.AddComponent<PanelPowerUpsElementsRockets>();
+        rockets->_spawn = &spawn;
+        EventsHolderPanels::OnDeactivatePowerUp.Subscribe(onEnd);
+    }
+    void TearDown() override {
+        EventsHolderPanels::OnDeactivatePowerUp.UnsubscribeAll(onEnd);
+        ProjectileField::TearDown();
+    }
+
+    PanelPowerUpsElementsRockets* rockets = nullptr;
+    int ends = 0;
+    Delegate<void()> onEnd{[this] { ++ends; }};
+};
+
+TEST_F(RocketsField, TheThirdArrivalPopsTheFreeObjectsInReachScoresClaimedOnesTooAndEndsThePowerUp) {
+    NormalColoredBallObject& target = Place(P::BallBlue, 0.0f);
+    NormalColoredBallObject& beside = Place(P::BallGreen, 1.5f);
+    NormalColoredBallObject& claimed = Place(P::BallRed, -1.5f);
+    claimed.SetIsInUse(true);
+    NormalColoredBallObject& far = Place(P::BallOrange, 4.0f);
+    run.Harness().RunFrames(1);
+    const int rocketsStock = AccessorPlayerData::Rocket();
+    const int score = AccessorPlayerData::Score();
+    engine::GameObject* scored[] = {&target.GetGameObject(), &beside.GetGameObject(),
+                                    &claimed.GetGameObject()};
+    const int expected = ScoreCalculator::CalcScore(scored, true);
+    ASSERT_GT(expected, 0);
+
+    rockets->LaunchRockets(&target.GetGameObject());
+    EXPECT_EQ(AccessorPlayerData::Rocket(), std::max(0, rocketsStock - 1));
+    EXPECT_EQ(rockets->Counter(), 3);
+    run.Harness().RunSeconds(1.2);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(Removed(target));
+    run.Harness().RunSeconds(0.4);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(rockets->Counter(), 0);
+    EXPECT_EQ(AccessorPlayerData::Score() - score, expected);
+    run.Harness().RunSeconds(1.0);
+    EXPECT_TRUE(Removed(target));
+    EXPECT_TRUE(Removed(beside));
+    EXPECT_FALSE(Removed(claimed));
+    EXPECT_FALSE(Removed(far));
+}
+
+TEST_F(RocketsField, AnEmptyCircleStillExplodesForNoScoreAndAStrayArrivalChangesNothing) {
+    engine::GameObject& target = engine::CreateGameObject("Nothing here");
+    target.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
+    const int score = AccessorPlayerData::Score();
+    rockets->LaunchRockets(&target);
+    run.Harness().RunSeconds(2.0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(AccessorPlayerData::Score(), score);
+    bool exploded = false;
+    for (const engine::GameObject* object : removed)
+        exploded = exploded || object->Name() == "RocketExplosion(Clone)";
+    EXPECT_TRUE(exploded) << "the explosion showed and went";
+    EventsHolderPanels::RocketTargetAchived();
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
