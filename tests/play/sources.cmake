@@ -8,3 +8,6 @@ list(APPEND GAME_TEST_SOURCES
 
 # The path follower.
 include(${CMAKE_CURRENT_LIST_DIR}/path/sources.cmake)
+
+# Flying coins and the rocket route.
+include(${CMAKE_CURRENT_LIST_DIR}/coins/sources.cmake)
