@@ -10,6 +10,7 @@
 #include "content/scenes/SingletonTemplates.h"
 #include "content/screens/PowerUpScreens.h"
 #include "content/screens/Screens.h"
+#include "content/tools/ToolScreens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +30,7 @@ void BuildScreens() {
     BuildPopUpLayoutWinStreak(popUps);
     BuildPopUpLayoutGiftTime(popUps);
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
+    BuildDebugPanel(canvases.container.GetTransform());
 }
 
 }  // namespace
