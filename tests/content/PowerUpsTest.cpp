@@ -19,6 +19,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "field/NormalColoredBallObject.h"
@@ -26,6 +28,7 @@
 #include "level/PlayableObjectsHolder.h"
 #include "level/PoolManagerDataContainer.h"
 #include "play/TouchSystemPlayableObject.h"
+#include "ui/powerups/PanelPowerUpsElementsPistol.h"
 #include "ui/powerups/PanelPowerUpsHelper.h"
 #include "ui/powerups/PowerUpsButtonsAbstract.h"
 #include "ui/store/StoreOffline.h"
@@ -110,6 +113,7 @@ TEST_F(PowerUps, ThePistolIsArmedThenLaunchedForOneFromTheStockAndItsBulletPopsT
     EXPECT_EQ(Badge("Button Pistol"), "2");
 
     GameRun::Press("Button Pistol");
+    run.harness.RunFrames(1);  // the dimming starts to show before the player aims
     EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), State::Pistol);
     EXPECT_EQ(Button("Button Pistol").State(), ButtonState::Active);
     EXPECT_EQ(Button("Button Rockets").State(), ButtonState::Off);
@@ -118,8 +122,11 @@ TEST_F(PowerUps, ThePistolIsArmedThenLaunchedForOneFromTheStockAndItsBulletPopsT
     EXPECT_EQ(helper._name.Get()->Text(), "Pistol");
     EXPECT_TRUE(helper._animator.Get()->GetBool("Show"));
     EXPECT_EQ(AccessorPlayerData::Pistol(), 2) << "arming takes nothing";
-
     engine::GameObject& target = MiddleBall();
+    auto* look = target.GetComponentInChildren<engine::SpriteRenderer>(true);
+    const std::string layer = "UI";
+    EXPECT_EQ(look->SortingLayerName(), layer) << "the field is lifted above the dimming";
+
     TapAt(target);
     EXPECT_EQ(heard.Count("Launch"), 1);
     EXPECT_EQ(AccessorPlayerData::Pistol(), 1);
@@ -128,7 +135,14 @@ TEST_F(PowerUps, ThePistolIsArmedThenLaunchedForOneFromTheStockAndItsBulletPopsT
     EXPECT_EQ(heard.Count("BlockerUp"), 1);
     EXPECT_FALSE(helper._animator.Get()->GetBool("Show"));
 
+    const float targetOnScreen =
+        engine::Camera::Main()->WorldToScreenPoint(target.GetTransform().Position()).x;
     run.RunSeconds(2.0);
+    // The pistol on the far side shoots.
+    EXPECT_EQ(PanelPowerUpsElementsPistol::CurrentFirePosition(),
+              targetOnScreen < static_cast<float>(engine::Screen::Width()) / 2.0f
+                  ? PanelPowerUpsElementsPistol::FirePosition::Right
+                  : PanelPowerUpsElementsPistol::FirePosition::Left);
     EXPECT_TRUE(Removed(&target));
     EXPECT_EQ(removed.size(), 2u) << "the ball and the bullet";
     EXPECT_EQ(heard.Count("Deactivate"), 1);
@@ -136,6 +150,9 @@ TEST_F(PowerUps, ThePistolIsArmedThenLaunchedForOneFromTheStockAndItsBulletPopsT
     EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), State::TappingOn);
     for (const char* button : {"Button Pistol", "Button Rockets", "Button Fan"})
         EXPECT_EQ(Button(button).State(), ButtonState::Idle) << button;
+    for (engine::GameObject* ball : Balls())
+        EXPECT_NE(ball->GetComponentInChildren<engine::SpriteRenderer>(true)->SortingLayerName(), layer)
+            << "the dimming has gone, the sprites are back";
 }
 
 TEST_F(PowerUps, PressingTheArmedButtonAgainDisarmsItFreeAndClearsTheCountedBlocks) {

@@ -10,12 +10,17 @@
 #include "app/startup/StorageDriver.h"
 #include "core/events/EventsHolderPanels.h"
 #include "core/events/EventsHolderPlayableObject.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "field/NormalColoredBallObject.h"
 #include "field/projectiles/BallDisplacementFromFan.h"
+#include "field/projectiles/FallObjectCatcher.h"
+#include "field/projectiles/PowerUpAnimEffectDestroyer.h"
 #include "field/projectiles/PowerUpsPistolBullet.h"
+#include "field/projectiles/RigidbodyUtilityCtrl.h"
 #include "field/projectiles/RocketExplosionOld.h"
 #include "level/FieldLevels.h"
 #include "level/FieldRun.h"
@@ -23,6 +28,7 @@
 #include "play/ObjectPhysicsController.h"
 #include "play/PlayableObjectSpawner.h"
 #include "play/ScoreCalculator.h"
+#include "support/HeadlessHarness.h"
 #include "ui/powerups/PanelPowerUpsElementsRockets.h"
 
 using level_test::FieldRun;
@@ -170,6 +176,32 @@ TEST_F(ProjectileField, TheFreezeStillsOnlyDynamicBodiesAndTheReleaseGivesExactl
     EXPECT_EQ(fixed.GetRigidBody()->BodyType(), engine::RigidbodyType2D::Static);
 }
 
+TEST_F(ProjectileField, TheBodyResetGivesEveryBodyItsInitialSettingsButTheExceptedOnesKeepTheirs) {
+    NormalColoredBallObject& reset = Place(P::BallBlue, 0.0f);
+    NormalColoredBallObject& kept = Place(P::BallGreen, 2.0f);
+    kept.GetRigidBody()->SetGravityScale(0.25f);
+    reset.GetRigidBody()->SetGravityScale(0.25f);
+    RigidbodyUtilityCtrl::ResetAllRigidBodyObjects({&kept.GetGameObject()});
+    EXPECT_EQ(reset.GetRigidBody()->BodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(reset.GetRigidBody()->GravityScale(), 1.0f);
+    EXPECT_EQ(kept.GetRigidBody()->BodyType(), engine::RigidbodyType2D::Kinematic);
+    EXPECT_EQ(kept.GetRigidBody()->GravityScale(), 0.25f);
+}
+
+TEST_F(ProjectileField, TheCatcherPutsAnObjectAtOrBelowTheRimBackIntoTheStage) {
+    engine::GameObject& rim = engine::CreateGameObject("Rim");
+    rim.GetTransform().SetPosition({0.0f, -20.0f, 0.0f});
+    auto& catcher = engine::CreateGameObject("Catcher").AddComponent<FallObjectCatcher>();
+    catcher._rimPoint = &rim;
+    EXPECT_EQ(catcher.Timer(), 1.0f);
+    NormalColoredBallObject& above = Place(P::BallBlue, 0.0f, -19.0f);
+    NormalColoredBallObject& fallen = Place(P::BallRed, 0.0f, -20.0f);
+    catcher.VerifiPosition(above.GetGameObject(), true);
+    catcher.VerifiPosition(fallen.GetGameObject(), true);
+    EXPECT_EQ(above.GetTransform().Position().y, -19.0f);
+    EXPECT_GT(fallen.GetTransform().Position().y, -15.0f);
+}
+
 // The rockets' panel with a start point below the field and no inner points: each rocket flies straight up.
 class RocketsField : public ProjectileField {
 protected:
@@ -237,6 +269,26 @@ TEST_F(RocketsField, AnEmptyCircleStillExplodesForNoScoreAndAStrayArrivalChanges
     EXPECT_TRUE(exploded) << "the explosion showed and went";
     EventsHolderPanels::RocketTargetAchived();
     EXPECT_EQ(ends, 1);
+}
+
+TEST(EffectFollower, KeepsTheEffectOnItsTargetForItsClipsLengthThenDestroysIt) {
+    support::HeadlessHarness harness;
+    auto clip = std::make_shared<engine::AnimationClip>("Puff");
+    clip->SetLength(0.3f);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState({"Puff", clip});
+    engine::GameObject& target = engine::CreateGameObject("Target");
+    engine::GameObject& effectObject = engine::CreateGameObject("Effect");
+    engine::Ref<engine::GameObject> effect(&effectObject);
+    effectObject.AddComponent<engine::Animator>(controller);
+    auto& follower = effectObject.AddComponent<PowerUpAnimEffectDestroyer>();
+    follower.SetTargetToFollow(&target.GetTransform(), {0.0f, 1.0f, 0.0f});
+    EXPECT_FLOAT_EQ(follower.Delay(), 0.3f);
+    target.GetTransform().SetPosition({2.0f, 0.0f, 0.0f});
+    harness.RunSeconds(0.1);
+    EXPECT_EQ(effectObject.GetTransform().Position(), (engine::Vector3{2.0f, 1.0f, 0.0f}));
+    harness.RunSeconds(0.3);
+    EXPECT_EQ(effect.Get(), nullptr);
 }
 
 }  // namespace
