@@ -3,11 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/assets/DataAsset.h"
 #include "app/player/AccessorPlayerData.h"
-#include "app/score/ScoreForObjectDataSingleton.h"
-#include "app/score/ScoreForObjectsScriptObj.h"
-#include "app/startup/StorageDriver.h"
 #include "core/events/EventsHolderPanels.h"
 #include "core/events/EventsHolderPlayableObject.h"
 #include "engine/anim/AnimationClip.h"
@@ -22,9 +18,7 @@
 #include "field/projectiles/PowerUpsPistolBullet.h"
 #include "field/projectiles/RigidbodyUtilityCtrl.h"
 #include "field/projectiles/RocketExplosionOld.h"
-#include "level/FieldLevels.h"
 #include "level/FieldRun.h"
-#include "level/LevelFixture.h"
 #include "play/ObjectPhysicsController.h"
 #include "play/PlayableObjectSpawner.h"
 #include "play/ScoreCalculator.h"
@@ -41,15 +35,7 @@ namespace {
 class ProjectileField : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::GameObject& score = engine::CreateGameObject("Score");
-        score.AddComponent<ScoreForObjectDataSingleton>(_scoreTable);
-        engine::DontDestroyOnLoad(score);
-        StorageDriver::SetAccessorIsReadyToUse(true);
-        run.Launch(level_test::LevelText(level_test::TwoStages(
-                       R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [],)"
-                       R"( "goal": [{"objectToCollectID": "purple", "amountToCollect": 10}])")),
-                   5);
-        run.Harness().RunSeconds(1.5);
+        run.LaunchEmptyField();
         EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(onRemoved);
     }
     void TearDown() override { EventsHolderPlayableObject::OnPlayableRemovedEnum.UnsubscribeAll(onRemoved); }
@@ -71,9 +57,6 @@ protected:
     std::vector<engine::GameObject*> removed;
     Delegate<void(engine::GameObject*, PrefabName)> onRemoved{
         [this](engine::GameObject* object, PrefabName) { removed.push_back(object); }};
-
-private:
-    std::shared_ptr<ScoreForObjectsScriptObj> _scoreTable = DataAsset::Load<ScoreForObjectsScriptObj>();
 };
 
 TEST_F(ProjectileField, ABulletFliesTheDistanceOverItsSpeedAndPopsOnlyATargetThatIsFree) {
