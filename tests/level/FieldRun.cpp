@@ -5,11 +5,8 @@
 #include "app/player/PlayerDataBuffer.h"
 #include "app/player/PlayerDataSingleton.h"
 #include "app/progress/PlayerDataSaveSys.h"
-#include "app/score/ScoreForObjectDataSingleton.h"
-#include "app/score/ScoreForObjectsScriptObj.h"
 #include "app/settings/GameSessionSettingsContainerScriptObj.h"
 #include "app/settings/GameSessionSettingsSingleton.h"
-#include "app/startup/StorageDriver.h"
 #include "content/GameScene.h"
 #include "content/ProjectLayers.h"
 #include "content/templates/ContentTemplates.h"
@@ -21,9 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "level/CatalogueGoalIds.h"
 #include "level/CurrentLevelRecord.h"
-#include "level/FieldLevels.h"
 #include "level/LevelBuilder.h"
-#include "level/LevelFixture.h"
 #include "level/LevelStorage.h"
 #include "level/ObjectsStorage.h"
 
@@ -84,18 +79,6 @@ void FieldRun::Launch(const std::string& levelText, int levelNum) {
         bank.m_JsonFiles.resize(static_cast<size_t>(levelNum));
     bank.m_JsonFiles[static_cast<size_t>(levelNum) - 1] = levelText;
     Launch(levelNum);
-}
-
-void FieldRun::LaunchEmptyField() {
-    _scoreTable = DataAsset::Load<ScoreForObjectsScriptObj>();
-    engine::GameObject& score = engine::CreateGameObject("Score");
-    score.AddComponent<ScoreForObjectDataSingleton>(_scoreTable);
-    engine::DontDestroyOnLoad(score);
-    StorageDriver::SetAccessorIsReadyToUse(true);
-    Launch(LevelText(TwoStages(R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [],)"
-                               R"( "goal": [{"objectToCollectID": "purple", "amountToCollect": 10}])")),
-           5);
-    _harness.RunSeconds(1.5);
 }
 
 std::vector<engine::GameObject*> FieldRun::OnField() const {

@@ -14,7 +14,6 @@ class LevelBuilder;
 class PlayableObjectsHolder;
 class PlayerData;
 class PlayerDataBuffer;
-class ScoreForObjectsScriptObj;
 
 namespace engine {
 class GameObject;
@@ -44,9 +43,6 @@ public:
     void Launch(int levelNum);
     // The same with a text of its own in the bank's place of levelNum.
     void Launch(const std::string& levelText, int levelNum);
-    // A two-stage level without balls of its own in place 5 of the bank, with the shipped score table and the
-    // storage ready, run until it stands: a field for tests that place their own objects.
-    void LaunchEmptyField();
     // The registry's objects on the field.
     std::vector<engine::GameObject*> OnField() const;
     std::vector<engine::GameObject*> OnFieldOfKind(PrefabName kind) const;
@@ -56,7 +52,6 @@ private:
     std::shared_ptr<GameSessionSettingsContainerScriptObj> _settings;
     std::shared_ptr<PlayerData> _playerData;
     std::shared_ptr<PlayerDataBuffer> _buffer;
-    std::shared_ptr<ScoreForObjectsScriptObj> _scoreTable;
 };
 
 // Every object-added event while it lives.

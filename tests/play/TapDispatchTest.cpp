@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "field/NormalColoredBallObject.h"
+#include "level/EmptyField.h"
 #include "level/FieldRun.h"
 #include "play/GameControlls.h"
 #include "play/GameStep.h"
@@ -28,7 +29,7 @@ namespace {
 class TapField : public ::testing::Test {
 protected:
     void SetUp() override {
-        run.LaunchEmptyField();
+        level_test::LaunchEmptyField(run);
         for (float x : {0.0f, 1.0f, 2.0f}) Place(P::BallBlue, x);
         Place(P::BallRed, 4.0f);
         run.Harness().RunFrames(1);

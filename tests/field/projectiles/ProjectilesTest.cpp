@@ -18,6 +18,7 @@
 #include "field/projectiles/PowerUpsPistolBullet.h"
 #include "field/projectiles/RigidbodyUtilityCtrl.h"
 #include "field/projectiles/RocketExplosionOld.h"
+#include "level/EmptyField.h"
 #include "level/FieldRun.h"
 #include "play/ObjectPhysicsController.h"
 #include "play/PlayableObjectSpawner.h"
@@ -35,7 +36,7 @@ namespace {
 class ProjectileField : public ::testing::Test {
 protected:
     void SetUp() override {
-        run.LaunchEmptyField();
+        level_test::LaunchEmptyField(run);
         EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(onRemoved);
     }
     void TearDown() override { EventsHolderPlayableObject::OnPlayableRemovedEnum.UnsubscribeAll(onRemoved); }
