@@ -1,5 +1,4 @@
 list(APPEND GAME_TEST_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/EmptyField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FieldLevels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FieldRun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GroundTest.cpp

@@ -1,8 +1,13 @@
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/assets/DataAsset.h"
 #include "app/player/AccessorPlayerData.h"
+#include "app/score/ScoreForObjectDataSingleton.h"
+#include "app/score/ScoreForObjectsScriptObj.h"
+#include "app/startup/StorageDriver.h"
 #include "core/events/EventsHolderPlayableObject.h"
 #include "core/events/EventsHolderPlayerData.h"
 #include "engine/input/InputSystem.h"
@@ -11,8 +16,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "field/NormalColoredBallObject.h"
-#include "level/EmptyField.h"
+#include "level/FieldLevels.h"
 #include "level/FieldRun.h"
+#include "level/LevelFixture.h"
 #include "play/GameControlls.h"
 #include "play/GameStep.h"
 #include "play/PlayableObjectSpawner.h"
@@ -29,7 +35,15 @@ namespace {
 class TapField : public ::testing::Test {
 protected:
     void SetUp() override {
-        level_test::LaunchEmptyField(run);
+        engine::GameObject& score = engine::CreateGameObject("Score");
+        score.AddComponent<ScoreForObjectDataSingleton>(_scoreTable);
+        engine::DontDestroyOnLoad(score);
+        StorageDriver::SetAccessorIsReadyToUse(true);
+        run.Launch(level_test::LevelText(level_test::TwoStages(
+                       R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [],)"
+                       R"( "goal": [{"objectToCollectID": "purple", "amountToCollect": 10}])")),
+                   5);
+        run.Harness().RunSeconds(1.5);
         for (float x : {0.0f, 1.0f, 2.0f}) Place(P::BallBlue, x);
         Place(P::BallRed, 4.0f);
         run.Harness().RunFrames(1);
@@ -53,6 +67,9 @@ protected:
     int removed = 0;
     Delegate<void(engine::GameObject*, PrefabName)> onRemoved{
         [this](engine::GameObject*, PrefabName) { ++removed; }};
+
+private:
+    std::shared_ptr<ScoreForObjectsScriptObj> _scoreTable = DataAsset::Load<ScoreForObjectsScriptObj>();
 };
 
 TEST_F(TapField, ATapOnAGroupPopsItAdvancesTheStepAndSpendsOneMove) {

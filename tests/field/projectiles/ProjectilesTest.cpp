@@ -12,13 +12,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "field/NormalColoredBallObject.h"
+#include "field/PlacedField.h"
 #include "field/projectiles/BallDisplacementFromFan.h"
 #include "field/projectiles/FallObjectCatcher.h"
 #include "field/projectiles/PowerUpAnimEffectDestroyer.h"
 #include "field/projectiles/PowerUpsPistolBullet.h"
 #include "field/projectiles/RigidbodyUtilityCtrl.h"
 #include "field/projectiles/RocketExplosionOld.h"
-#include "level/EmptyField.h"
 #include "level/FieldRun.h"
 #include "play/ObjectPhysicsController.h"
 #include "play/PlayableObjectSpawner.h"
@@ -31,39 +31,25 @@ using P = PrefabName;
 
 namespace {
 
-// A built level without balls of its own and a score table; the test places still balls where it wants and
-// hears every object that leaves the field.
+// A level without balls of its own; the test places still balls where it wants and hears every object that
+// leaves the field.
 class ProjectileField : public ::testing::Test {
 protected:
-    void SetUp() override {
-        level_test::LaunchEmptyField(run);
-        EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(onRemoved);
-    }
-    void TearDown() override { EventsHolderPlayableObject::OnPlayableRemovedEnum.UnsubscribeAll(onRemoved); }
-
-    NormalColoredBallObject& Place(P kind, float x, float y = 0.0f) {
-        engine::GameObject& object = PlayableObjectSpawner::Require().SpawnOnScene(kind);
-        object.GetTransform().SetPosition({x, y, 0.0f});
-        auto& ball = *object.GetComponent<NormalColoredBallObject>();
-        ball.ChangeRigidBodyDynamicState(false);
-        return ball;
-    }
+    NormalColoredBallObject& Place(P kind, float x, float y = 0.0f) { return field.Place(kind, x, y); }
     bool Removed(const engine::Component& component) const {
-        for (const engine::GameObject* object : removed)
-            if (object == &component.GetGameObject()) return true;
-        return false;
+        return recorder.CountOf(&component.GetGameObject()) > 0;
     }
+    bool NothingRemoved() const { return recorder.removed.empty(); }
 
-    FieldRun run;
-    std::vector<engine::GameObject*> removed;
-    Delegate<void(engine::GameObject*, PrefabName)> onRemoved{
-        [this](engine::GameObject* object, PrefabName) { removed.push_back(object); }};
+    field_test::PlacedField field;
+    level_test::FieldRun& run = field.Run();
+    field_test::RemovedRecorder recorder;
 };
 
 TEST_F(ProjectileField, ABulletFliesTheDistanceOverItsSpeedAndPopsOnlyATargetThatIsFree) {
     for (const bool claimed : {false, true}) {
         SCOPED_TRACE(claimed ? "claimed target" : "free target");
-        removed.clear();
+        recorder.removed.clear();
         NormalColoredBallObject& target = Place(P::BallBlue, 5.0f);
         target.SetIsInUse(claimed);
         engine::GameObject& bullet = PlayableObjectSpawner::Require().SpawnOnScene(P::Bullet);
@@ -71,7 +57,7 @@ TEST_F(ProjectileField, ABulletFliesTheDistanceOverItsSpeedAndPopsOnlyATargetTha
         shot._speed = 10.0f;
         shot.Shot({0.0f, 0.0f, 0.0f}, target.GetGameObject());
         run.Harness().RunSeconds(0.45);
-        EXPECT_TRUE(removed.empty()) << "still flying";
+        EXPECT_TRUE(NothingRemoved()) << "still flying";
         EXPECT_GT(bullet.GetTransform().Position().x, 3.5f);
         run.Harness().RunSeconds(0.1);
         EXPECT_TRUE(Removed(shot));
@@ -85,10 +71,10 @@ TEST_F(ProjectileField, ABulletWhoseTargetLeftTheFieldMidFlightHitsNothing) {
     engine::GameObject& bullet = PlayableObjectSpawner::Require().SpawnOnScene(P::Bullet);
     bullet.GetComponent<PowerUpsPistolBullet>()->Shot({0.0f, 0.0f, 0.0f}, target.GetGameObject());
     PlayableObjectSpawner::Require().RemoveFromScene(target.GetGameObject(), P::BallBlue, P::Non, 0.0f);
-    const size_t before = removed.size();
+    const size_t before = recorder.removed.size();
     run.Harness().RunSeconds(1.0);
-    ASSERT_EQ(removed.size(), before + 1);
-    EXPECT_EQ(removed.back(), &bullet);
+    ASSERT_EQ(recorder.removed.size(), before + 1);
+    EXPECT_EQ(recorder.removed.back().first, &bullet);
 }
 
 TEST_F(ProjectileField, TheCircularBurstWaitsAFifthOfASecondThenHitsEveryFreeObjectInReachOnce) {
@@ -102,7 +88,7 @@ TEST_F(ProjectileField, TheCircularBurstWaitsAFifthOfASecondThenHitsEveryFreeObj
     engine::Ref<engine::GameObject> burst(&burstObject);
     burstObject.AddComponent<RocketExplosionOld>().LaunchExplosion({});
     run.Harness().RunSeconds(0.15);
-    EXPECT_TRUE(removed.empty());
+    EXPECT_TRUE(NothingRemoved());
     EXPECT_NE(burst.Get(), nullptr);
     run.Harness().RunSeconds(0.1);
     EXPECT_EQ(burst.Get(), nullptr);
@@ -248,8 +234,7 @@ TEST_F(RocketsField, AnEmptyCircleStillExplodesForNoScoreAndAStrayArrivalChanges
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(AccessorPlayerData::Score(), score);
     bool exploded = false;
-    for (const engine::GameObject* object : removed)
-        exploded = exploded || object->Name() == "RocketExplosion(Clone)";
+    for (const auto& entry : recorder.removed) exploded = exploded || entry.second == P::RocketExplosion;
     EXPECT_TRUE(exploded) << "the explosion showed and went";
     EventsHolderPanels::RocketTargetAchived();
     EXPECT_EQ(ends, 1);
