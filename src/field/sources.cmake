@@ -10,5 +10,18 @@ list(APPEND GAME_SOURCES
 include(${CMAKE_CURRENT_LIST_DIR}/boosters/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/paint/sources.cmake)
 
+# Effect components.
+list(APPEND GAME_SOURCES
+  ${_field}/effects/CircleScaleEffect.cpp
+  ${_field}/effects/ConditionToSelfDestory.cpp
+  ${_field}/effects/ExplosionBehindCoinIcon.cpp
+  ${_field}/effects/ObeliskCollectedKeyAnimEvents.cpp
+  ${_field}/effects/ObeliskKeyAnimEvents.cpp
+  ${_field}/effects/ObjectAnimDestroyer.cpp
+  ${_field}/effects/ObjectAnimatorDestroyer.cpp
+  ${_field}/effects/PandaAnimationController.cpp
+  ${_field}/effects/TimedSelfDestroyer.cpp
+)
+
 # Projectiles and ball movers.
 include(${CMAKE_CURRENT_LIST_DIR}/projectiles/sources.cmake)

@@ -6,5 +6,8 @@ list(APPEND GAME_TEST_SOURCES
 include(${CMAKE_CURRENT_LIST_DIR}/boosters/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/paint/sources.cmake)
 
+# Effect components.
+include(${CMAKE_CURRENT_LIST_DIR}/effects/sources.cmake)
+
 # Projectiles and ball movers.
 include(${CMAKE_CURRENT_LIST_DIR}/projectiles/sources.cmake)

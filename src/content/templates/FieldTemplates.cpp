@@ -6,6 +6,7 @@
 #include "content/templates/BallAnimations.h"
 #include "content/templates/BoosterTemplates.h"
 #include "content/templates/ComposedTemplates.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/KindArtTable.h"
 #include "content/templates/ProjectileTemplates.h"
 #include "engine/anim/Animation.h"
@@ -120,7 +121,8 @@ void BallParts(NormalColoredBallObject& ball, engine::GameObject& sprites) {
 }  // namespace
 
 engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, const std::string& name) {
-    if (engine::GameObject* composed = ComposedTemplates::Build(set, kind, name)) return *composed;
+    if (engine::GameObject* composed = ComposedTemplates::Build(set, kind, name))
+        return EffectTemplates::GiveDestructionEffect(*composed, kind);
     const Recipe recipe = RecipeOf(kind);
     engine::GameObject& object = set.Create(name, recipe.layer);
     const std::string_view sortingLayer = recipe.role == Role::Decoration ? ProjectLayers::GroundLayer
@@ -129,7 +131,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
     engine::GameObject& sprites = TemplateSet::AddArt(object, KindArtTable::ArtOf(kind), sortingLayer);
     AddCollider(object, recipe);
     if (recipe.body) object.AddComponent<engine::Rigidbody2D>().SetBodyType(recipe.bodyType);
-    if (BoosterTemplates::Attach(set, kind, object, sprites)) return object;
+    if (BoosterTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
     if (ProjectileTemplates::Attach(set, kind, object, sprites)) return object;
     switch (recipe.role) {
         case Role::Ball:
@@ -149,7 +151,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
         case Role::Plain:
             break;
     }
-    return object;
+    return EffectTemplates::GiveDestructionEffect(object, kind);
 }
 
 engine::GameObject& FieldTemplates::BuildIcon(TemplateSet& set, PrefabName kind, const std::string& name) {
