@@ -44,6 +44,10 @@ constexpr engine::Color Dim{0.0f, 0.05f, 0.12f, 0.6f};
 constexpr engine::Color Gold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr engine::Color Badge{0.93f, 0.3f, 0.3f, 1.0f};
 constexpr float ButtonSize = 200.0f;
+// The pictures of the three power-ups, on their buttons and in the helper.
+constexpr const char* PistolGlyph = "\u2295";
+constexpr const char* RocketsGlyph = "\u2604";
+constexpr const char* FanGlyph = "\u273B";
 
 engine::Image& Picture(engine::Transform& parent, const std::string& name, const Placement& placement,
                        std::shared_ptr<const engine::Sprite> sprite,
@@ -127,13 +131,13 @@ void BuildMenuPowerUps(engine::Transform& panels) {
                                   .GetTransform();
     menu.GetGameObject().AddComponent<MenuPowerUps>();
     engine::GameObject& pistol = AddPowerUpButton<ButtonPistol, InformationPistol>(
-        menu, "Button Pistol", -300.0f, ArtPieces::Glyph("\u2316", screens::TitleColor));
+        menu, "Button Pistol", -300.0f, ArtPieces::Glyph(PistolGlyph, screens::TitleColor));
     pistol.AddComponent<PanelPowerUpsButtonPistolIcon>()._animator =
         &pistol.AddComponent<engine::Animator>(PistolIconController());
-    AddPowerUpButton<ButtonRockets, InformationRockets>(menu, "Button Rockets", 0.0f,
-                                                        ArtPieces::Glyph("\u2604", screens::DeclineColor));
+    AddPowerUpButton<ButtonRockets, InformationRockets>(
+        menu, "Button Rockets", 0.0f, ArtPieces::Glyph(RocketsGlyph, screens::DeclineColor));
     engine::GameObject& fan = AddPowerUpButton<ButtonFan, InformationFan>(
-        menu, "Button Fan", 300.0f, ArtPieces::Glyph("\u273B", screens::NeutralColor));
+        menu, "Button Fan", 300.0f, ArtPieces::Glyph(FanGlyph, screens::NeutralColor));
     fan.AddComponent<PanelPowerUpsButtonFanIcon>()._animator =
         &fan.AddComponent<engine::Animator>(FanBlowController());
 }
@@ -162,9 +166,9 @@ void BuildHelper(engine::Transform& panels) {
                     .GetGameObject()
                     .AddComponent<UIPanel>();
     };
-    helper._iconPistol = icon("Icon Pistol", "\u2316", screens::TitleColor);
-    helper._iconRockets = icon("Icon Rockets", "\u2604", screens::DeclineColor);
-    helper._iconFan = icon("Icon Fan", "\u273B", screens::NeutralColor);
+    helper._iconPistol = icon("Icon Pistol", PistolGlyph, screens::TitleColor);
+    helper._iconRockets = icon("Icon Rockets", RocketsGlyph, screens::DeclineColor);
+    helper._iconFan = icon("Icon Fan", FanGlyph, screens::NeutralColor);
     helper._name = &screens::AddText(
         frame, "Name", "", Placement::At({250.0f, -30.0f}, {650.0f, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}),
         52.0f);
@@ -182,7 +186,7 @@ engine::GameObject& WorldObject(engine::Transform& parent, const std::string& na
 
 // A pistol in the world: its grip (first child, the picture) and its muzzle (second child).
 engine::GameObject& BuildPistol(engine::Transform& camera, const std::string& name, float x) {
-    engine::GameObject& pistol = WorldObject(camera, name, {x, -12.5f, 10.0f});
+    engine::GameObject& pistol = WorldObject(camera, name, {x, -10.5f, 10.0f});
     auto& grip = WorldObject(pistol.GetTransform(), "Grip", {}).AddComponent<engine::SpriteRenderer>();
     grip.SetSprite(ArtPieces::Box(screens::TitleColor, 1.4f, 0.5f, 0.15f, engine::Color::White()));
     grip.SetSortingLayerName("UI");
