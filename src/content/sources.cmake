@@ -15,6 +15,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/templates/FieldTemplates.cpp
   ${_content}/templates/GroundTemplates.cpp
   ${_content}/templates/KindArtTable.cpp
+  ${_content}/templates/ObstacleTemplates.cpp
   ${_content}/templates/SceneryTemplates.cpp
   ${_content}/templates/ProjectileTemplates.cpp
   ${_content}/templates/TemplateSet.cpp

@@ -86,5 +86,10 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconReceiversHolder.cpp
 )
 
+# The main menu, the level dots with their gifts, and the win-streak bar.
+include(${CMAKE_CURRENT_LIST_DIR}/menu/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/leveldots/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/winstreak/sources.cmake)
+
 # The power-ups.
 include(${CMAKE_CURRENT_LIST_DIR}/powerups/sources.cmake)

@@ -8,6 +8,7 @@
 #include "content/scenes/GameView.h"
 #include "content/scenes/HomeScreenBuilder.h"
 #include "content/scenes/SingletonTemplates.h"
+#include "content/screens/MainMenuScreens.h"
 #include "content/screens/PowerUpScreens.h"
 #include "content/screens/Screens.h"
 #include "content/tools/ToolScreens.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/canvases/CanvasManagerBackLayouts.h"
+#include "ui/canvases/CanvasManagerLayoutsAdditional.h"
 #include "ui/canvases/CanvasManagerLayoutsPopUp.h"
 
 namespace content {
@@ -29,6 +31,8 @@ void BuildScreens() {
     BuildPopUpLayoutLevelGoals(popUps);
     BuildPopUpLayoutWinStreak(popUps);
     BuildPopUpLayoutGiftTime(popUps);
+    BuildMainMenu(canvases.container.GetTransform());
+    BuildAdditionalLayoutGift(canvases.additionalLayouts.GetTransform());
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
     BuildDebugPanel(canvases.container.GetTransform());
 }

@@ -8,6 +8,7 @@
 #include "content/templates/ComposedTemplates.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/KindArtTable.h"
+#include "content/templates/ObstacleTemplates.h"
 #include "content/templates/ProjectileTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -131,6 +132,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
     engine::GameObject& sprites = TemplateSet::AddArt(object, KindArtTable::ArtOf(kind), sortingLayer);
     AddCollider(object, recipe);
     if (recipe.body) object.AddComponent<engine::Rigidbody2D>().SetBodyType(recipe.bodyType);
+    if (ObstacleTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
     if (BoosterTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
     if (ProjectileTemplates::Attach(set, kind, object, sprites)) return object;
     switch (recipe.role) {
