@@ -13,6 +13,7 @@
 #include "core/events/CommonObjectEventHolder.h"
 #include "engine/io/ResourceFolder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteShapeController.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +27,6 @@
 #include "level/ObjectManagerGameScene.h"
 #include "level/ObjectSpritesController.h"
 #include "level/ObjectsStorage.h"
-#include "level/SpriteShapeController.h"
 #include "level/StorageGameScene.h"
 #include "play/EndGameObserver.h"
 #include "play/GameControlls.h"
@@ -84,7 +84,7 @@ void GameScene::Build(engine::Scene& scene) {
     builder._stageBackgroundHolder = templates.Backgrounds();
     builder._levelMeshPrefab = &templates.LevelMesh();
     builder._spriteMeshCtrlData = {
-        {templates.LevelMesh().GetComponent<SpriteShapeController>()->GetSpriteShape(),
+        {templates.LevelMesh().GetComponent<engine::SpriteShapeController>()->GetSpriteShape(),
          &templates.LevelMesh()}};
     builder._levelStructureHolder = &structure;
     builder._geometryHolder = &geometry;
