@@ -33,6 +33,7 @@
 #include "play/hints/HintManager.h"
 #include "play/PlayableObjectSpawner.h"
 #include "play/PlayableObjectUpdater.h"
+#include "play/SelectorObjectsAroundTarget.h"
 #include "ui/goals/GoalIconReceiversHolder.h"
 
 namespace content {
@@ -66,6 +67,7 @@ void GameScene::Build(engine::Scene& scene) {
     scene.CreateGameObject("GoalIconReceiversHolder").AddComponent<GoalIconReceiversHolder>();
     scene.CreateGameObject("PlayableObjectSpawner").AddComponent<PlayableObjectSpawner>();
     scene.CreateGameObject("GameControlls").AddComponent<GameControlls>();
+    scene.CreateGameObject("SelectorObjectsAroundTarget").AddComponent<SelectorObjectsAroundTarget>();
     scene.CreateGameObject("EndGameObserver").AddComponent<EndGameObserver>();
     scene.CreateGameObject("PlayableObjectUpdater").AddComponent<PlayableObjectUpdater>();
     scene.CreateGameObject("HintManager").AddComponent<HintManager>(BallAnimations::Make());

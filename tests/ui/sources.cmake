@@ -11,5 +11,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/widgets/sources.cmake)
 # The level-flow and shop pop-ups.
 include(${CMAKE_CURRENT_LIST_DIR}/popups/sources.cmake)
 
+# The tutorials.
+include(${CMAKE_CURRENT_LIST_DIR}/tutorial/sources.cmake)
+
+# The seasonal event screen.
+include(${CMAKE_CURRENT_LIST_DIR}/seasonal/sources.cmake)
+
 # The win-streak bars.
 include(${CMAKE_CURRENT_LIST_DIR}/winstreak/sources.cmake)

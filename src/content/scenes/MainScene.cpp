@@ -11,6 +11,8 @@
 #include "content/screens/MainMenuScreens.h"
 #include "content/screens/PowerUpScreens.h"
 #include "content/screens/Screens.h"
+#include "content/screens/SeasonalScreens.h"
+#include "content/screens/TutorialScreens.h"
 #include "content/tools/ToolScreens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +20,7 @@
 #include "ui/canvases/CanvasManagerBackLayouts.h"
 #include "ui/canvases/CanvasManagerLayoutsAdditional.h"
 #include "ui/canvases/CanvasManagerLayoutsPopUp.h"
+#include "ui/canvases/CanvasManagerPanels.h"
 
 namespace content {
 
@@ -31,6 +34,8 @@ void BuildScreens() {
     BuildPopUpLayoutLevelGoals(popUps);
     BuildPopUpLayoutWinStreak(popUps);
     BuildPopUpLayoutGiftTime(popUps);
+    BuildTutorialScreens(canvases.additionalLayouts.GetTransform());
+    BuildSeasonalScreens(canvases.additionalLayouts.GetTransform(), popUps, canvases.panels.GetTransform());
     BuildMainMenu(canvases.container.GetTransform());
     BuildAdditionalLayoutGift(canvases.additionalLayouts.GetTransform());
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
