@@ -49,6 +49,9 @@ protected:
         run.Start();
         run.RunSeconds(6.0);
         ASSERT_TRUE(GameRun::IsShown("Menu Power-Ups"));
+        // A new player's tutorial holds the field's taps; these tests play past it.
+        if (TouchSystemPlayableObject::TouchStateCurrent() == State::Tutorial)
+            TouchSystemPlayableObject::DeactivateStateTutorial();
         ASSERT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), State::TappingOn);
         heard.Listen(EventsHolderPanels::OnActivatePowerUp, "Activate");
         heard.Listen(EventsHolderPanels::OnLaunchPowerUp, "Launch");
