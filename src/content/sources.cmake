@@ -19,6 +19,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/templates/RopeTemplates.cpp
   ${_content}/templates/ObstacleTemplates.cpp
   ${_content}/templates/SceneryTemplates.cpp
+  ${_content}/templates/ProjectileTemplates.cpp
   ${_content}/templates/TemplateSet.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/screens/sources.cmake)

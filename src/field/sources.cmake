@@ -29,3 +29,6 @@ list(APPEND GAME_SOURCES
   ${_field}/effects/PandaAnimationController.cpp
   ${_field}/effects/TimedSelfDestroyer.cpp
 )
+
+# Projectiles and ball movers.
+include(${CMAKE_CURRENT_LIST_DIR}/projectiles/sources.cmake)

@@ -1,6 +1,7 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EndGameObserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControlls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ObjectPhysicsController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectSpawner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectUpdater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScoreCalculator.cpp
@@ -37,3 +38,6 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/scenery/ScrollRender.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scenery/SkyAnimation.cpp
 )
+
+# Flying coins and the rocket route.
+include(${CMAKE_CURRENT_LIST_DIR}/coins/sources.cmake)

@@ -119,3 +119,6 @@ list(APPEND GAME_SOURCES
 include(${CMAKE_CURRENT_LIST_DIR}/menu/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/leveldots/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/winstreak/sources.cmake)
+
+# The power-ups.
+include(${CMAKE_CURRENT_LIST_DIR}/powerups/sources.cmake)

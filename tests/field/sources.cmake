@@ -17,3 +17,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/paint/sources.cmake)
 
 # Effect components.
 include(${CMAKE_CURRENT_LIST_DIR}/effects/sources.cmake)
+
+# Projectiles and ball movers.
+include(${CMAKE_CURRENT_LIST_DIR}/projectiles/sources.cmake)

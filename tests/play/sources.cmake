@@ -18,3 +18,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/hints/sources.cmake)
 
 # Scenery.
 include(${CMAKE_CURRENT_LIST_DIR}/scenery/sources.cmake)
+
+# Flying coins and the rocket route.
+include(${CMAKE_CURRENT_LIST_DIR}/coins/sources.cmake)

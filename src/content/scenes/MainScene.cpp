@@ -9,6 +9,7 @@
 #include "content/scenes/HomeScreenBuilder.h"
 #include "content/scenes/SingletonTemplates.h"
 #include "content/screens/MainMenuScreens.h"
+#include "content/screens/PowerUpScreens.h"
 #include "content/screens/Screens.h"
 #include "content/screens/SeasonalScreens.h"
 #include "content/screens/TutorialScreens.h"
@@ -51,6 +52,7 @@ void MainScene::Build(engine::Scene& scene) {
     BuildFader(scene);
     engine::GameObject& gameView = BuildGameView(scene);
     BuildScreens();
+    BuildPowerUpScreens(gameView);
     scene.CreateGameObject("ProjectSceneManager").AddComponent<ProjectSceneManager>(&gameView);
 }
 

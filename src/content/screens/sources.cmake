@@ -2,6 +2,8 @@ set(_screens ${CMAKE_CURRENT_LIST_DIR})
 list(APPEND CONTENT_SOURCES
   ${_screens}/CanvasGroupAlphaBinder.cpp
   ${_screens}/LayoutAnimations.cpp
+  ${_screens}/PowerUpAnimations.cpp
+  ${_screens}/PowerUpPanels.cpp
   ${_screens}/QuestionnaireScreen.cpp
   ${_screens}/ScreenParts.cpp
   ${_screens}/ScreensCanvases.cpp

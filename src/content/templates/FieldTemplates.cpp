@@ -9,6 +9,7 @@
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/KindArtTable.h"
 #include "content/templates/ObstacleTemplates.h"
+#include "content/templates/ProjectileTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -133,6 +134,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
     if (recipe.body) object.AddComponent<engine::Rigidbody2D>().SetBodyType(recipe.bodyType);
     if (ObstacleTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
     if (BoosterTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
+    if (ProjectileTemplates::Attach(set, kind, object, sprites)) return object;
     switch (recipe.role) {
         case Role::Ball:
             BallParts(AddFieldObject<NormalColoredBallObject>(object, sprites), sprites);

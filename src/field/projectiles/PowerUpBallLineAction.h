@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// A marker component of the power-up balls; it has no behaviour.
+class PowerUpBallLineAction : public engine::Component {};
