@@ -9,6 +9,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/templates/ComposedTemplates.cpp
   ${_content}/templates/ContentTemplates.cpp
   ${_content}/templates/FieldTemplates.cpp
+  ${_content}/templates/GoalIconTemplates.cpp
   ${_content}/templates/GroundTemplates.cpp
   ${_content}/templates/KindArtTable.cpp
   ${_content}/templates/TemplateSet.cpp

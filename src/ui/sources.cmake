@@ -85,3 +85,37 @@ list(APPEND GAME_SOURCES
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconReceiversHolder.cpp
 )
+
+# The goal cells and the flying goal icons.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconFlyingObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconFlyingObjectAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/PanelGameplayGoal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/PanelGameplayGoalParticles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/PanelGameplayGoals.cpp
+)
+
+# The HUD and the in-game menu.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/hud/CoinIcon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/CoinsAmount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/GameMenuContainer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/MenuGame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/MovesTextAnimated.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/MovesTextOutput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonLeave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonMusic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonToggleAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayMovesManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayMovesState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayScores.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayStarManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelMenuSceneGameControllerAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelMenuSceneGameHiddenBlocks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelTopGame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelTopUIManager.cpp
+)

@@ -5,6 +5,7 @@
 #include "content/ProjectLayers.h"
 #include "content/templates/BallAnimations.h"
 #include "content/templates/ComposedTemplates.h"
+#include "content/templates/GoalIconTemplates.h"
 #include "content/templates/KindArtTable.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -157,6 +158,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
         case Role::Plain:
             break;
     }
+    GoalIconTemplates::Attach(kind, object);
     return object;
 }
 
