@@ -26,6 +26,7 @@
 #include "level/StorageGameScene.h"
 #include "play/CameraKelvo.h"
 #include "play/EndGameObserver.h"
+#include "play/GameObserver.h"
 #include "play/GameControlls.h"
 #include "play/HintManager.h"
 #include "play/PlayableObjectSpawner.h"
@@ -69,6 +70,7 @@ void GameScene::Build(engine::Scene& scene) {
     scene.CreateGameObject("PlayableObjectSpawner").AddComponent<PlayableObjectSpawner>();
     scene.CreateGameObject("GameControlls").AddComponent<GameControlls>();
     scene.CreateGameObject("EndGameObserver").AddComponent<EndGameObserver>();
+    scene.CreateGameObject("GameObserver").AddComponent<GameObserver>();
     scene.CreateGameObject("PlayableObjectUpdater").AddComponent<PlayableObjectUpdater>();
     scene.CreateGameObject("HintManager").AddComponent<HintManager>();
     scene.CreateGameObject("ObjectSpritesController").AddComponent<ObjectSpritesController>();

@@ -112,6 +112,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayMovesManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayMovesState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayScoreAmount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayScores.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayStarManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelMenuSceneGameControllerAnimation.cpp

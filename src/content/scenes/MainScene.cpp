@@ -8,6 +8,8 @@
 #include "content/scenes/GameView.h"
 #include "content/scenes/HomeScreenBuilder.h"
 #include "content/scenes/SingletonTemplates.h"
+#include "content/screens/FlowScreens.h"
+#include "content/screens/HudScreens.h"
 #include "content/screens/Screens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +29,8 @@ void BuildScreens() {
     BuildPopUpLayoutLevelGoals(popUps);
     BuildPopUpLayoutWinStreak(popUps);
     BuildPopUpLayoutGiftTime(popUps);
+    BuildFlowScreens(canvases);
+    BuildHudScreens(canvases);
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
 }
 

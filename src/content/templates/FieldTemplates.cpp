@@ -163,9 +163,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
 }
 
 engine::GameObject& FieldTemplates::BuildIcon(TemplateSet& set, PrefabName kind, const std::string& name) {
-    engine::GameObject& icon = set.Create(name, engine::LayerMask::NameToLayer("UI"));
-    TemplateSet::AddArt(icon, KindArtTable::ArtOf(kind), ProjectLayers::UI);
-    return icon;
+    return GoalIconTemplates::BuildInterfaceIcon(set, kind, name);
 }
 
 }  // namespace content

@@ -1,8 +1,13 @@
 #include "content/templates/GoalIconTemplates.h"
 
+#include "content/templates/KindArtTable.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/path/PathCreator.h"
 #include "engine/path/Spline.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "field/NormalColoredBallObject.h"
 #include "play/path/QelBezierFollower.h"
 #include "play/path/QelSplineTransmitter.h"
@@ -52,6 +57,26 @@ bool GoalIconTemplates::Attach(PrefabName kind, engine::GameObject& object) {
         return true;
     }
     return false;
+}
+
+engine::GameObject& GoalIconTemplates::BuildInterfaceIcon(TemplateSet& set, PrefabName kind,
+                                                          const std::string& name) {
+    const int ui = engine::LayerMask::NameToLayer("UI");
+    engine::GameObject& icon = set.Create(name, ui);
+    engine::RectTransform::Of(icon).SetSizeDelta({IconUnit, IconUnit});
+    for (const SpritePart& part : KindArtTable::ArtOf(kind)) {
+        engine::GameObject& picture = icon.GetScene()->CreateGameObject("Sprite", &icon.GetTransform());
+        picture.SetLayer(ui);
+        engine::RectTransform& rect = engine::RectTransform::Of(picture);
+        const engine::Vector2 size = part.sprite != nullptr ? part.sprite->Size() : engine::Vector2{1.0f, 1.0f};
+        rect.SetSizeDelta(size * (part.scale * IconUnit));
+        rect.SetAnchoredPosition(part.offset * IconUnit);
+        auto& image = picture.AddComponent<engine::Image>();
+        image.SetSprite(part.sprite);
+        image.SetColor(part.color);
+        image.SetRaycastTarget(false);
+    }
+    return icon;
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "content/templates/TemplateSet.h"
 #include "core/kinds/PrefabName.h"
 
 namespace engine {
@@ -14,6 +17,11 @@ class GoalIconTemplates {
 public:
     // Call once the kind's template has its field-object component. True when it handled the kind.
     static bool Attach(PrefabName kind, engine::GameObject& object);
+    // An interface picture of the kind for screens: a 100 x 100 element whose images draw the kind's art at
+    // IconUnit pixels per world unit.
+    static engine::GameObject& BuildInterfaceIcon(TemplateSet& set, PrefabName kind, const std::string& name);
+
+    static constexpr float IconUnit = 100.0f;
 };
 
 }  // namespace content

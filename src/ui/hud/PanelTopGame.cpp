@@ -62,7 +62,11 @@ void PanelTopGame::OnSetDefaultPositionUi(bool /*userWon*/) {
 }
 
 void PanelTopGame::MoveTo(engine::RectTransform& panel, const engine::RectTransform& pivot) const {
-    engine::Tweens::LocalMoveY(panel.GetTransform(), pivot.AnchoredPosition().y, _animationSwitchUIduration);
+    // Along the anchored y, the pivots' own measure, so the panels land on them whatever the screen's size.
+    engine::Tweens::Property(panel, &engine::RectTransform::AnchoredPosition,
+                             &engine::RectTransform::SetAnchoredPosition,
+                             engine::Vector2{panel.AnchoredPosition().x, pivot.AnchoredPosition().y},
+                             _animationSwitchUIduration);
 }
 
 void PanelTopGame::ShowHomeButton(bool show) const {
