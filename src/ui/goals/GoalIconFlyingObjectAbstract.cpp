@@ -5,6 +5,7 @@
 
 #include "core/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Debug.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -71,9 +72,12 @@ void GoalIconFlyingObjectAbstract::Construct(PrefabName objectId, PrefabName goa
         for (int i = 0; i < spline->GetPointCount(); ++i)
             Log::LogOut("\t [ " + std::to_string(i) + " ] " + Qel::VectorText(spline->GetPosition(i)));
         _spline = *spline;
+    } else if (targetObject == nullptr) {
+        // Nowhere to fly: the icon arrives where it is, so its goal still counts.
+        engine::Debug::LogWarning("The goal icon \"" + GetGameObject().Name() + "\" has no target to fly to");
+        StartCoroutine(LaunchSpriteless(flyDuration, std::move(callBack)));
+        return;
     } else {
-        if (targetObject == nullptr)
-            throw std::logic_error("The goal icon \"" + GetGameObject().Name() + "\" has no target");
         _spline = _splineInit;
         const int last = _spline->GetPointCount() - 1;
         if (last < 1)

@@ -29,7 +29,8 @@ public:
     void OnDisable() override;
 
     virtual void DefineSpriteRenderers(const std::vector<engine::SpriteRenderer*>& spriteRenderers);
-    // See IGoalIconFlyingObject::Construct. Throws when the icon has no path follower.
+    // See IGoalIconFlyingObject::Construct. Throws when the icon has no path follower; an icon without a
+    // route or a target arrives where it stands after the flight time.
     virtual void Construct(PrefabName objectId, PrefabName goalIconObjectId, const Sprites& sprites,
                            engine::GameObject* targetObject, IGoalIconReceiver* iGoalIconReceiver,
                            float flyDuration, const engine::Spline* spline, Callback callBack);

@@ -104,7 +104,8 @@ void PanelGameplayGoal::AddParticles() {
     engine::GameObject* container = _particlesContainer.Get();
     if (burst == nullptr || container == nullptr)
         throw std::logic_error("The goal cell \"" + GetGameObject().Name() + "\" has no burst");
-    engine::Instantiate(*burst, &container->GetTransform());
+    // The template may be kept switched off; its copies show.
+    engine::Instantiate(*burst, &container->GetTransform()).SetActive(true);
 }
 
 InformationStateCounter& PanelGameplayGoal::RequireCounter() const {
