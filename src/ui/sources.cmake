@@ -86,8 +86,18 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconReceiversHolder.cpp
 )
 
-# The goal cells and the flying goal icons.
+# The goal cells and the flying goal icons, and the goal lists of the pop-ups.
 list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/goals/Goal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalInfoAmount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalStateAmount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalsContainer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalsData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalsInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/LevelGoalsPopUpLayotPlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconFlyingObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconFlyingObjectAbstract.cpp
   ${CMAKE_CURRENT_LIST_DIR}/goals/PanelGameplayGoal.cpp

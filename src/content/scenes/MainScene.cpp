@@ -31,6 +31,7 @@ void BuildScreens() {
     BuildPopUpLayoutGiftTime(popUps);
     BuildFlowScreens(canvases);
     BuildHudScreens(canvases);
+    BuildGoalLists(canvases);
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
 }
 

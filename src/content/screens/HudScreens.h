@@ -17,6 +17,11 @@ struct ScreensCanvases;
 // menu, and what the win layer clears the field with.
 void BuildHudScreens(ScreensCanvases& canvases);
 
+// The goal lists of the pop-ups: the play pop-up's rows of one to three goals, the retry pop-up's goals with
+// the level's amounts, the level-goals pop-up's goals with their numbers and the out-of-moves pop-up's goals
+// still to collect. Build the flow pop-ups and the level-goals pop-up first.
+void BuildGoalLists(ScreensCanvases& canvases);
+
 // The game panel: the top bar with the settings and home buttons, the moves, the goal cells, the score bar
 // with its stars, the coins, and the power-up helper's place. Parent: a panel place.
 PanelGameplay& BuildPanelGameplay(engine::Transform& parent);

@@ -11,20 +11,18 @@
 #include "engine/scene/Objects.h"
 #include "engine/ui/RectTransform.h"
 #include "level/ObjectsStorage.h"
-#include "level/PlayableObjectPrefabHolder.h"
 #include "level/PlayableObjectsHolder.h"
 #include "level/PoolManagerDataContainer.h"
 #include "ui/IGoalIconFlyingObject.h"
 #include "ui/goals/GoalIconReceiversHolder.h"
+#include "ui/goals/GoalIcons.h"
 #include "ui/widgets/InformationStateCounter.h"
 
 void PanelGameplayGoal::Initialization(const std::string& id) {
     _id = id;
     engine::RectTransform* iconPlace = _icon.Get();
     if (iconPlace == nullptr) throw std::logic_error("The goal cell \"" + GetGameObject().Name() + "\" has no icon place");
-    engine::GameObject* iconTemplate = ObjectsStorage::RequireCatalogue()->GetGoalUiPrefab(_id);
-    if (iconTemplate == nullptr) throw std::logic_error("No goal icon for the goal \"" + _id + "\"");
-    engine::Instantiate(*iconTemplate, &iconPlace->GetTransform());
+    GoalIcons::Create(_id, iconPlace->GetTransform());
     Disable();
     _amount = AccessorPlayerData::GetAmountToCollect(_id);
     SetStateCounter();
