@@ -4,7 +4,6 @@ list(APPEND GAME_SOURCES
   ${_app}/audio/AudioManagerAbstract.cpp
   ${_app}/audio/AudioManagerMusic.cpp
   ${_app}/audio/AudioManagerSoundsAbstract.cpp
-  ${_app}/clock/DateTime.cpp
   ${_app}/clock/DeviceTimer.cpp
   ${_app}/clock/TimeTools.cpp
   ${_app}/holders/BallAnimationDataHolder.cpp

@@ -4,6 +4,7 @@
 #include "content/PlaceholderScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/SplashScene.h"
+#include "content/tools/ToolScenes.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(GameScene::Name, &GameScene::Build);
     scenes.RegisterScene(SplashScene::Name, &SplashScene::Build);
     scenes.RegisterScene(MainScene::Name, &MainScene::Build);
+    ToolScenes::Register(scenes);
 }
 
 std::string FirstSceneName() {

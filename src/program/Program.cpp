@@ -68,8 +68,12 @@ int RunProgram(const ProgramOptions& options) {
     auto& render = runtime.GetOrAddSystem<engine::RenderSystem>();
     render.SetBackend(std::move(display));
     content::RegisterScenes(runtime.Scenes());
+    if (!options.scene.empty() && !runtime.Scenes().HasScene(options.scene)) {
+        std::fprintf(stderr, "reefpop: there is no scene \"%s\"\n", options.scene.c_str());
+        return 2;
+    }
     if (options.level) DirectLevelLaunch::Request(*options.level);
-    runtime.Scenes().LoadScene(content::FirstSceneName());
+    runtime.Scenes().LoadScene(options.scene.empty() ? content::FirstSceneName() : options.scene);
 
     using Clock = std::chrono::steady_clock;
     while (!runtime.QuitRequested() && !ProgramLimitReached(options, runtime)) {

@@ -96,6 +96,14 @@ const std::map<std::string, OptionSpec>& Specs() {
               o.level = n;
               return std::string();
           }}},
+        {"--scene",
+         {"NAME", "start in the named scene instead of the splash, e.g. a developer tool's: "
+                  "LevelSettingsEditor, LevelDownloader, Editor",
+          [](ProgramOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--scene needs a scene name");
+              o.scene = v;
+              return std::string();
+          }}},
         {"--help",
          {nullptr, "show this help",
           [](ProgramOptions& o, const std::string&) {

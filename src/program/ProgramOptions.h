@@ -23,6 +23,8 @@ struct ProgramOptions {
     std::filesystem::path report;
     // A level to start in directly (the game view opens on it), for trying levels out.
     std::optional<int> level;
+    // Empty: the game's first scene.
+    std::string scene;
 };
 
 struct ParseResult {

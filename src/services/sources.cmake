@@ -28,7 +28,6 @@ list(APPEND GAME_SOURCES
   ${_services}/clients/Amplitude.cpp
   ${_services}/clients/FB.cpp
   ${_services}/clients/Firebase.cpp
-  ${_services}/common/DateTime.cpp
   ${_services}/common/Redaction.cpp
   ${_services}/common/ServiceAssets.cpp
   ${_services}/common/TextForm.cpp
@@ -59,6 +58,5 @@ list(APPEND GAME_SOURCES
   ${_services}/game/AdjustInitialization.cpp
   ${_services}/game/AdjustTracker.cpp
   ${_services}/platform/AdvertisingIdPlatform.cpp
-  ${_services}/platform/DeviceInfo.cpp
   ${_services}/platform/TrackingAuthorizationLibrary.cpp
 )

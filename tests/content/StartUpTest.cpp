@@ -4,6 +4,7 @@
 #include "app/player/AccessorPlayerData.h"
 #include "core/events/EventsHolderMainMenu.h"
 #include "level/LevelStorage.h"
+#include "services/analytics/AnalyticsModule.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -47,7 +48,20 @@ TEST(StartUp, ReturningPlayerReachesTheMainView) {
     EXPECT_FALSE(GameRun::IsShown("GameScene"));
     EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
     EXPECT_FALSE(GameRun::IsShown("PopUp Level Goals"));
+    GameRun::Object("Debug Panel");
+    EXPECT_FALSE(GameRun::IsShown("Debug Panel"));  // debug mode is off in the shipped settings
     EXPECT_EQ(AccessorPlayerData::PlayerLifes(), 5);
+}
+
+TEST(StartUp, TheAnalyticsModuleStartsWithTheSplashAndOutlivesItsScene) {
+    GameRun run(ReturningPlayer(5));
+    run.Start();
+    run.RunSeconds(1.0);
+    using OrvModules::Analytics::AnalyticsModule;
+    ASSERT_NE(AnalyticsModule::Instance(), nullptr);
+    EXPECT_TRUE(AnalyticsModule::isInitialized());
+    EXPECT_TRUE(AnalyticsModule::Instance()->IsActiveAndEnabled());
+    EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
 }
 
 TEST(StartUp, LevelsPassedFlagShowsTheQuestionnaireOverTheMainView) {

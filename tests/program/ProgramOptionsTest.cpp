@@ -3,6 +3,8 @@
 #include "program/Program.h"
 #include "program/ProgramOptions.h"
 #include "support/HeadlessHarness.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Program, ProgramOptionsRejects,
 
 TEST(ProgramOptions, ReadsEveryOption) {
     ParseResult result = ParseProgramOptions({"--headless", "--seconds", "2.5", "--frames=10", "--seed", "7",
-                                              "--data-dir", "/tmp/d", "--resources", "r", "--level", "4"});
+                                              "--data-dir", "/tmp/d", "--resources", "r", "--level", "4",
+                                              "--scene", "Editor"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_DOUBLE_EQ(*result.options.seconds, 2.5);
@@ -44,6 +47,7 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_EQ(result.options.dataDir, "/tmp/d");
     EXPECT_EQ(result.options.resourcesDir, "r");
     EXPECT_EQ(*result.options.level, 4);
+    EXPECT_EQ(result.options.scene, "Editor");
     EXPECT_NE(ProgramUsage().find("--headless"), std::string::npos);
 }
 
@@ -53,6 +57,25 @@ TEST(Program, HeadlessRunStopsAtItsTimeLimit) {
         ParseProgramOptions({"--headless", "--seconds", "2", "--data-dir", dataDir.Path().string()});
     ASSERT_TRUE(result.error.empty());
     EXPECT_EQ(RunProgram(result.options), 0);
+}
+
+// Each developer tool opens as a scene of its own and runs without an error.
+TEST(Program, ToolScenesStartByNameAndAnUnknownSceneIsRefused) {
+    for (const char* scene : {"LevelSettingsEditor", "LevelDownloader", "Editor"}) {
+        support::TempDir dataDir;
+        support::LogCapture log;
+        ParseResult result = ParseProgramOptions(
+            {"--headless", "--frames", "5", "--data-dir", dataDir.Path().string(), "--scene", scene});
+        ASSERT_TRUE(result.error.empty());
+        EXPECT_EQ(RunProgram(result.options), 0) << scene;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << scene;
+    }
+    support::TempDir dataDir;
+    ParseResult unknown = ParseProgramOptions(
+        {"--headless", "--frames", "1", "--data-dir", dataDir.Path().string(), "--scene", "Nowhere"});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgram(unknown.options), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no scene \"Nowhere\""), std::string::npos);
 }
 
 }  // namespace

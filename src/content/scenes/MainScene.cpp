@@ -11,6 +11,7 @@
 #include "content/screens/FlowScreens.h"
 #include "content/screens/HudScreens.h"
 #include "content/screens/Screens.h"
+#include "content/tools/ToolScreens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +34,7 @@ void BuildScreens() {
     BuildHudScreens(canvases);
     BuildGoalLists(canvases);
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
+    BuildDebugPanel(canvases.container.GetTransform());
 }
 
 }  // namespace

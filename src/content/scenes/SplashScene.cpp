@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIBuilder.h"
+#include "services/game/AdjustInitialization.h"
 
 namespace content {
 
@@ -64,6 +65,8 @@ void SplashScene::Build(engine::Scene& scene) {
     BuildSplashScreen(scene);
     scene.CreateGameObject("InitializationApplication")
         .AddComponent<InitializationApplication>(assets.PlayerData());
+    // Starts the analytics module, which then lives on its own object for the whole run.
+    scene.CreateGameObject("AdjustInitialization").AddComponent<AdjustInitialization>();
 }
 
 }  // namespace content

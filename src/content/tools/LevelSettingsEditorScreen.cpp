@@ -39,7 +39,7 @@ template <class Row, std::size_t N, class Edit>
 engine::GameObject& BuildColumn(engine::Transform& window, const std::string& name, float x,
                                 const std::array<const char*, N>& ids, Edit edit) {
     engine::Transform& holder =
-        engine::UIBuilder::CreateElement(window, name, engine::Placement::At({x, -60.0f}, {330.0f, 1100.0f}))
+        engine::UIBuilder::CreateElement(window, name, engine::Placement::At({x, -150.0f}, {330.0f, 1100.0f}))
             .GetTransform();
     screens::AddText(holder, "Title", name, engine::Placement::At({0.0f, -10.0f}, {330.0f, 60.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}), 34.0f);
     const auto check = MarkSprite({0.3f, 0.8f, 0.35f, 1.0f});
@@ -54,7 +54,7 @@ engine::GameObject& BuildColumn(engine::Transform& window, const std::string& na
         ToolInputField& field = tools::AddNumberField(rowObject, "Field", engine::Placement::At({65.0f, 0.0f}, {90.0f, 56.0f}));
         engine::PanelDef markDef;
         markDef.name = "Mark";
-        markDef.placement = engine::Placement::At({150.0f, 0.0f}, {32.0f, 32.0f});
+        markDef.placement = engine::Placement::At({175.0f, 0.0f}, {28.0f, 28.0f});
         markDef.color = engine::Color::White();
         markDef.sprite = cross;
         row.mark = &engine::UIBuilder::CreatePanel(rowObject, markDef);

@@ -24,7 +24,7 @@ ToolInputField& AddNumberField(engine::Transform& parent, const std::string& nam
     engine::PanelDef box;
     box.name = name;
     box.placement = placement;
-    box.color = screens::WindowColor;
+    box.color = {0.86f, 0.9f, 0.95f, 1.0f};  // a well in the window
     engine::Image& image = engine::UIBuilder::CreatePanel(parent, box);
     engine::Transform& field = image.GetTransform();
     engine::LabelDef text;

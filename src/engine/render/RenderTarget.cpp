@@ -70,10 +70,16 @@ void RenderTarget::BlitRegion(const Texture& image, const PixelRect& source, int
     if (r.IsEmpty()) return;
     pf::Tint t = pf::Tint::From(tint);
     bool white = t.IsWhite();
+    // Opaque pictures untinted cover what is under them: rows are copied.
+    const bool copy = white && !image.HasTransparency();
     for (int py = r.y; py < r.YMax(); ++py) {
         uint32_t* dst = _pixels->Pixels() + static_cast<ptrdiff_t>(py) * Width();
         const uint32_t* src =
             image.Pixels() + static_cast<ptrdiff_t>(py - y + source.y) * image.Width() + source.x - x;
+        if (copy) {
+            std::copy(src + r.x, src + r.XMax(), dst + r.x);
+            continue;
+        }
         for (int px = r.x; px < r.XMax(); ++px) {
             uint32_t c = white ? src[px] : t.Apply(src[px]);
             if (c != 0u) dst[px] = pf::Over(c, dst[px]);
@@ -125,7 +131,7 @@ bool RenderTarget::DrawUnrotated(const Texture& texture, const Rect& region, con
         return true;
     }
     if (!_spriteCache ||
-        static_cast<size_t>(width) * static_cast<size_t>(height) > _spriteCache->Budget() / 4)
+        static_cast<size_t>(width) * static_cast<size_t>(height) > _spriteCache->Budget() / 2)
         return false;
     ScaledSpriteCache::Key key{texture.Id(), texture.Version(),
                                source.x,     source.y,

@@ -113,11 +113,14 @@ const Texture& Texture::MipLevel(int level) const {
 
 void Texture::Invalidate() {
     _mips.clear();
+    _transparency.reset();
     ++_version;
 }
 
 bool Texture::HasTransparency() const {
-    return std::any_of(_pixels.begin(), _pixels.end(), [](uint32_t p) { return pf::A(p) != 255; });
+    if (!_transparency)
+        _transparency = std::any_of(_pixels.begin(), _pixels.end(), [](uint32_t p) { return pf::A(p) != 255; });
+    return *_transparency;
 }
 
 bool Texture::SavePng(const std::string& path) const {

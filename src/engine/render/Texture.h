@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     uint64_t Id() const { return _id; }
     uint32_t Version() const { return _version; }
 
-    // Tells if the texture has any pixel that is not fully opaque.
+    // Tells if the texture has any pixel that is not fully opaque (kept until Invalidate).
     bool HasTransparency() const;
 
     // Writes the pixels as a PNG (straight alpha). Logs the reason and returns false on failure.
@@ -56,6 +57,7 @@ private:
     uint64_t _id;
     uint32_t _version = 0;
     mutable std::vector<std::unique_ptr<Texture>> _mips;
+    mutable std::optional<bool> _transparency;
 };
 
 }  // namespace engine

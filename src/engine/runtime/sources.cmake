@@ -1,6 +1,7 @@
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DateTime.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Debug.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainThreadQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Random.cpp

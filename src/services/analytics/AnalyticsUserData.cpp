@@ -4,11 +4,12 @@
 #include <cstdio>
 
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Device.h"
+#include "engine/runtime/Screen.h"
 #include "services/analytics/AnalyticsDebug.h"
 #include "services/analytics/TimeProviders.h"
 #include "services/analytics/UserData_AnalyticsModule.h"
 #include "services/common/Redaction.h"
-#include "services/platform/DeviceInfo.h"
 
 namespace OrvModules::Analytics {
 
@@ -42,9 +43,9 @@ void AnalyticsUserData::InitializeUserData() {
 
     appName = engine::Application::ProductName();
     startVersion = appVersion = engine::Application::Version();
-    services::IDeviceInfo& device = services::DeviceInfo::Current();
-    deviceId = device.DeviceUniqueIdentifier();
-    deviceType = DeviceTypeFor(device.ScreenWidth(), device.ScreenHeight(), device.Dpi());
+    deviceId = engine::Device::DeviceUniqueIdentifier();
+    deviceType = DeviceTypeFor(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()),
+                               engine::Screen::Dpi());
 
     activeDaysAfterInstall = 0;
     timeSpentInGame = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <vector>
 #include <memory>
 
 #include "engine/render/RenderTarget.h"
@@ -152,6 +154,47 @@ TEST(RenderTargetTriangles, SharedEdgesAreDrawnOnceAndColoursInterpolate) {
     ramp.DrawTriangles(quad);
     EXPECT_NEAR(ramp.Pixels().GetPixel(20, 5).r, 0.5f, 0.03f);
     EXPECT_LT(ramp.Pixels().GetPixel(5, 5).r, ramp.Pixels().GetPixel(35, 5).r);
+}
+
+// Slivers, fans and large triangles cover exactly the pixels whose centres lie inside them (each edge
+// counted by the top-left rule), so a mesh of them leaves no gap and no double-drawn pixel.
+TEST(RenderTargetTriangles, AFanOfSliversCoversEveryPixelOfItsPolygonOnce) {
+    constexpr int Size = 64;
+    RenderTarget target(Size, Size);
+    target.Clear(Color::Black());
+    // A 40-gon around the centre as a fan: long thin triangles meeting at one point.
+    std::vector<Vertex> fan;
+    const Color quarter{1.0f, 1.0f, 1.0f, 0.25f};
+    const Vector2 centre{31.3f, 30.7f};
+    constexpr int Sides = 40;
+    auto corner = [&](int k) {
+        float a = 6.2831853f * static_cast<float>(k) / Sides;
+        return Vector2{centre.x + 29.0f * std::cos(a), centre.y + 27.0f * std::sin(a)};
+    };
+    for (int k = 0; k < Sides; ++k) {
+        fan.push_back({centre, {}, quarter});
+        fan.push_back({corner(k), {}, quarter});
+        fan.push_back({corner(k + 1), {}, quarter});
+    }
+    target.DrawTriangles(fan);
+    // Inside the polygon every pixel was drawn exactly once (a quarter grey); outside, none.
+    int inside = 0;
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const float r = target.Pixels().GetPixel(x, y).r;
+            const Vector2 p{static_cast<float>(x) + 0.5f - centre.x, static_cast<float>(y) + 0.5f - centre.y};
+            const float d = (p.x * p.x) / (29.0f * 29.0f) + (p.y * p.y) / (27.0f * 27.0f);
+            if (d < 0.97f) {
+                EXPECT_NEAR(r, 0.25f, 0.01f) << x << "," << y;
+                ++inside;
+            } else if (d > 1.03f) {
+                EXPECT_EQ(r, 0.0f) << x << "," << y;
+            } else {
+                EXPECT_TRUE(r == 0.0f || std::fabs(r - 0.25f) < 0.01f) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(inside, 2000);
 }
 
 TEST(TextureMips, HalveDownToOneTexel) {
