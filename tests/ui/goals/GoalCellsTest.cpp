@@ -9,7 +9,9 @@
 #include "core/events/EventsHolderPanels.h"
 #include "core/events/EventsHolderPlayableObject.h"
 #include "engine/scene/Objects.h"
+#include "engine/render/SpriteRenderer.h"
 #include "field/NormalColoredBallObject.h"
+#include "play/PlayableObjectSpawner.h"
 #include "ui/goals/GoalIconFlyingObject.h"
 #include "ui/goals/GoalIconReceiversHolder.h"
 #include "ui/goals/LevelFourRun.h"
@@ -186,6 +188,27 @@ TEST(GoalIcons, AnIconOfNoKindStaysWhereItIsAndCallsBackAfterTheFlightTime) {
     level.run.RunSeconds(0.2);
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(icon.GetTransform().Position(), start);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GoalIcons, ABallThatSentAnIconShowsAgainWhenThePoolHandsItOut) {
+    LevelFourRun level;
+    NormalColoredBallObject& ball = LevelFourRun::BallOnField(PrefabName::BallPurple);
+    const double spawnedFirst = ball.GetSpawnTime();
+    ball.RemoveSelf(ball._goalIconSprite, 0.0f, PrefabName::Non);
+    const std::vector<engine::SpriteRenderer*> renderers = ball.GetAllSpriteRenderers().value();
+    ASSERT_FALSE(renderers.empty());
+    for (engine::SpriteRenderer* renderer : renderers) EXPECT_FALSE(renderer->Enabled());
+    // Parked on arrival; the field's refill or the next spawn hands it out again.
+    level.run.RunSeconds(1.5);
+    for (int i = 0; i < 40 && !ball.IsActiveOnScene(); ++i)
+        PlayableObjectSpawner::Require().SpawnOnScene(PrefabName::BallPurple);
+    ASSERT_TRUE(ball.IsActiveOnScene());
+    EXPECT_GT(ball.GetSpawnTime(), spawnedFirst);  // enabled afresh
+    for (engine::SpriteRenderer* renderer : renderers) EXPECT_TRUE(renderer->Enabled());
 }
 
 }  // namespace
