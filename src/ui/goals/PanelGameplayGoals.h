@@ -17,7 +17,9 @@ class PanelGameplayGoal;
 class PanelGameplayGoals : public engine::Component {
 public:
     PanelGameplayGoals() = default;
-    PanelGameplayGoals(const PanelGameplayGoals&) = default;
+    // A copy takes the editor-set fields; its cells are its own to make.
+    PanelGameplayGoals(const PanelGameplayGoals& other)
+        : Component(other), _container(other._container), _goalTemplate(other._goalTemplate) {}
 
     void OnEnable() override;
     // Removes the cells and both subscriptions.

@@ -11,7 +11,8 @@ void MenuGame::OnEnable() {
 
 void MenuGame::OnDisable() {
     PanelSceneGameAbstract::OnDisable();
-    AddPanelToParentPlaceCommon();
+    // Going away with the scene, there is no place to go back to.
+    if (!IsTearingDown()) AddPanelToParentPlaceCommon();
 }
 
 void MenuGame::SubscribeToEventsAfterEnable() {
