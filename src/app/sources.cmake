@@ -22,7 +22,6 @@ list(APPEND GAME_SOURCES
   ${_app}/score/AccessorScoreForObjectData.cpp
   ${_app}/score/ScoreForObjectDataSingleton.cpp
   ${_app}/score/ScoreForObjectsScriptObj.cpp
-  ${_app}/score/ScoreJsonData.cpp
   ${_app}/screen/AdoptScale.cpp
   ${_app}/screen/AppVersionText.cpp
   ${_app}/screen/BuildVersion.cpp
@@ -35,7 +34,6 @@ list(APPEND GAME_SOURCES
   ${_app}/screen/SafeAreaScale.cpp
   ${_app}/settings/AccessorGameSessionSettings.cpp
   ${_app}/settings/GameSessionSettingsContainerScriptObj.cpp
-  ${_app}/settings/GameSessionSettingsJsonData.cpp
   ${_app}/settings/GameSessionSettingsSingleton.cpp
   ${_app}/startup/DataLoader.cpp
   ${_app}/startup/DirectLevelLaunch.cpp

@@ -6,6 +6,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/ProjectLayers.cpp
   ${_content}/templates/ArtPieces.cpp
   ${_content}/templates/BallAnimations.cpp
+  ${_content}/templates/BoosterTemplates.cpp
   ${_content}/templates/ComposedTemplates.cpp
   ${_content}/templates/ContentTemplates.cpp
   ${_content}/templates/FieldTemplates.cpp

@@ -7,3 +7,5 @@ list(APPEND GAME_SOURCES
   ${_field}/NormalColoredBallObject.cpp
   ${_field}/PetLifebuoy.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/boosters/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/paint/sources.cmake)

@@ -8,7 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Objects.h"
-#include "field/FieldObjectBoosterAbstract.h"
+#include "field/boosters/FieldObjectBoosterAbstract.h"
 #include "level/ObjectsStorage.h"
 #include "play/HintManager.h"
 
@@ -213,7 +213,7 @@ void PlayableObjectsHolder::ChengeObjectSceneActiveStatus(engine::GameObject& ob
 }
 
 void PlayableObjectsHolder::RemoveBallsAndBoosterAfterWin() {
-    FieldObjectBoosterAbstract::_boostersToExplode.clear();
+    FieldObjectBoosterAbstract::BoostersToExplode().clear();
     // A copy: parking boosters changes the list.
     const ContainerList active = _activeObjectsList;
     for (auto it = active.rbegin(); it != active.rend(); ++it) {

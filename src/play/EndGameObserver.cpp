@@ -15,7 +15,7 @@
 #include "core/qel/QelInvokerMethods.h"
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Time.h"
-#include "field/FieldObjectBoosterAbstract.h"
+#include "field/boosters/FieldObjectBoosterAbstract.h"
 
 void EndGameObserver::OnEnable() {
     EventsHolderCommon::OnLevelBuilded.Subscribe(this, &EndGameObserver::Subscribe);
@@ -75,7 +75,7 @@ engine::Routine EndGameObserver::LaunchOutOfMovesTimer() {
     _timer = {};
     if (AccessorPlayerData::GoalCollected()) {
         // Boosters still exploding will remove objects and so restart the timer.
-        if (FieldObjectBoosterAbstract::_boostersToExplode.empty())
+        if (FieldObjectBoosterAbstract::BoostersToExplode().empty())
             StartCoroutine(LevelFinishedPopapLaunch(AccessorGameSessionSettings::WinEventDuration));
     } else {
         EventsHolderCommon::OutOfMoves();

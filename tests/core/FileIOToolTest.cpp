@@ -1,9 +1,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "core/tools/FileIOTool.h"
 #include "support/HeadlessHarness.h"
@@ -16,8 +16,13 @@ struct Settings {
     int _lives = 5;
     float _speed = 1.5f;
     std::string _title = "reef";
+
+    static constexpr auto JsonFields() {
+        return std::make_tuple(engine::JsonField("_lives", &Settings::_lives),
+                               engine::JsonField("_speed", &Settings::_speed),
+                               engine::JsonField("_title", &Settings::_title));
+    }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settings, _lives, _speed, _title)
 
 class FileIOToolTest : public testing::Test {
 protected:

@@ -6,82 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "app/player/AccessorPlayerData.h"
-#include "app/assets/DataAsset.h"
 #include "app/score/AccessorScoreForObjectData.h"
-#include "app/score/ScoreForObjectDataSingleton.h"
-#include "app/startup/StorageDriver.h"
-#include "core/events/EventsHolderPlayableObject.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Objects.h"
 #include "field/NormalColoredBallObject.h"
-#include "level/FieldLevels.h"
+#include "field/PlacedField.h"
 #include "level/FieldRun.h"
-#include "level/LevelFixture.h"
-#include "level/PlayableObjectsHolder.h"
-#include "play/PlayableObjectSpawner.h"
 #include "ui/IGoalIconReceiver.h"
 #include "ui/goals/GoalIconReceiversHolder.h"
 
+using BallField = field_test::PlacedField;
+using field_test::RemovedRecorder;
 using level_test::AddedRecorder;
-using level_test::FieldRun;
 using P = PrefabName;
 
 namespace {
-
-// Every removal event while it lives, in order.
-class RemovedRecorder {
-public:
-    RemovedRecorder()
-        : _handler([this](engine::GameObject* object, PrefabName kind) { removed.emplace_back(object, kind); }) {
-        EventsHolderPlayableObject::OnPlayableRemovedEnum.Subscribe(_handler);
-    }
-    ~RemovedRecorder() { EventsHolderPlayableObject::OnPlayableRemovedEnum.UnsubscribeAll(_handler); }
-    int CountOf(const engine::GameObject* object) const {
-        int count = 0;
-        for (const auto& entry : removed) count += entry.first == object ? 1 : 0;
-        return count;
-    }
-    std::vector<std::pair<engine::GameObject*, PrefabName>> removed;
-
-private:
-    Delegate<void(engine::GameObject*, PrefabName)> _handler;
-};
-
-// A level with no balls of its own (so nothing refills the field), and balls placed by hand, held still.
-class BallField {
-public:
-    BallField() {
-        engine::GameObject& score = engine::CreateGameObject("Score");
-        score.AddComponent<ScoreForObjectDataSingleton>(_scoreTable);
-        engine::DontDestroyOnLoad(score);
-        // The table takes its entries once storage is ready, as start-up leaves it.
-        StorageDriver::SetAccessorIsReadyToUse(true);
-        _run.Launch(level_test::LevelText(level_test::TwoStages(
-                        R"("movesToComplete": 20, "ballsAmount": 0, "ballsInGame": [])")),
-                    5);
-        _run.Harness().RunSeconds(1.5);
-    }
-
-    NormalColoredBallObject& Place(PrefabName kind, float x, float y) {
-        engine::GameObject& object = PlayableObjectSpawner::Require().SpawnOnScene(kind);
-        object.GetTransform().SetPosition({x, y, 0.0f});
-        auto& ball = *object.GetComponent<NormalColoredBallObject>();
-        ball.ChangeRigidBodyDynamicState(false);
-        return ball;
-    }
-    // A row of balls of one kind, one unit apart, from x0 rightwards.
-    std::vector<NormalColoredBallObject*> Row(PrefabName kind, int count, float x0 = 0.0f, float y = 0.0f) {
-        std::vector<NormalColoredBallObject*> balls;
-        for (int i = 0; i < count; ++i) balls.push_back(&Place(kind, x0 + static_cast<float>(i), y));
-        return balls;
-    }
-
-    FieldRun& Run() { return _run; }
-
-private:
-    FieldRun _run;
-    std::shared_ptr<ScoreForObjectsScriptObj> _scoreTable = DataAsset::Load<ScoreForObjectsScriptObj>();
-};
 
 // A goal counter that takes icons while it is open.
 class CountingReceiver final : public IGoalIconReceiver {

@@ -1,4 +1,7 @@
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BallGroupSearchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BallTapTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlacedField.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/boosters/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/paint/sources.cmake)

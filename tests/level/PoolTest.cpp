@@ -8,7 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
-#include "field/FieldObjectBoosterAbstract.h"
+#include "field/boosters/FieldObjectBoosterAbstract.h"
 #include "field/IBooster.h"
 #include "field/IFieldObject.h"
 #include "field/NormalColoredBallObject.h"
@@ -219,12 +219,12 @@ TEST(Pool, TheWinCleanUpParksTheBoostersAndPopsTheBalls) {
     engine::GameObject& booster = pool.Add(P::BoosterMine3);
     engine::GameObject& stone = pool.Add(P::Stone);
     engine::GameObject& checker = pool.Add(P::DropDownChecker);
-    FieldObjectBoosterAbstract::_boostersToExplode.emplace_back(
+    FieldObjectBoosterAbstract::BoostersToExplode().emplace_back(
         booster.GetComponent<FieldObjectBoosterAbstract>());
     ball.GetComponent<NormalColoredBallObject>()->SetIsInUse(true);
 
     pool.Registry().RemoveBallsAndBoosterAfterWin();
-    EXPECT_TRUE(FieldObjectBoosterAbstract::_boostersToExplode.empty());
+    EXPECT_TRUE(FieldObjectBoosterAbstract::BoostersToExplode().empty());
     EXPECT_EQ(ball.GetComponent<NormalColoredBallObject>()->CurrentAnimation(),
               INormalColoredBallObject::AnimationType::Destruction)
         << "whatever its claim";

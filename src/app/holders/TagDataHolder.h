@@ -24,7 +24,9 @@ public:
         int _groundLayerId = 0;
     };
 
-    explicit TagDataHolder(Layers layers = {}) : _layers(std::move(layers)) {}
+    // Two constructors: g++ 12 rejects `= {}` for a nested struct with member initialisers.
+    TagDataHolder() = default;
+    explicit TagDataHolder(Layers layers) : _layers(std::move(layers)) {}
 
     // The layer whose objects stop a booster's rays.
     const std::string& ExplosionStopperLayerName() const { return _layers._explosionStopper; }

@@ -4,8 +4,6 @@
 #include <tuple>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/io/JsonRecord.h"
 
 // The score-table text: the multiplier of the score formula, the score of each move left at a win, and the
@@ -32,5 +30,3 @@ struct ScoreJsonData {
     }
 };
 
-// Lets FileIOTool read the record from a text resource.
-void from_json(const nlohmann::json& json, ScoreJsonData& record);

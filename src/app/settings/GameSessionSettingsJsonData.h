@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "app/clock/DateTime.h"
 #include "engine/io/JsonRecord.h"
 
@@ -278,5 +276,3 @@ struct GameSessionSettingsJsonData {
     }
 };
 
-// Lets FileIOTool read the record from a text resource.
-void from_json(const nlohmann::json& json, GameSessionSettingsJsonData& record);

@@ -4,6 +4,7 @@
 
 #include "content/ProjectLayers.h"
 #include "content/templates/BallAnimations.h"
+#include "content/templates/BoosterTemplates.h"
 #include "content/templates/ComposedTemplates.h"
 #include "content/templates/GoalIconTemplates.h"
 #include "content/templates/KindArtTable.h"
@@ -15,7 +16,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "field/FieldObjectAbstract.h"
-#include "field/FieldObjectBoosterAbstract.h"
 #include "field/NormalColoredBallObject.h"
 #include "level/GroundObject.h"
 #include "level/InterfaceRef.h"
@@ -91,15 +91,6 @@ void AddCollider(engine::GameObject& object, const Recipe& recipe) {
     }
 }
 
-void BoosterKind(FieldObjectBoosterAbstract& booster, std::string_view name) {
-    using Types = FieldObjectBoosterAbstract::BoosterTypes;
-    booster._boosterType = StartsWith(name, "BoosterRow")     ? Types::Row
-                           : StartsWith(name, "BoosterCross") ? Types::Cross
-                                                              : Types::Mine;
-    const char last = name.back();
-    booster._boosterSize = last == '2' ? 1 : last == '3' ? 2 : 0;
-}
-
 template <class T>
 T& AddFieldObject(engine::GameObject& object, engine::GameObject& sprites) {
     T& fieldObject = object.AddComponent<T>();
@@ -138,15 +129,13 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
     engine::GameObject& sprites = TemplateSet::AddArt(object, KindArtTable::ArtOf(kind), sortingLayer);
     AddCollider(object, recipe);
     if (recipe.body) object.AddComponent<engine::Rigidbody2D>().SetBodyType(recipe.bodyType);
+    if (BoosterTemplates::Attach(set, kind, object, sprites)) return object;
     switch (recipe.role) {
         case Role::Ball:
             BallParts(AddFieldObject<NormalColoredBallObject>(object, sprites), sprites);
             break;
         case Role::FieldObject:
             AddFieldObject<FieldObjectAbstract>(object, sprites);
-            break;
-        case Role::Booster:
-            BoosterKind(AddFieldObject<FieldObjectBoosterAbstract>(object, sprites), PrefabNameToString(kind));
             break;
         case Role::Decoration: {
             auto& ground = object.AddComponent<GroundObject>();
@@ -155,6 +144,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
             ground._thisObject = &object;
             break;
         }
+        case Role::Booster:  // BoosterTemplates gives boosters their components
         case Role::Plain:
             break;
     }
