@@ -23,11 +23,13 @@ constexpr int ScorePerMove = 200;
 // The shipped example, played as `reefpop --headless --level 4 --script ... --report ... --seconds 30`.
 TEST(ScriptedWin, TheLevelFourSweepWinsRaisesTheLevelReturnsTheLifeAndScoresTheMovesLeft) {
     support::TempDir dir;
-    const auto script = support::HeadlessHarness::SourceDataDir() / ".." / "scripts" / "examples" / "win-level4.txt";
+    const auto script =
+        support::HeadlessHarness::SourceDataDir() / ".." / "scripts" / "examples" / "win-level4.txt";
     const auto report = dir.Path() / "out.json";
-    ParseResult parsed = ParseProgramOptions(
-        {"--headless", "--level", "4", "--script", script.string(), "--report", report.string(), "--seconds", "30",
-         "--data-dir", dir.Path().string(), "--resources", support::HeadlessHarness::SourceDataDir().string()});
+    ParseResult parsed =
+        ParseProgramOptions({"--headless", "--level", "4", "--script", script.string(), "--report",
+                             report.string(), "--seconds", "30", "--data-dir", dir.Path().string(),
+                             "--resources", support::HeadlessHarness::SourceDataDir().string()});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
 
     contenttest::HeardEvents heard;

@@ -59,7 +59,8 @@ TEST_P(BoughtMoves, TheShownMovesCountUpToTheRealOnesAndTheEndIsSaidOnce) {
     std::vector<int> shown{AccessorPlayerDataBuffer::MovesRemain()};
     for (int frame = 0; frame < 45; ++frame) {
         run.Harness().RunFrames(1);
-        if (AccessorPlayerDataBuffer::MovesRemain() != shown.back()) shown.push_back(AccessorPlayerDataBuffer::MovesRemain());
+        if (AccessorPlayerDataBuffer::MovesRemain() != shown.back())
+            shown.push_back(AccessorPlayerDataBuffer::MovesRemain());
     }
     EXPECT_EQ(shown.front(), purchase.shownBefore);
     EXPECT_EQ(shown.back(), real);

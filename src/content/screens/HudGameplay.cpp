@@ -64,8 +64,8 @@ void AddMoves(engine::Transform& bar) {
     red.GetGameObject().SetActive(false);
     box.AddComponent<PanelGameplayMovesManager>(&green, &red);
     // The flourish after bought moves have counted up.
-    engine::ParticleSystem& particles = AddQuietParticles(
-        AddElement(t, "Moves Particles", Placement::Stretch()), 0.5f);
+    engine::ParticleSystem& particles =
+        AddQuietParticles(AddElement(t, "Moves Particles", Placement::Stretch()), 0.5f);
     particles.GetGameObject().SetActive(false);
     auto& animator = box.AddComponent<engine::Animator>(MovesPulsationController());
     box.AddComponent<MovesTextAnimated>(&particles, &animator);
@@ -114,10 +114,9 @@ void AddScore(engine::Transform& bar) {
 
 // The coins under the bar's right end: a coin that bounces for each arriving coin, and the amount.
 void AddCoins(engine::Transform& top) {
-    engine::Image& box = AddBox(top, "Coins",
-                                Placement::At({-30.0f, -BarHeight - 10.0f}, {220.0f, 80.0f}, {1.0f, 1.0f},
-                                              {1.0f, 1.0f}),
-                                BarColor);
+    engine::Image& box = AddBox(
+        top, "Coins",
+        Placement::At({-30.0f, -BarHeight - 10.0f}, {220.0f, 80.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}), BarColor);
     engine::Transform& t = box.GetTransform();
     engine::PanelDef iconDef;
     iconDef.name = "Coin Icon";
@@ -133,7 +132,8 @@ void AddCoins(engine::Transform& top) {
         AddHudText(t, "Amount", "0", Placement::At({30.0f, 0.0f}, {130.0f, 70.0f}), 44.0f);
     auto& coins = box.GetGameObject().AddComponent<CoinsAmount>(&amount);
 
-    engine::GameObject& burst = AddElement(t, "Coin Burst", Placement::At({40.0f, 0.0f}, {90.0f, 90.0f}, {0.0f, 0.5f}));
+    engine::GameObject& burst =
+        AddElement(t, "Coin Burst", Placement::At({40.0f, 0.0f}, {90.0f, 90.0f}, {0.0f, 0.5f}));
     AddBox(burst.GetTransform(), "Flash", Placement::Stretch(), {1.0f, 0.95f, 0.6f, 0.5f});
     AddQuietParticles(burst, 0.4f);
     burst.SetActive(false);
@@ -155,9 +155,10 @@ void AddButtons(engine::Transform& bar) {
     engine::Button& home =
         screens::AddButton(bar, "Button Home", "<", Placement::At({-475.0f, -75.0f}, {100.0f, 100.0f}));
     engine::GameObject& homeObject = home.GetGameObject();
-    engine::GameObject& background = AddBox(bar, "Exit Background", Placement::At({-475.0f, -75.0f}, {130.0f, 130.0f}),
-                                            {1.0f, 1.0f, 1.0f, 0.3f})
-                                         .GetGameObject();
+    engine::GameObject& background =
+        AddBox(bar, "Exit Background", Placement::At({-475.0f, -75.0f}, {130.0f, 130.0f}),
+               {1.0f, 1.0f, 1.0f, 0.3f})
+            .GetGameObject();
     background.SetActive(false);
     engine::GameObject& exitMenu =
         AddHudText(bar, "Exit Menu", "Leave?", Placement::At({-475.0f, -150.0f}, {160.0f, 50.0f}), 34.0f)
@@ -199,9 +200,9 @@ PanelGameplay& BuildPanelGameplay(engine::Transform& parent) {
     auto& animator = panel.AddComponent<engine::Animator>(GamePanelHideController());
 
     engine::GameObject& top = AddElement(panel.GetTransform(), "Panel Top", Placement::Stretch());
-    engine::Image& bar = AddBox(top.GetTransform(), "Top Bar",
-                                Placement::At({0.0f, -BarHeight / 2.0f}, {1080.0f, BarHeight}, {0.5f, 1.0f}),
-                                BarColor);
+    engine::Image& bar =
+        AddBox(top.GetTransform(), "Top Bar",
+               Placement::At({0.0f, -BarHeight / 2.0f}, {1080.0f, BarHeight}, {0.5f, 1.0f}), BarColor);
     engine::Transform& barT = bar.GetTransform();
     AddButtons(barT);
     AddMoves(barT);

@@ -98,7 +98,8 @@ void AttachGoalsInfo(engine::Transform& goals) {
     engine::UILabel& border = AddAmount(t, "Amount Border");
     border.SetColor({0.02f, 0.08f, 0.16f, 1.0f});
     engine::UILabel& main = AddAmount(t, "Amount");
-    entry.GetGameObject().AddComponent<GoalInfoAmount>(&icon, GoalInfoAmount::TypesAmount::Full, &border, &main);
+    entry.GetGameObject().AddComponent<GoalInfoAmount>(&icon, GoalInfoAmount::TypesAmount::Full, &border,
+                                                       &main);
     entry.GetGameObject().SetActive(false);
     goals.GetGameObject().AddComponent<GoalsInfo>(&row, &entry.GetGameObject());
 }

@@ -20,7 +20,8 @@ constexpr engine::Vector2 CellSize{150.0f, 220.0f};
 
 // The burst of one arrival: a flash over the icon for the particles' lifetime.
 engine::GameObject& AddBurstTemplate(engine::Transform& cell) {
-    engine::GameObject& burst = AddElement(cell, "Goal Burst", Placement::At({0.0f, 30.0f}, {140.0f, 140.0f}));
+    engine::GameObject& burst =
+        AddElement(cell, "Goal Burst", Placement::At({0.0f, 30.0f}, {140.0f, 140.0f}));
     engine::PanelDef flash;
     flash.name = "Flash";
     flash.placement = Placement::Stretch();
@@ -42,7 +43,8 @@ engine::GameObject& BuildCellTemplate(engine::Transform& parent) {
     engine::Image& cell = AddBox(parent, "Goal Cell", Placement::At({}, CellSize), BoxColor);
     engine::Transform& t = cell.GetTransform();
     engine::GameObject& icon = AddElement(t, "Icon", Placement::At({0.0f, 30.0f}, {110.0f, 110.0f}));
-    engine::UILabel& count = AddHudText(t, "Counter", "0", Placement::At({0.0f, -68.0f}, {140.0f, 70.0f}), 56.0f);
+    engine::UILabel& count =
+        AddHudText(t, "Counter", "0", Placement::At({0.0f, -68.0f}, {140.0f, 70.0f}), 56.0f);
     auto& counter = count.GetGameObject().AddComponent<InformationStateCounter>();
     counter.SetLabel(&count);
     engine::PanelDef mark;

@@ -55,7 +55,8 @@ void AddDimmer(engine::Transform& canvas) {
 template <class Switch>
 void AddSwitch(engine::Transform& window, const std::string& name, float y) {
     engine::GameObject& row = AddElement(window, name, Placement::At({0.0f, y}, {560.0f, 120.0f}));
-    screens::AddText(row.GetTransform(), "Label", name, Placement::At({-120.0f, 0.0f}, {300.0f, 100.0f}), 52.0f);
+    screens::AddText(row.GetTransform(), "Label", name, Placement::At({-120.0f, 0.0f}, {300.0f, 100.0f}),
+                     52.0f);
     engine::ToggleDef def;
     def.name = "Toggle";
     def.placement = Placement::At({170.0f, 0.0f}, {110.0f, 110.0f});
@@ -63,9 +64,9 @@ void AddSwitch(engine::Transform& window, const std::string& name, float y) {
     engine::GameObject& off = screens::AddText(row.GetTransform(), "Off", "off",
                                                Placement::At({260.0f, 0.0f}, {80.0f, 60.0f}), 36.0f)
                                   .GetGameObject();
-    engine::GameObject& on = screens::AddText(row.GetTransform(), "On", "on",
-                                              Placement::At({260.0f, 0.0f}, {80.0f, 60.0f}), 36.0f)
-                                 .GetGameObject();
+    engine::GameObject& on =
+        screens::AddText(row.GetTransform(), "On", "on", Placement::At({260.0f, 0.0f}, {80.0f, 60.0f}), 36.0f)
+            .GetGameObject();
     auto& looks = row.AddComponent<StatesToggleManager>();
     looks.SetStates(&off, &on);
     auto& element = row.AddComponent<Switch>();
@@ -79,20 +80,20 @@ MenuGame& BuildMenuGame(engine::Transform& parent) {
     engine::GameObject& menu = AddElement(parent, "Menu Game", Placement::Stretch());
     // The window exists only while the menu is open: it fades in on show and switches itself off at the end
     // of its hide clip.
-    engine::Image& window = AddBox(menu.GetTransform(), "Menu Window", Placement::At({}, {720.0f, 620.0f}),
-                                   screens::WindowColor);
+    engine::Image& window =
+        AddBox(menu.GetTransform(), "Menu Window", Placement::At({}, {720.0f, 620.0f}), screens::WindowColor);
     engine::GameObject& block = window.GetGameObject();
     block.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     auto& animator = block.AddComponent<engine::Animator>(MenuBlockShowHideController());
     block.AddComponent<PanelMenuSceneGameHiddenBlocks>(&animator);
     block.AddComponent<PanelMenuSceneGameControllerAnimation>(&animator);
     engine::Transform& t = window.GetTransform();
-    screens::AddText(t, "Title", "Settings", Placement::At({0.0f, -70.0f}, {600.0f, 100.0f}, {0.5f, 1.0f}), 64.0f);
+    screens::AddText(t, "Title", "Settings", Placement::At({0.0f, -70.0f}, {600.0f, 100.0f}, {0.5f, 1.0f}),
+                     64.0f);
     AddSwitch<PanelGameSceneMenuButtonMusic>(t, "Music", 90.0f);
     AddSwitch<PanelGameSceneMenuButtonSounds>(t, "Sounds", -40.0f);
-    engine::Button& leave =
-        screens::AddButton(t, "Button Leave", "Leave", Placement::At({0.0f, -200.0f}, {340.0f, 110.0f}),
-                           screens::DeclineColor);
+    engine::Button& leave = screens::AddButton(
+        t, "Button Leave", "Leave", Placement::At({0.0f, -200.0f}, {340.0f, 110.0f}), screens::DeclineColor);
     auto& leaveButton = leave.GetGameObject().AddComponent<PanelGameSceneMenuButtonLeave>();
     leave.OnClick().AddListener(leaveButton, &PanelGameSceneMenuButtonLeave::Click);
     return menu.AddComponent<MenuGame>();
@@ -108,7 +109,8 @@ void BuildHudScreens(ScreensCanvases& canvases) {
     BuildPanelGameplay(commonBottom);
     BuildMenuGame(commonBottom);
     // The won field is cleared as the win layer goes.
-    BackLayoutWinEvent::SetClearFieldAfterWin([] { ObjectsStorage::RequireRegistry().RemoveBallsAndBoosterAfterWin(); });
+    BackLayoutWinEvent::SetClearFieldAfterWin(
+        [] { ObjectsStorage::RequireRegistry().RemoveBallsAndBoosterAfterWin(); });
 }
 
 }  // namespace content

@@ -1,9 +1,9 @@
 #include "content/templates/GoalIconTemplates.h"
 
 #include "content/templates/KindArtTable.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/path/PathCreator.h"
 #include "engine/path/Spline.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -68,7 +68,8 @@ engine::GameObject& GoalIconTemplates::BuildInterfaceIcon(TemplateSet& set, Pref
         engine::GameObject& picture = icon.GetScene()->CreateGameObject("Sprite", &icon.GetTransform());
         picture.SetLayer(ui);
         engine::RectTransform& rect = engine::RectTransform::Of(picture);
-        const engine::Vector2 size = part.sprite != nullptr ? part.sprite->Size() : engine::Vector2{1.0f, 1.0f};
+        const engine::Vector2 size =
+            part.sprite != nullptr ? part.sprite->Size() : engine::Vector2{1.0f, 1.0f};
         rect.SetSizeDelta(size * (part.scale * IconUnit));
         rect.SetAnchoredPosition(part.offset * IconUnit);
         auto& image = picture.AddComponent<engine::Image>();

@@ -7,7 +7,8 @@
 
 void GoalData::Initialization(const std::string& goalId, int amount) {
     engine::GameObject* container = _container.Get();
-    if (container == nullptr) throw std::logic_error("The goal entry \"" + GetGameObject().Name() + "\" has no icon place");
+    if (container == nullptr)
+        throw std::logic_error("The goal entry \"" + GetGameObject().Name() + "\" has no icon place");
     GoalIcons::Create(goalId, container->GetTransform());
     DefineState(amount);
 }
@@ -23,6 +24,7 @@ void GoalData::DefineState(int amount) {
     }
     select->SetActive(false);
     auto* text = amountObject->GetComponent<GoalStateAmount>();
-    if (text == nullptr) throw std::logic_error("The goal entry \"" + GetGameObject().Name() + "\" has no amount label");
+    if (text == nullptr)
+        throw std::logic_error("The goal entry \"" + GetGameObject().Name() + "\" has no amount label");
     text->SetText(std::to_string(amount));
 }

@@ -38,7 +38,8 @@ void GoalIconFlyingObject::Construct(PrefabName objectId, PrefabName goalIconObj
                                             iGoalIconReceiver, flyDuration, rout, std::move(callBack));
 }
 
-void GoalIconFlyingObject::DefineSpriteRenderers(const std::vector<engine::SpriteRenderer*>& spriteRenderers) {
+void GoalIconFlyingObject::DefineSpriteRenderers(
+    const std::vector<engine::SpriteRenderer*>& spriteRenderers) {
     GoalIconFlyingObjectAbstract::DefineSpriteRenderers(spriteRenderers);
     // An icon made outside the registry (a test's) has no record to refresh.
     if (PoolManagerDataContainer* record =

@@ -5,8 +5,8 @@
 
 #include "core/log/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Debug.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"

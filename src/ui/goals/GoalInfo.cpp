@@ -8,7 +8,8 @@
 
 void GoalInfo::Initialization(const std::string& goalId) {
     engine::GameObject* container = _goalContainer.Get();
-    if (container == nullptr) throw std::logic_error("The goal entry \"" + GetGameObject().Name() + "\" has no icon place");
+    if (container == nullptr)
+        throw std::logic_error("The goal entry \"" + GetGameObject().Name() + "\" has no icon place");
     GoalIcons::Create(goalId, container->GetTransform());
 }
 

@@ -12,7 +12,10 @@ public:
     GoalInfoAmount() = default;
     GoalInfoAmount(engine::GameObject* goalContainer, TypesAmount typeAmount, engine::UILabel* border,
                    engine::UILabel* main)
-        : GoalInfo(goalContainer), _typeAmount(typeAmount), _textAmountBorder(border), _textAmountMain(main) {}
+        : GoalInfo(goalContainer),
+          _typeAmount(typeAmount),
+          _textAmountBorder(border),
+          _textAmountMain(main) {}
 
     void Initialization(const std::string& goalId) override;
 

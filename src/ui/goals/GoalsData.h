@@ -19,7 +19,10 @@ public:
         : _container(container), _goalData(goalData), _dataType(dataType) {}
     // A copy takes the editor-set fields; its list starts empty.
     GoalsData(const GoalsData& other)
-        : Component(other), _container(other._container), _goalData(other._goalData), _dataType(other._dataType) {}
+        : Component(other),
+          _container(other._container),
+          _goalData(other._goalData),
+          _dataType(other._dataType) {}
 
     void OnEnable() override { CreateGoals(); }
     void OnDisable() override { ResetGoalsData(); }

@@ -11,9 +11,11 @@
 class GoalsInfo : public engine::Component {
 public:
     GoalsInfo() = default;
-    GoalsInfo(engine::GameObject* container, engine::GameObject* entry) : _container(container), _goalInfo(entry) {}
+    GoalsInfo(engine::GameObject* container, engine::GameObject* entry)
+        : _container(container), _goalInfo(entry) {}
     // A copy takes the editor-set fields; its list starts empty.
-    GoalsInfo(const GoalsInfo& other) : Component(other), _container(other._container), _goalInfo(other._goalInfo) {}
+    GoalsInfo(const GoalsInfo& other)
+        : Component(other), _container(other._container), _goalInfo(other._goalInfo) {}
 
     void OnEnable() override { CreateGoals(); }
     void OnDisable() override { RemoveAllGoals(); }

@@ -21,14 +21,15 @@
 void PanelGameplayGoal::Initialization(const std::string& id) {
     _id = id;
     engine::RectTransform* iconPlace = _icon.Get();
-    if (iconPlace == nullptr) throw std::logic_error("The goal cell \"" + GetGameObject().Name() + "\" has no icon place");
+    if (iconPlace == nullptr)
+        throw std::logic_error("The goal cell \"" + GetGameObject().Name() + "\" has no icon place");
     GoalIcons::Create(_id, iconPlace->GetTransform());
     Disable();
     _amount = AccessorPlayerData::GetAmountToCollect(_id);
     SetStateCounter();
     RegistrationAsReceiver();
-    EventsHolderPlayableObject::OnPlayableAddedOnScene.Subscribe(this,
-                                                                 &PanelGameplayGoal::SetSortingParametersForFlyObject);
+    EventsHolderPlayableObject::OnPlayableAddedOnScene.Subscribe(
+        this, &PanelGameplayGoal::SetSortingParametersForFlyObject);
 }
 
 void PanelGameplayGoal::OnDestroy() {
@@ -49,8 +50,8 @@ void PanelGameplayGoal::RegistrationAsReceiver() {
     _canReceive = true;
 }
 
-void PanelGameplayGoal::GoalIconReceived(engine::GameObject* /*objectToRemove*/, const std::string& /*goalId*/,
-                                         float /*delay*/) {
+void PanelGameplayGoal::GoalIconReceived(engine::GameObject* /*objectToRemove*/,
+                                         const std::string& /*goalId*/, float /*delay*/) {
     if (_amount > 0) {
         --_amount;
         AddParticles();
@@ -66,10 +67,12 @@ void PanelGameplayGoal::GoalIconReceived(engine::GameObject* /*objectToRemove*/,
     EventsHolderPanels::CollectedGoals();
 }
 
-void PanelGameplayGoal::SetSortingParametersForFlyObject(engine::GameObject* createdObject, PrefabName objectId) {
+void PanelGameplayGoal::SetSortingParametersForFlyObject(engine::GameObject* createdObject,
+                                                         PrefabName objectId) {
     if (objectId != PrefabName::GoalIcon || createdObject == nullptr) return;
-    PoolManagerDataContainer& record = ObjectsStorage::RequireRegistry().GetPoolManagerDataContainerOfTypeByGameObject(
-        typeid(IGoalIconFlyingObject), *createdObject);
+    PoolManagerDataContainer& record =
+        ObjectsStorage::RequireRegistry().GetPoolManagerDataContainerOfTypeByGameObject(
+            typeid(IGoalIconFlyingObject), *createdObject);
     if (ISpriteRenderUtility* sprites = record.ISpriteRenderUtility()) {
         if (const auto renderers = sprites->GetAllSpriteRenderers()) {
             for (engine::SpriteRenderer* renderer : *renderers) {
@@ -108,7 +111,8 @@ void PanelGameplayGoal::AddParticles() {
 
 InformationStateCounter& PanelGameplayGoal::RequireCounter() const {
     InformationStateCounter* counter = _stateCounter.Get();
-    if (counter == nullptr) throw std::logic_error("The goal cell \"" + GetGameObject().Name() + "\" has no counter");
+    if (counter == nullptr)
+        throw std::logic_error("The goal cell \"" + GetGameObject().Name() + "\" has no counter");
     return *counter;
 }
 

@@ -35,7 +35,8 @@ public:
     // One arrival: the count falls by one with a burst and the goal sound; the arrival that uses it up, or
     // the first at a cell that started at 0, shows the check mark and raises collected-goals. Arrivals at
     // a done cell change nothing. The arguments are not used.
-    void GoalIconReceived(engine::GameObject* objectToRemove, const std::string& goalId, float delay) override;
+    void GoalIconReceived(engine::GameObject* objectToRemove, const std::string& goalId,
+                          float delay) override;
 
     // For goal icons placed on the field: the "UI" sorting layer on their renderers, then their record's
     // stored sprite settings back.

@@ -9,7 +9,8 @@
 void CoinIcon::LaunchBuyAnimation() {
     engine::GameObject* icon = _iconImage.Get();
     engine::Animation* clip = icon != nullptr ? icon->GetComponent<engine::Animation>() : nullptr;
-    if (clip == nullptr) throw std::logic_error("The coin icon \"" + GetGameObject().Name() + "\" has no clip");
+    if (clip == nullptr)
+        throw std::logic_error("The coin icon \"" + GetGameObject().Name() + "\" has no clip");
     clip->Stop();
     clip->Play();
     CreateParticle();

@@ -24,7 +24,8 @@ void MenuGame::SubscribeToEventsAfterEnable() {
 void MenuGame::UnsubscribeFromEventsBeforeDisable() {
     PanelSceneGameAbstract::UnsubscribeFromEventsBeforeDisable();
     EventsHolderPanelGameSceneMenu::OnChangeStateMenu.Unsubscribe(this, &MenuGame::ChangeStateMenu);
-    EventsHolderPanelGameSceneMenu::OnCheckIfNeedToHideMenu.Unsubscribe(this, &MenuGame::CheckIfNeedToHideMenu);
+    EventsHolderPanelGameSceneMenu::OnCheckIfNeedToHideMenu.Unsubscribe(this,
+                                                                        &MenuGame::CheckIfNeedToHideMenu);
 }
 
 void MenuGame::ChangeStateMenu() {

@@ -13,11 +13,13 @@ namespace {
 }  // namespace
 
 void MovesTextAnimated::OnEnable() {
-    EventsHolderCommon::OnFinishedToIncreasedMovesText.Subscribe(this, &MovesTextAnimated::OnMovesTextUpdated);
+    EventsHolderCommon::OnFinishedToIncreasedMovesText.Subscribe(this,
+                                                                 &MovesTextAnimated::OnMovesTextUpdated);
 }
 
 void MovesTextAnimated::OnDisable() {
-    EventsHolderCommon::OnFinishedToIncreasedMovesText.Unsubscribe(this, &MovesTextAnimated::OnMovesTextUpdated);
+    EventsHolderCommon::OnFinishedToIncreasedMovesText.Unsubscribe(this,
+                                                                   &MovesTextAnimated::OnMovesTextUpdated);
 }
 
 void MovesTextAnimated::Start() {

@@ -10,7 +10,8 @@ void PanelGameSceneMenuButtonToggleAbstract::OnEnable() {
     CanvasElementAbstract::OnEnable();
     engine::Toggle& toggle = RequireToggle();
     if (!_listening) {
-        _actionListener = toggle.OnValueChanged().AddListener(*this, &PanelGameSceneMenuButtonToggleAbstract::ValueChanged);
+        _actionListener =
+            toggle.OnValueChanged().AddListener(*this, &PanelGameSceneMenuButtonToggleAbstract::ValueChanged);
         _listening = true;
     }
     UpdateState(toggle.IsOn());
@@ -31,7 +32,8 @@ void PanelGameSceneMenuButtonToggleAbstract::ValueChanged(bool value) {
 
 void PanelGameSceneMenuButtonToggleAbstract::UpdateState(bool value) {
     StatesToggleManager* manager = _statesToggleManager.Get();
-    if (manager == nullptr) throw std::logic_error("The switch \"" + GetGameObject().Name() + "\" has no looks");
+    if (manager == nullptr)
+        throw std::logic_error("The switch \"" + GetGameObject().Name() + "\" has no looks");
     manager->UpdateState(value);
 }
 
@@ -42,6 +44,7 @@ void PanelGameSceneMenuButtonToggleAbstract::SetStateForToggle(bool value) {
 
 engine::Toggle& PanelGameSceneMenuButtonToggleAbstract::RequireToggle() const {
     engine::Toggle* toggle = _toggle.Get();
-    if (toggle == nullptr) throw std::logic_error("The switch \"" + GetGameObject().Name() + "\" has no toggle");
+    if (toggle == nullptr)
+        throw std::logic_error("The switch \"" + GetGameObject().Name() + "\" has no toggle");
     return *toggle;
 }

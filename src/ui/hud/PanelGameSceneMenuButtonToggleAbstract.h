@@ -26,7 +26,9 @@ protected:
     PanelGameSceneMenuButtonToggleAbstract() = default;
     // A copy takes the editor-set fields; it hears its own toggle once enabled.
     PanelGameSceneMenuButtonToggleAbstract(const PanelGameSceneMenuButtonToggleAbstract& other)
-        : CanvasElementAbstract(other), _toggle(other._toggle), _statesToggleManager(other._statesToggleManager) {}
+        : CanvasElementAbstract(other),
+          _toggle(other._toggle),
+          _statesToggleManager(other._statesToggleManager) {}
 
     engine::Toggle& RequireToggle() const;
 

@@ -29,6 +29,7 @@ void PanelGameplay::PlayAnimationShow() {
 
 void PanelGameplay::SetHidden(bool hidden) {
     engine::Animator* animator = _animator.Get();
-    if (animator == nullptr) throw std::logic_error("The game panel \"" + GetGameObject().Name() + "\" has no animator");
+    if (animator == nullptr)
+        throw std::logic_error("The game panel \"" + GetGameObject().Name() + "\" has no animator");
     animator->SetBool(HideParameter, hidden);
 }

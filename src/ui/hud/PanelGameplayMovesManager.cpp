@@ -48,8 +48,10 @@ void PanelGameplayMovesManager::SetStateGreen() {
     green.Enable();
 }
 
-PanelGameplayMovesState& PanelGameplayMovesManager::Require(const engine::Ref<PanelGameplayMovesState>& state) const {
+PanelGameplayMovesState& PanelGameplayMovesManager::Require(
+    const engine::Ref<PanelGameplayMovesState>& state) const {
     PanelGameplayMovesState* live = state.Get();
-    if (live == nullptr) throw std::logic_error("The moves counter \"" + GetGameObject().Name() + "\" misses a look");
+    if (live == nullptr)
+        throw std::logic_error("The moves counter \"" + GetGameObject().Name() + "\" misses a look");
     return *live;
 }

@@ -28,6 +28,7 @@ void PanelGameplayMovesState::OnDisable() {
 
 void PanelGameplayMovesState::UpdateAmount() {
     TextManager* amount = _amount.Get();
-    if (amount == nullptr) throw std::logic_error("The moves look \"" + GetGameObject().Name() + "\" has no text");
+    if (amount == nullptr)
+        throw std::logic_error("The moves look \"" + GetGameObject().Name() + "\" has no text");
     amount->SetText(std::to_string(AccessorPlayerDataBuffer::MovesRemain()));
 }

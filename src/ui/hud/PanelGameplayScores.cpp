@@ -31,7 +31,8 @@ void PanelGameplayScores::OnEnable() {
 
 void PanelGameplayScores::OnDisable() {
     EventsHolderCommon::OnLevelBuilded.Unsubscribe(this, &PanelGameplayScores::Initialization);
-    EventHolder::UnsubscribeEvent(ScoreEvent(), Qel::Action(this, &PanelGameplayScores::UpdateScoreFromBuffer));
+    EventHolder::UnsubscribeEvent(ScoreEvent(),
+                                  Qel::Action(this, &PanelGameplayScores::UpdateScoreFromBuffer));
 }
 
 void PanelGameplayScores::Initialization() {
@@ -45,7 +46,8 @@ void PanelGameplayScores::Initialization() {
     }
     _maxScoreInCurrentLevel = static_cast<float>(sum);
     DefineStarsPosition();
-    EventHolder::Subscribe(ScoreEvent(), Qel::Action(this, &PanelGameplayScores::UpdateScoreFromBuffer), true);
+    EventHolder::Subscribe(ScoreEvent(), Qel::Action(this, &PanelGameplayScores::UpdateScoreFromBuffer),
+                           true);
 }
 
 float PanelGameplayScores::ShareOf(int score) const {
@@ -86,7 +88,9 @@ PanelGameplayStarManager* PanelGameplayScores::GetStarFromContainer(int index) c
     if (container == nullptr) throw std::logic_error("The score bar has no star container");
     const engine::Transform& transform = container->GetTransform();
     if (index < 0 || static_cast<size_t>(index) >= transform.ChildCount()) return nullptr;
-    return transform.GetChild(static_cast<size_t>(index)).GetGameObject().GetComponent<PanelGameplayStarManager>();
+    return transform.GetChild(static_cast<size_t>(index))
+        .GetGameObject()
+        .GetComponent<PanelGameplayStarManager>();
 }
 
 int PanelGameplayScores::StarCount() const {
@@ -98,6 +102,7 @@ int PanelGameplayScores::StarCount() const {
 
 engine::Image& PanelGameplayScores::RequireBar() const {
     engine::Image* bar = _progressBar.Get();
-    if (bar == nullptr) throw std::logic_error("The score bar \"" + GetGameObject().Name() + "\" has no fill");
+    if (bar == nullptr)
+        throw std::logic_error("The score bar \"" + GetGameObject().Name() + "\" has no fill");
     return *bar;
 }

@@ -17,7 +17,8 @@ void PanelGameplayStarManager::OnEnable() {
 
 void PanelGameplayStarManager::SetPosition(float positionOnProgressBar) {
     engine::RectTransform* parent = _parent.Get();
-    if (parent == nullptr) throw std::logic_error("The star \"" + GetGameObject().Name() + "\" has no bar to sit on");
+    if (parent == nullptr)
+        throw std::logic_error("The star \"" + GetGameObject().Name() + "\" has no bar to sit on");
     engine::RectTransform::Of(GetGameObject())
         .SetAnchoredPosition({parent->Size().x * positionOnProgressBar, 0.0f});
 }

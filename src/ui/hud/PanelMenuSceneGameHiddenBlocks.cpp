@@ -18,9 +18,10 @@ void PanelMenuSceneGameHiddenBlocks::Initialize() {
 
 void PanelMenuSceneGameHiddenBlocks::SubscribeToEvents() {
     CanvasElementAbstract::SubscribeToEvents();
-    EventsHolderPanelGameSceneMenu::OnEnableAllHiddenBlocks.Subscribe(this, &PanelMenuSceneGameHiddenBlocks::Enable);
-    EventsHolderPanelGameSceneMenu::OnDisableAllHiddenBlocks.Subscribe(this,
-                                                                       &PanelMenuSceneGameHiddenBlocks::Disable);
+    EventsHolderPanelGameSceneMenu::OnEnableAllHiddenBlocks.Subscribe(
+        this, &PanelMenuSceneGameHiddenBlocks::Enable);
+    EventsHolderPanelGameSceneMenu::OnDisableAllHiddenBlocks.Subscribe(
+        this, &PanelMenuSceneGameHiddenBlocks::Disable);
 }
 
 void PanelMenuSceneGameHiddenBlocks::Disable() {

@@ -23,7 +23,8 @@ Panels RequirePanels(const PanelTopGame& top) {
     engine::RectTransform* pivotUi = top._pivotPowerup.Get();
     engine::RectTransform* pivotHelper = top._pivotPowerupHelper.Get();
     if (ui == nullptr || helper == nullptr || pivotUi == nullptr || pivotHelper == nullptr)
-        throw std::logic_error("The top panel \"" + top.GetGameObject().Name() + "\" misses a panel or pivot");
+        throw std::logic_error("The top panel \"" + top.GetGameObject().Name() +
+                               "\" misses a panel or pivot");
     return {*ui, *helper, *pivotUi, *pivotHelper};
 }
 
@@ -63,10 +64,9 @@ void PanelTopGame::OnSetDefaultPositionUi(bool /*userWon*/) {
 
 void PanelTopGame::MoveTo(engine::RectTransform& panel, const engine::RectTransform& pivot) const {
     // Along the anchored y, the pivots' own measure, so the panels land on them whatever the screen's size.
-    engine::Tweens::Property(panel, &engine::RectTransform::AnchoredPosition,
-                             &engine::RectTransform::SetAnchoredPosition,
-                             engine::Vector2{panel.AnchoredPosition().x, pivot.AnchoredPosition().y},
-                             _animationSwitchUIduration);
+    engine::Tweens::Property(
+        panel, &engine::RectTransform::AnchoredPosition, &engine::RectTransform::SetAnchoredPosition,
+        engine::Vector2{panel.AnchoredPosition().x, pivot.AnchoredPosition().y}, _animationSwitchUIduration);
 }
 
 void PanelTopGame::ShowHomeButton(bool show) const {

@@ -10,7 +10,8 @@
 class PanelTopUIManager : public Singleton<PanelTopUIManager> {
 public:
     PanelTopUIManager() = default;
-    PanelTopUIManager(CoinIcon* coinIcon, CoinsAmount* coinsAmount) : _coinIcon(coinIcon), _coinsAmount(coinsAmount) {}
+    PanelTopUIManager(CoinIcon* coinIcon, CoinsAmount* coinsAmount)
+        : _coinIcon(coinIcon), _coinsAmount(coinsAmount) {}
 
     CoinIcon* GetCoinIcon() const { return _coinIcon.Get(); }
     CoinsAmount* GetCoinsAmount() const { return _coinsAmount.Get(); }

@@ -8,8 +8,8 @@
 #include "core/events/EventsHolderAudio.h"
 #include "core/events/EventsHolderPanels.h"
 #include "core/events/EventsHolderPlayableObject.h"
-#include "engine/scene/Objects.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Objects.h"
 #include "field/NormalColoredBallObject.h"
 #include "play/PlayableObjectSpawner.h"
 #include "ui/goals/GoalIconFlyingObject.h"
@@ -128,7 +128,8 @@ TEST(GoalCells, CountDownToACheckMarkAndTheLastGoalRaisesTheWinOnce) {
 
 TEST(GoalCells, ACellStartingAtZeroIsDoneOnItsFirstArrivalWithoutBurstOrSound) {
     LevelFourRun level;
-    for (int i = 0; i < 15; ++i) EventsHolderPlayableObject::GoalObjectReceived(nullptr, PrefabName::BallPurple);
+    for (int i = 0; i < 15; ++i)
+        EventsHolderPlayableObject::GoalObjectReceived(nullptr, PrefabName::BallPurple);
     ASSERT_EQ(AccessorPlayerData::GetAmountToCollect("purple"), 0);
     // A new level-built: the panel's cells are made afresh, not added to the old ones.
     LevelFourRun::Goals().CreateGoals();

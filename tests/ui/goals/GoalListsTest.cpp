@@ -67,7 +67,8 @@ TEST_P(PlayPopUpGoals, ShowTheRowThatFitsTheInspectedLevelsGoals) {
         EXPECT_EQ(GameRun::IsShown("Goals " + std::to_string(row)), row == c.shownRow);
     }
     if (c.shownRow == 0) return;
-    const auto& slots = GameRun::Object("Goals " + std::to_string(c.shownRow)).GetComponent<GoalsContainer>()->Goals();
+    const auto& slots =
+        GameRun::Object("Goals " + std::to_string(c.shownRow)).GetComponent<GoalsContainer>()->Goals();
     for (const auto& slot : slots) EXPECT_NE(slot.Get()->Icon(), nullptr);
 }
 
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayPopUpGoals,
 TEST(GoalLists, TheRetryPopUpShowsTheInspectedLevelsFullAmounts) {
     LevelFourRun level;
     level.run.RunSeconds(3.0);
-    for (int i = 0; i < 4; ++i) EventsHolderPlayableObject::GoalObjectReceived(nullptr, PrefabName::BallPurple);
+    for (int i = 0; i < 4; ++i)
+        EventsHolderPlayableObject::GoalObjectReceived(nullptr, PrefabName::BallPurple);
     EventsHolderPopUpLayouts::OpenLayoutRetry();
     level.run.RunSeconds(0.5);
     auto& list = *GameRun::Object("PopUp Retry").GetComponentInChildren<GoalsData>();
@@ -92,8 +94,10 @@ TEST(GoalLists, TheRetryPopUpShowsTheInspectedLevelsFullAmounts) {
 TEST(GoalLists, TheOutOfMovesPopUpShowsWhatIsLeftAndACollectedGoalAsDone) {
     LevelFourRun level;
     level.run.RunSeconds(3.0);
-    for (int i = 0; i < 15; ++i) EventsHolderPlayableObject::GoalObjectReceived(nullptr, PrefabName::BallPurple);
-    for (int i = 0; i < 4; ++i) EventsHolderPlayableObject::GoalObjectReceived(nullptr, PrefabName::BallGreen);
+    for (int i = 0; i < 15; ++i)
+        EventsHolderPlayableObject::GoalObjectReceived(nullptr, PrefabName::BallPurple);
+    for (int i = 0; i < 4; ++i)
+        EventsHolderPlayableObject::GoalObjectReceived(nullptr, PrefabName::BallGreen);
     EventsHolderCommon::OutOfMoves();
     level.run.RunSeconds(0.5);
     ASSERT_TRUE(GameRun::IsShown("PopUp Out Of Moves"));

@@ -44,7 +44,8 @@ void SetMoves(int moves) {
 
 void AddShownScore(int score) {
     EventsHolderPlayerData::ChangeScoreAmount(score);
-    QelInvokerMethods::Invoke(PlayerDataBuffer::EventId(PlayerDataBuffer::EventsName::OnChangeScoreAmount), score);
+    QelInvokerMethods::Invoke(PlayerDataBuffer::EventId(PlayerDataBuffer::EventsName::OnChangeScoreAmount),
+                              score);
 }
 
 // The current level again with these star scores, and the bar told of it as on level-built.
