@@ -196,8 +196,8 @@ void FieldObjectAbstract::LaunchGoalIconObject(PoolManagerDataContainer& icon, I
                           if (GoalIconReceiversHolder::Require().IsRegistered(target))
                               target->GoalIconReceived(live, goalId, delay);
                           if (live != nullptr)
-                              PlayableObjectSpawner::Require().RemoveFromScene(*live, iconKind, requestToSpawn,
-                                                                               0.0f);
+                              PlayableObjectSpawner::Require().RemoveFromScene(*live, iconKind,
+                                                                               requestToSpawn, 0.0f);
                       });
 }
 

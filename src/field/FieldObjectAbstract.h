@@ -103,8 +103,9 @@ public:
                             float delay, PrefabName requestToSpawn, const engine::Spline* rout = nullptr);
     // Sends the placed icon to the receiver; on arrival the receiver is told and the icon leaves the field,
     // asking for `requestToSpawn`.
-    void LaunchGoalIconObject(PoolManagerDataContainer& icon, IGoalIconReceiver& receiver, const Sprites& sprites,
-                              float delay, PrefabName requestToSpawn, const engine::Spline* rout);
+    void LaunchGoalIconObject(PoolManagerDataContainer& icon, IGoalIconReceiver& receiver,
+                              const Sprites& sprites, float delay, PrefabName requestToSpawn,
+                              const engine::Spline* rout);
 
     // Objects of the kind on the field, relatives included.
     int CurrentAmountObjectsOnScene(PrefabName kind) const;

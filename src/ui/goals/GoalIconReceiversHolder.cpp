@@ -45,8 +45,7 @@ bool GoalIconReceiversHolder::GetGoalIconReceivers(const std::string& goalString
 }
 
 void GoalIconReceiversHolder::UnregisterGoalIconReceiver(const IGoalIconReceiver* goalIconReceiver) {
-    for (auto& [id, receivers] : _goalReceiversDictionary)
-        std::erase(receivers, goalIconReceiver);
+    for (auto& [id, receivers] : _goalReceiversDictionary) std::erase(receivers, goalIconReceiver);
 }
 
 bool GoalIconReceiversHolder::IsRegistered(const IGoalIconReceiver* goalIconReceiver) const {

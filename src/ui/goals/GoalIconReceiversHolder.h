@@ -33,7 +33,8 @@ public:
     // A receiver that goes away before the next level-built takes itself out, so nobody is handed a
     // destroyed one.
     void UnregisterGoalIconReceiver(const IGoalIconReceiver* goalIconReceiver);
-    // Whether the receiver is listed under any goal id (an icon's arrival checks its receiver is still there).
+    // Whether the receiver is listed under any goal id (an icon's arrival checks its receiver is still
+    // there).
     bool IsRegistered(const IGoalIconReceiver* goalIconReceiver) const;
 
 private:
