@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "content/ProjectLayers.h"
+#include "content/camera/CameraBuilder.h"
+#include "content/scenery/SceneryBuilder.h"
+#include "content/templates/BallAnimations.h"
 #include "content/templates/ContentTemplates.h"
 #include "core/banks/JSONBank.h"
 #include "core/banks/PrefabsBank.h"
@@ -24,11 +27,10 @@
 #include "level/ObjectsStorage.h"
 #include "level/SpriteShapeController.h"
 #include "level/StorageGameScene.h"
-#include "play/CameraKelvo.h"
 #include "play/EndGameObserver.h"
 #include "play/GameControlls.h"
 #include "play/GameObserver.h"
-#include "play/HintManager.h"
+#include "play/hints/HintManager.h"
 #include "play/PlayableObjectSpawner.h"
 #include "play/PlayableObjectUpdater.h"
 #include "ui/goals/GoalIconReceiversHolder.h"
@@ -47,13 +49,7 @@ void GameScene::Build(engine::Scene& scene) {
     ProjectLayers::Apply();
     const ContentTemplates& templates = ContentTemplates::Of(engine::Runtime::Require());
 
-    engine::GameObject& camera = scene.CreateGameObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-    auto& view = camera.AddComponent<engine::Camera>();
-    view.SetOrthographicSize(16.0f);
-    view.SetBackgroundColor({0.02f, 0.1f, 0.2f, 1.0f});
-    camera.AddComponent<CameraKelvo>();
+    BuildScenery(BuildGameCamera(scene));
 
     auto& storage = scene.CreateGameObject("ObjectsStorage").AddComponent<ObjectsStorage>();
     storage.SetPlayableObjectPrefabHolder(templates.Catalogue());
@@ -72,7 +68,7 @@ void GameScene::Build(engine::Scene& scene) {
     scene.CreateGameObject("EndGameObserver").AddComponent<EndGameObserver>();
     scene.CreateGameObject("GameObserver").AddComponent<GameObserver>();
     scene.CreateGameObject("PlayableObjectUpdater").AddComponent<PlayableObjectUpdater>();
-    scene.CreateGameObject("HintManager").AddComponent<HintManager>();
+    scene.CreateGameObject("HintManager").AddComponent<HintManager>(BallAnimations::Make());
     scene.CreateGameObject("ObjectSpritesController").AddComponent<ObjectSpritesController>();
     scene.CreateGameObject("StorageGameScene").AddComponent<StorageGameScene>();
     scene.CreateGameObject("CommonObjectStorage")

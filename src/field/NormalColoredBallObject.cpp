@@ -52,6 +52,11 @@ void NormalColoredBallObject::Awake() {
             AccessorGameSessionSettings::SetBallRadius(radius);
         }
     }
+    // The radius is a value of the run, the distance one of the process: a later run learns it again.
+    if (AccessorGameSessionSettings::BallRadius() == 0.0f) {
+        if (const auto* collider = GetGameObject().GetComponent<engine::CircleCollider2D>())
+            AccessorGameSessionSettings::SetBallRadius(collider->Radius());
+    }
     if (engine::Animation* animation = _animation.Get(); animation != nullptr && _ballAnimHolder) {
         for (const BallAnimationDataHolder::ClipPtr& clip : _ballAnimHolder->AnimationClips()) {
             if (clip) animation->AddClip(clip, clip->Name());

@@ -86,6 +86,8 @@ public:
     void SetObjectsOnScene();
     void SetBoostersOnScene();
     void SetDecorativeGroundObjectOnScene();
+    // One spinner per entry of the level's spinner list, at its point with its uniform scale, held in place.
+    void SetSpinnersOnScene();
     void SetCommonObjectsOnScene();
     void SpawnChecker();
     void SpawnAnchors();

@@ -1,3 +1,4 @@
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +49,7 @@ void LevelBuilder::SetPlayableOnScene() {
     SetObjectsOnScene();
     SetBoostersOnScene();
     SetDecorativeGroundObjectOnScene();
+    SetSpinnersOnScene();
 }
 
 void LevelBuilder::SetBallsOnScene() {
@@ -137,6 +139,22 @@ void LevelBuilder::SetDecorativeGroundObjectOnScene() {
         int k = 0;
         for (engine::SpriteRenderer* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>(true))
             renderer->SetSortingOrder(orders.at(e) + k++);
+    }
+}
+
+void LevelBuilder::SetSpinnersOnScene() {
+    for (const LevelJsonData::Spinner& entry : Level().CurrentLevelJsonData().gameLevel.spinner) {
+        const std::optional<PrefabName> kind = TryParsePrefabName(entry.objectId);
+        if (!kind || entry.position.size() < 2) {
+            engine::Debug::LogError("LevelBuilder: spinner \"" + entry.objectId +
+                                    "\" is no kind or has no point");
+            continue;
+        }
+        engine::GameObject& spinner = Spawn(*kind);
+        Place(spinner, {entry.position[0], entry.position[1]}, RigidbodyType2D::Kinematic);
+        // A level that gives no scale keeps the template's size.
+        const float scale = entry.scale > 0.0f ? entry.scale : 1.0f;
+        spinner.GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
 }
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Objects.h"
 #include "field/boosters/FieldObjectBoosterAbstract.h"
 #include "level/ObjectsStorage.h"
-#include "play/HintManager.h"
+#include "play/hints/HintManager.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 list(APPEND GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/CameraKelvo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EndGameObserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControlls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameObserver.cpp
@@ -15,4 +14,26 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/path/QelBezierFollower.cpp
   ${CMAKE_CURRENT_LIST_DIR}/path/QelSplineTransmitter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/path/SplineRouteLine.cpp
+)
+
+# The game camera.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/camera/CameraKelvo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/camera/CamSizeLimitter.cpp
+)
+
+# Hints.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/hints/HintManager.cpp
+)
+
+# Scenery.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/BackgroundGameplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/GameSceneCloud.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/GameSceneCloudSpawner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/GameSceneFlyingDecoration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/ScorePoints.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/ScrollRender.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scenery/SkyAnimation.cpp
 )

@@ -130,3 +130,8 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelTopGame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelTopUIManager.cpp
 )
+
+# The main menu, the level dots with their gifts, and the win-streak bar.
+include(${CMAKE_CURRENT_LIST_DIR}/menu/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/leveldots/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/winstreak/sources.cmake)

@@ -30,16 +30,18 @@ struct MainViewChecks {
 constexpr int WinStreakLevel = 15;  // the shipped settings' WinStreakLevelPermission
 constexpr int GiftTimerLevel = 4;   // the settings asset's GiftTimerLevel
 
-TEST(MainViewChecks, WinStreakAtLaunchOpensAtOnceWithoutTheBlocker) {
+// Every opening of the main view also raises the blocker for the level dots' update, which drops it after
+// 0.15 s (the first time) when the dots are redrawn.
+TEST(MainViewChecks, WinStreakAtLaunchOpensAtOnceWithoutWaiting) {
     MainViewChecks checks;
     GameRun run(ReturningPlayer(WinStreakLevel));
     run.Start();
     ASSERT_EQ(AccessorGameSessionSettings::WinStreakLevelPermission(), WinStreakLevel);
-    EXPECT_EQ(checks.heard.names, std::vector<std::string>{"OpenLayoutWinStreak"});
+    EXPECT_EQ(checks.heard.names, (std::vector<std::string>{"ActivateBlocker", "OpenLayoutWinStreak"}));
     EXPECT_TRUE(GameRun::IsShown("PopUp Win Streak"));
 }
 
-TEST(MainViewChecks, WinStreakAfterTheTermsWaitsForTheLevelNumberBehindTheBlocker) {
+TEST(MainViewChecks, WinStreakAfterTheTermsOpensWhenTheMenuShowsTheLevelNumber) {
     MainViewChecks checks;
     EvilPlayerProgressContainer progress = ReturningPlayer(WinStreakLevel);
     progress.terms = false;
@@ -49,19 +51,22 @@ TEST(MainViewChecks, WinStreakAfterTheTermsWaitsForTheLevelNumberBehindTheBlocke
     GameRun::Press("Button Accept");
     run.RunSeconds(1.0);
     EXPECT_TRUE(GameRun::IsShown("HomeScreen"));
-    EXPECT_EQ(checks.heard.names, std::vector<std::string>{"ActivateBlocker"});
+    const std::vector<std::string> opened{"ActivateBlocker", "OpenLayoutWinStreak", "DeactivateBlocker",
+                                          "ActivateBlocker", "DeactivateBlocker"};
+    EXPECT_EQ(checks.heard.names, opened);
+    EXPECT_TRUE(GameRun::IsShown("PopUp Win Streak"));
 
+    // Once open, later numbers open nothing more.
     EventsHolderMainMenu::UpdatedLevelNumber();
-    EventsHolderMainMenu::UpdatedLevelNumber();
-    EXPECT_EQ(checks.heard.names,
-              (std::vector<std::string>{"ActivateBlocker", "OpenLayoutWinStreak", "DeactivateBlocker"}));
+    EXPECT_EQ(checks.heard.names, opened);
 }
 
 TEST(MainViewChecks, GiftTimeOpensOnceItsClaimIsStored) {
     MainViewChecks checks;
     GameRun run(ReturningPlayer(GiftTimerLevel));
     run.Start();
-    EXPECT_EQ(checks.heard.names, (std::vector<std::string>{"GiftTimerTaken 1", "OpenLayoutGiftTime"}));
+    EXPECT_EQ(checks.heard.names,
+              (std::vector<std::string>{"ActivateBlocker", "GiftTimerTaken 1", "OpenLayoutGiftTime"}));
     EXPECT_TRUE(AccessorPlayerData::GiftTimerClaimStatus());
 }
 
@@ -71,7 +76,7 @@ TEST(MainViewChecks, ClaimedGiftTimeOpensNothing) {
     progress.giftTimerClaimStatus = true;
     GameRun run(progress);
     run.Start();
-    EXPECT_TRUE(checks.heard.names.empty());
+    EXPECT_EQ(checks.heard.names, std::vector<std::string>{"ActivateBlocker"});
 }
 
 }  // namespace

@@ -5,3 +5,10 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StartUpTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewSwitchTest.cpp
 )
+
+# The main menu, the level dots and the win streak in the main view.
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelDotsTest.cpp
+)

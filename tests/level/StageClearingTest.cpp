@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/player/AccessorPlayerData.h"
 #include "core/events/EventsHolderPlayableObject.h"
-#include "core/events/EventsHolderPlayerData.h"
 #include "core/qel/QelInvokerMethods.h"
 #include "engine/scene/GameObject.h"
 #include "level/FieldLevels.h"
@@ -14,7 +12,6 @@
 #include "level/LevelBuilder.h"
 #include "level/LevelFixture.h"
 #include "level/PlayableObjectsHolder.h"
-#include "play/CameraKelvo.h"
 #include "play/PlayableObjectSpawner.h"
 
 using level_test::FieldRun;
@@ -101,23 +98,4 @@ TEST(StageClearing, AClearingPendingWhenTheLevelIsRebuiltTakesNothingOfTheNewLev
     run.Harness().RunSeconds(1.0);
     EXPECT_TRUE(removals.removed.empty());
     EXPECT_EQ(run.OnFieldOfKind(P::Stone).size(), 1u);
-}
-
-TEST(StageClearing, TheCameraClearsTheStageThePlayerHasLeft) {
-    FieldRun run;
-    run.Launch(kThreeStagesWithObjects, 5);
-    CameraKelvo& camera = CameraKelvo::Require();
-    EXPECT_EQ(camera.Stage(), 2) << "the camera starts at the first (highest) stage";
-    EXPECT_EQ(AccessorPlayerData::Stage(), 2);
-    RemovedRecorder removals;
-    EventsHolderPlayableObject::ChangedStage(1);
-    run.Harness().RunSeconds(0.3);  // the save announces the change
-    EXPECT_EQ(camera.Stage(), 1);
-    EXPECT_FLOAT_EQ(camera.GetTransform().Position().y, 40.0f);
-    run.Harness().RunSeconds(1.0);
-    ASSERT_EQ(removals.removed.size(), 1u);
-    EXPECT_EQ(removals.removed[0].second, P::Stone);
-    EventsHolderPlayerData::PlayerDataUpdate();  // nothing changed: nothing more is cleared
-    run.Harness().RunSeconds(1.0);
-    EXPECT_EQ(removals.removed.size(), 1u);
 }

@@ -9,3 +9,12 @@ list(APPEND GAME_TEST_SOURCES
 
 # The path follower.
 include(${CMAKE_CURRENT_LIST_DIR}/path/sources.cmake)
+
+# The game camera.
+include(${CMAKE_CURRENT_LIST_DIR}/camera/sources.cmake)
+
+# Hints.
+include(${CMAKE_CURRENT_LIST_DIR}/hints/sources.cmake)
+
+# Scenery.
+include(${CMAKE_CURRENT_LIST_DIR}/scenery/sources.cmake)

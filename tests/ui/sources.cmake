@@ -16,3 +16,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/goals/sources.cmake)
 
 # The HUD and the in-game menu.
 include(${CMAKE_CURRENT_LIST_DIR}/hud/sources.cmake OPTIONAL)
+
+# The win-streak bars.
+include(${CMAKE_CURRENT_LIST_DIR}/winstreak/sources.cmake)

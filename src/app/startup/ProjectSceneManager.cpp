@@ -112,9 +112,17 @@ void ProjectSceneManager::OpenLevelOnTheGameView() {
 
 void ProjectSceneManager::InitializationSceneMain() {
     RequireGameScene().SetActive(false);
+    // The main menu's level label shows its first number while the view opens, and announces it then: a
+    // pop-up that waits for the number must be listening before.
+    const bool waitForLevelNumber = WinStreakPopUpIsDue() && !_applicationWasStarted;
+    if (waitForLevelNumber) CheckIfNeedToShowWinStreakPopUpInFirstTime();
     SceneSwitcherEventHolder::InitializedSceneMain();
-    CheckIfNeedToShowWinStreakPopUpInFirstTime();
+    if (!waitForLevelNumber) CheckIfNeedToShowWinStreakPopUpInFirstTime();
     CheckIfNeedToShowOpenGiftTimeLayout();
+}
+
+bool ProjectSceneManager::WinStreakPopUpIsDue() {
+    return AccessorGameSessionSettings::WinStreakLevelPermission() == AccessorPlayerData::MaxAvailableLevel();
 }
 
 void ProjectSceneManager::InitializationSceneGame() {
@@ -151,8 +159,7 @@ void ProjectSceneManager::CheckAction() {
 }
 
 void ProjectSceneManager::CheckIfNeedToShowWinStreakPopUpInFirstTime() {
-    if (AccessorGameSessionSettings::WinStreakLevelPermission() != AccessorPlayerData::MaxAvailableLevel())
-        return;
+    if (!WinStreakPopUpIsDue()) return;
     if (_applicationWasStarted) {
         EventsHolderPopUpLayouts::OpenLayoutWinStreak();
         return;

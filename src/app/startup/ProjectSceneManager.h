@@ -53,6 +53,8 @@ public:
 
 private:
     engine::GameObject& RequireGameScene() const;
+    // The highest available level is the one from which won levels count for the win streak.
+    static bool WinStreakPopUpIsDue();
     // The developer's direct launch (DirectLevelLaunch): false, with the error logged, when the level cannot
     // be loaded.
     bool LaunchLevelDirectly(int levelNum);

@@ -105,14 +105,6 @@ void BuildSafeAreaParts(engine::Transform& root) {
         safe.GetTransform(), "Top", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {0.0f, 0.0f}});
     top.GetGameObject().AddComponent<OffsetAndroidController>(OffsetAndroidController::OffsetTypes::Top);
     top.GetGameObject().AddComponent<OffsetIPhoneController>();
-
-    engine::LabelDef title;
-    title.name = "Title";
-    title.placement = engine::Placement::At({0.0f, -220.0f}, {900.0f, 200.0f}, {0.5f, 1.0f}, {0.5f, 1.0f});
-    title.text = "Reef <color=#FFD23F>Pop</color>";
-    title.fontSize = 130.0f;
-    title.bold = true;
-    engine::UIBuilder::CreateLabel(top.GetTransform(), title);
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include "content/scenes/SingletonTemplates.h"
 #include "content/screens/FlowScreens.h"
 #include "content/screens/HudScreens.h"
+#include "content/screens/MainMenuScreens.h"
 #include "content/screens/Screens.h"
 #include "content/tools/ToolScreens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "ui/canvases/CanvasManagerBackLayouts.h"
+#include "ui/canvases/CanvasManagerLayoutsAdditional.h"
 #include "ui/canvases/CanvasManagerLayoutsPopUp.h"
 
 namespace content {
@@ -33,6 +35,8 @@ void BuildScreens() {
     BuildFlowScreens(canvases);
     BuildHudScreens(canvases);
     BuildGoalLists(canvases);
+    BuildMainMenu(canvases.container.GetTransform());
+    BuildAdditionalLayoutGift(canvases.additionalLayouts.GetTransform());
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());
     BuildDebugPanel(canvases.container.GetTransform());
 }

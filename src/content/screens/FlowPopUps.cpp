@@ -1,5 +1,6 @@
 #include "content/screens/FlowPopUpFrame.h"
 #include "content/screens/FlowScreens.h"
+#include "content/screens/MainMenuScreens.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -100,6 +101,7 @@ PopUp& BuildPrePlayPopUp(engine::Transform& parent, const std::string& name, con
     AddBoosterToggle(window, Booster::Line, "Line", -250.0f);
     AddBoosterToggle(window, Booster::Cross, "Cross", 0.0f);
     AddBoosterToggle(window, Booster::Mine, "Mine", 250.0f);
+    AddWinStreakPanel(window, PopUpWinStreakManager::DataTypes::InspectedLevel);
     flow::AddButtonThenHide(window, popUp, "Button Play", "Play", flow::LowerButton(0.0f),
                             &PopUp::LoadLevelIfHaveEnoughLives);
     return popUp;

@@ -2,6 +2,7 @@
 
 #include "content/screens/FlowPopUpFrame.h"
 #include "content/screens/FlowScreens.h"
+#include "content/screens/MainMenuScreens.h"
 #include "ui/popups/PopUpLayoutBuyLives.h"
 #include "ui/popups/PopUpLayoutBuyOf.h"
 #include "ui/popups/PopUpLayoutOutOfMovesGoals.h"
@@ -101,6 +102,7 @@ PopUpLayoutOutOfMovesWinStreak& BuildPopUpLayoutOutOfMovesWinStreak(engine::Tran
     screens::AddButton(window, "Button Lose Streak", "Give up", flow::LowerButton(0.0f), screens::DeclineColor)
         .OnClick()
         .AddListener(outOfMoves, &PopUpLayoutOutOfMovesWinStreak::LoseWinStreak);
+    AddWinStreakBar(window, WinStreakBarKind::Regress, WinStreakIndicatorAbstract::TypesAnimation::Part);
     return outOfMoves;
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "content/screens/MainMenuScreens.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/Screens.h"
 #include "engine/scene/GameObject.h"
@@ -78,16 +79,18 @@ PopUpLayoutLevelGoals& BuildPopUpLayoutLevelGoals(engine::Transform& parent) {
 }
 
 PopUpLayoutWinStreak& BuildPopUpLayoutWinStreak(engine::Transform& parent) {
-    return BuildTextPopUp<PopUpLayoutWinStreak>(
-               parent, "PopUp Win Streak", "Win streak",
-               "Win levels in a row to fill the streak bar and earn extra boosters!")
-        .first;
+    auto [winStreak, window] = BuildTextPopUp<PopUpLayoutWinStreak>(
+        parent, "PopUp Win Streak", "Win streak",
+        "Win levels in a row to fill the streak bar and earn extra boosters!");
+    AddWinStreakBar(window, WinStreakBarKind::Progress, WinStreakIndicatorAbstract::TypesAnimation::Part);
+    return winStreak;
 }
 
 PopUpLayoutGiftTime& BuildPopUpLayoutGiftTime(engine::Transform& parent) {
     auto [giftTime, window] = BuildTextPopUp<PopUpLayoutGiftTime>(
         parent, "PopUp Gift Time", "Gift time!",
         "A gift for you: power-ups, boosters and time with unlimited lives.");
+    AddGiftTimeIcons(window);
     BindHider(AddButton(window, "Button Collect", "Collect", LowerButton(0.0f), screens::AcceptColor));
     return giftTime;
 }

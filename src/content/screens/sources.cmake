@@ -24,3 +24,13 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HudMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudParts.cpp
 )
+
+# The main view's menu, level dots, gifts and win-streak bars.
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuAnimations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuLevelDots.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuPanels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainMenuWinStreak.cpp
+)

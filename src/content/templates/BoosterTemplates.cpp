@@ -7,6 +7,7 @@
 
 #include "content/ProjectLayers.h"
 #include "content/templates/ArtPieces.h"
+#include "content/templates/EffectTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/ParticleSystem.h"
@@ -110,26 +111,8 @@ void Prepare(FieldObjectAbstract& fieldObject, engine::GameObject& sprites) {
     fieldObject.FillRigidBodyData();
 }
 
-// A burst of paint in the bottle's colour, kept off until the bottle is hit.
-engine::ParticleSystem& AddEffect(engine::GameObject& object, engine::Color color) {
-    engine::GameObject& efx = object.GetScene()->CreateGameObject("Efx", &object.GetTransform());
-    auto& particles = efx.AddComponent<engine::ParticleSystem>();
-    engine::ParticleSettings& settings = particles.Settings();
-    settings.duration = 0.3f;
-    settings.playOnAwake = false;
-    settings.startLifetime = {0.3f, 0.5f};
-    settings.startSpeed = {2.0f, 4.0f};
-    settings.startSize = {0.15f, 0.3f};
-    settings.startColor = color;
-    settings.endColor = color.WithAlpha(0.0f);
-    settings.bursts = {{0.0f, 24}};
-    particles.SetSortingLayerName(std::string(ProjectLayers::Effects));
-    efx.SetActive(false);
-    return particles;
-}
-
 // The painter of a bottle colour: a drop of paint that jumps toward the balls it picks.
-engine::GameObject& PainterTemplate(TemplateSet& set, std::string_view colour, engine::Color color) {
+engine::GameObject& PainterTemplate(TemplateSet& set, PrefabName kind, std::string_view colour, engine::Color color) {
     const std::string name = "PaintDrop" + std::string(colour);
     if (engine::GameObject* existing = set.Find(name)) return *existing;
     engine::GameObject& painter = set.Create(name, ProjectLayers::Decorations);
@@ -139,7 +122,7 @@ engine::GameObject& PainterTemplate(TemplateSet& set, std::string_view colour, e
     auto& paintDrop = painter.AddComponent<PaintDrop>();
     paintDrop._spritesParent = &sprites;
     paintDrop._dropObjectContainer = &sprites;
-    return painter;
+    return EffectTemplates::GiveDestructionEffect(painter, kind);
 }
 
 bool AttachBottle(TemplateSet& set, PrefabName kind, engine::GameObject& object,
@@ -151,8 +134,8 @@ bool AttachBottle(TemplateSet& set, PrefabName kind, engine::GameObject& object,
     const engine::Color color = ArtPieces::ColorNamed(colour);
     auto& bottle = object.AddComponent<BottlePaint>();
     Prepare(bottle, sprites);
-    bottle._efxPrefab = &AddEffect(object, color);
-    bottle._dropPainter = &PainterTemplate(set, colour, color);
+    EffectTemplates::GiveDestructionEffect(object, kind);  // a burst of paint in the bottle's colour
+    bottle._dropPainter = &PainterTemplate(set, kind, colour, color);
     return true;
 }
 

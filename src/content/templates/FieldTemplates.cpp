@@ -6,8 +6,10 @@
 #include "content/templates/BallAnimations.h"
 #include "content/templates/BoosterTemplates.h"
 #include "content/templates/ComposedTemplates.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/GoalIconTemplates.h"
 #include "content/templates/KindArtTable.h"
+#include "content/templates/ObstacleTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -120,7 +122,8 @@ void BallParts(NormalColoredBallObject& ball, engine::GameObject& sprites) {
 }  // namespace
 
 engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, const std::string& name) {
-    if (engine::GameObject* composed = ComposedTemplates::Build(set, kind, name)) return *composed;
+    if (engine::GameObject* composed = ComposedTemplates::Build(set, kind, name))
+        return EffectTemplates::GiveDestructionEffect(*composed, kind);
     const Recipe recipe = RecipeOf(kind);
     engine::GameObject& object = set.Create(name, recipe.layer);
     const std::string_view sortingLayer = recipe.role == Role::Decoration ? ProjectLayers::GroundLayer
@@ -129,7 +132,8 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
     engine::GameObject& sprites = TemplateSet::AddArt(object, KindArtTable::ArtOf(kind), sortingLayer);
     AddCollider(object, recipe);
     if (recipe.body) object.AddComponent<engine::Rigidbody2D>().SetBodyType(recipe.bodyType);
-    if (BoosterTemplates::Attach(set, kind, object, sprites)) return object;
+    if (ObstacleTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
+    if (BoosterTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
     switch (recipe.role) {
         case Role::Ball:
             BallParts(AddFieldObject<NormalColoredBallObject>(object, sprites), sprites);
@@ -149,7 +153,7 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
             break;
     }
     GoalIconTemplates::Attach(kind, object);
-    return object;
+    return EffectTemplates::GiveDestructionEffect(object, kind);
 }
 
 engine::GameObject& FieldTemplates::BuildIcon(TemplateSet& set, PrefabName kind, const std::string& name) {

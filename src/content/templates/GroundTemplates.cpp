@@ -4,6 +4,7 @@
 
 #include "content/ProjectLayers.h"
 #include "content/templates/ArtPieces.h"
+#include "content/templates/SceneryTemplates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
@@ -73,6 +74,7 @@ std::vector<engine::GameObject*> GroundTemplates::BuildBackgrounds(TemplateSet& 
                            16.0f});
         }
         TemplateSet::AddArt(background, art, ProjectLayers::Background);
+        SceneryTemplates::AttachMainTexture(background);
         backgrounds.push_back(&background);
     }
     return backgrounds;

@@ -104,12 +104,12 @@ TEST_F(ShopPopUps, WithAStreakTheStreakVariantOpensAndEndsTheLevelOnlyWhenItsBar
     Open(EventsHolderCommon::OnOutOfMoves);
     ASSERT_TRUE(IsOpen(outOfMovesStreak));
     EXPECT_FALSE(IsOpen(outOfMoves));
-    TapControl(outOfMovesStreak, "Button Close");
-    TapControl(outOfMovesStreak, "Button Lose Streak");
+    Tap(Control(outOfMovesStreak, "Button Close"));
+    Tap(Control(outOfMovesStreak, "Button Lose Streak"));
     EXPECT_EQ(loseStreak.Count(), 1);  // the bar shrinks once
     EXPECT_TRUE(IsOpen(outOfMovesStreak));
-    EXPECT_EQ(finished.Count(), 0);
-    P::EndWinStreakIndicator();
+    EXPECT_EQ(finished.Count(), 0);  // while the bar shrinks
+    run.harness.RunSeconds(2.0);
     ASSERT_EQ(finished.Count(), 1);
     EXPECT_FALSE(std::get<0>(finished.calls[0]));
     RunAnimations();

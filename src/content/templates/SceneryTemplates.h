@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace content {
+
+// The scenery parts of the stage-background templates.
+class SceneryTemplates {
+public:
+    // Gives a stage background its main texture, the sun's glow from the surface, which only the first of
+    // the stage backgrounds enabled together shows.
+    static void AttachMainTexture(engine::GameObject& background);
+};
+
+}  // namespace content

@@ -1,0 +1,25 @@
+#include "field/effects/ObeliskKeyAnimEvents.h"
+
+#include <array>
+
+#include "engine/runtime/Random.h"
+#include "engine/scene/GameObject.h"
+
+void ObeliskKeyAnimEvents::Start() {
+    animator = GetComponent<engine::Animator>();
+    LaunchNextCollectableAnimation();
+}
+
+void ObeliskKeyAnimEvents::LaunchNextCollectableAnimation() {
+    engine::Animator* current = animator.Get();
+    if (current == nullptr) return;
+    current->SetTrigger(engine::Random::Range(0, 2) == 0 ? "Idle" : "Idle2");
+    settingNewSpeed();
+}
+
+void ObeliskKeyAnimEvents::settingNewSpeed() {
+    engine::Animator* current = animator.Get();
+    if (current == nullptr) return;
+    constexpr std::array<float, 3> Speeds{0.85f, 1.0f, 1.15f};
+    current->SetSpeed(Speeds[static_cast<std::size_t>(engine::Random::Range(0, 3))]);
+}

@@ -1,0 +1,5 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Flower.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Fugu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SeaUrchinDrop.cpp
+)

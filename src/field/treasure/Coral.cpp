@@ -1,0 +1,7 @@
+#include "field/treasure/Coral.h"
+
+#include "core/events/EventsHolderAudio.h"
+
+void Coral::PlaySoundOfDestruction() {
+    EventsHolderAudio::PlayableObjectCoral();
+}

@@ -1,0 +1,7 @@
+#include "play/scenery/ScorePoints.h"
+
+#include "engine/scene/Objects.h"
+
+void ScorePoints::selfDestroy() {
+    engine::Destroy(GetGameObject());
+}

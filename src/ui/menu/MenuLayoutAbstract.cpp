@@ -1,0 +1,9 @@
+#include "ui/menu/MenuLayoutAbstract.h"
+
+void MenuLayoutAbstract::OnEnable() {
+    SubscribeToEvents();
+}
+
+void MenuLayoutAbstract::OnDisable() {
+    UnsubscribeFromEvents();
+}
