@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/holders/StringStorage.h"
 #include "content/ProjectLayers.h"
 #include "content/camera/CameraBuilder.h"
 #include "content/scenery/SceneryBuilder.h"
@@ -54,6 +55,7 @@ void GameScene::Build(engine::Scene& scene) {
     auto& storage = scene.CreateGameObject("ObjectsStorage").AddComponent<ObjectsStorage>();
     storage.SetPlayableObjectPrefabHolder(templates.Catalogue());
     storage.SetPlayableObjectsHolder(std::make_shared<PlayableObjectsHolder>());
+    scene.CreateGameObject("StringStorage").AddComponent<StringStorage>(ProjectLayers::TagData());
 
     auto& levels = scene.CreateGameObject("LevelStorage").AddComponent<LevelStorage>();
     engine::GameObject& levelData = scene.CreateGameObject("LevelData");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/holders/TagDataHolder.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SortingLayers.h"
 
@@ -23,6 +24,21 @@ void ProjectLayers::Apply() {
     engine::SortingLayers::SetLayers({"Default", std::string(Background), std::string(GroundLayer),
                                       std::string(RopeLayer), std::string(GameObjects), std::string(Effects),
                                       std::string(UI)});
+}
+
+std::shared_ptr<TagDataHolder> ProjectLayers::TagData() {
+    TagDataHolder::Layers layers;
+    // No layer of the project stops a booster's rays.
+    layers._explosionStopperLayerId = -1;
+    layers._gameObjectSpriteRendererSortingLayerName = std::string(GameObjects);
+    layers._dropDownCheckerPhysicsLayerId = DropDownChecker;
+    layers._dropDownCheckerSpriteRendererSortingLayerName = std::string(GameObjects);
+    layers._ropePhysicsLayerMainId = Rope;
+    layers._ropePhysicsLayerSecondaryId = Rope;
+    layers._ropeHawserSpriteRendererSortingLayer = std::string(RopeLayer);
+    layers._groundLayerName = "Ground";
+    layers._groundLayerId = Ground;
+    return std::make_shared<TagDataHolder>(std::move(layers));
 }
 
 void ProjectLayers::Reset() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+
+class TagDataHolder;
 
 namespace content {
 
@@ -26,6 +29,8 @@ struct ProjectLayers {
     static constexpr std::string_view Effects = "Effects";
     static constexpr std::string_view UI = "UI";
 
+    // The layer table the field reads through StringStorage, filled from these layers.
+    static std::shared_ptr<TagDataHolder> TagData();
     // Names the layers and sets the sorting order (process-wide tables of the engine).
     static void Apply();
     // Back to the engine's tables.

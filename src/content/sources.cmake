@@ -16,6 +16,8 @@ list(APPEND CONTENT_SOURCES
   ${_content}/templates/GoalIconTemplates.cpp
   ${_content}/templates/GroundTemplates.cpp
   ${_content}/templates/KindArtTable.cpp
+  ${_content}/templates/PetTemplates.cpp
+  ${_content}/templates/RopeTemplates.cpp
   ${_content}/templates/ObstacleTemplates.cpp
   ${_content}/templates/SceneryTemplates.cpp
   ${_content}/templates/TemplateSet.cpp

@@ -1,13 +1,16 @@
 set(_field ${CMAKE_CURRENT_LIST_DIR})
 list(APPEND GAME_SOURCES
-  ${_field}/Anchor.cpp
   ${_field}/BallChained.cpp
   ${_field}/BallGroupSearch.cpp
-  ${_field}/DropDownChecker.cpp
   ${_field}/FieldObjectAbstract.cpp
+  ${_field}/FieldTagData.cpp
   ${_field}/NormalColoredBallObject.cpp
-  ${_field}/PetLifebuoy.cpp
 )
+
+include(${_field}/rope/sources.cmake)
+include(${_field}/anchors/sources.cmake)
+include(${_field}/dropdown/sources.cmake)
+include(${_field}/pets/sources.cmake)
 include(${_field}/obstacles/sources.cmake)
 include(${_field}/treasure/sources.cmake)
 include(${_field}/flower/sources.cmake)

@@ -219,18 +219,18 @@ void LevelBuilder::SpawnPetLifebuoy() {
             for (size_t i = 0; i < lockIds.size() && i < amounts.size(); ++i) {
                 if (amounts[i] <= 0) continue;
                 Log::LogOut(" color " + lockIds[i] + " chance : " + std::to_string(amounts[i]));
-                // Lifebuoy p writes into counter p, so with several locks the last amount stays.
+                // Each lock has a counter of its own: lock i of the entry shows in counter i.
                 const auto counters =
                     buoy == nullptr ? std::vector<engine::Label*>{} : buoy->TextAmountToCollectCounter();
-                engine::Label* counter =
-                    static_cast<size_t>(p) < counters.size() ? counters[static_cast<size_t>(p)] : nullptr;
+                engine::Label* counter = i < counters.size() ? counters[i] : nullptr;
                 if (counter == nullptr) {
                     engine::Debug::LogWarning("LevelBuilder: the locked lifebuoy has no counter " +
-                                              std::to_string(p));
+                                              std::to_string(i));
                     continue;
                 }
                 counter->SetText(std::to_string(amounts[i]));
                 Log::LogOut(counter->GetGameObject().Name());
+                buoy->ConstructLock(static_cast<int>(i), lockIds[i], amounts[i]);
             }
             Spawn(PrefabName::PetBuoy);
         }

@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "field/FieldObjectAbstract.h"
-#include "field/PetLifebuoy.h"
+#include "field/pets/PetLifebuoy.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectPrefabHolder.h"
 #include "level/PlayableObjectsHolder.h"

@@ -12,8 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
-#include "field/Anchor.h"
-#include "field/DropDownChecker.h"
+#include "field/anchors/Anchor.h"
+#include "field/dropdown/DropDownChecker.h"
+#include "field/rope/Rope.h"
 #include "level/EventsHolderLevel.h"
 #include "level/FieldLevels.h"
 #include "level/FieldRun.h"
@@ -107,18 +108,22 @@ TEST(LevelBuilder, PlacesTheLevelsObjectsInOrderBeforeLevelBuilt) {
 
     // The checker's left buoy stands at the file's second buoy, both lifted onto the water.
     auto* checker = added.added[7].object->GetComponent<DropDownChecker>();
-    EXPECT_FLOAT_EQ(Position(*checker->_leftBuoy).x, 5.0f);
-    EXPECT_FLOAT_EQ(Position(*checker->_leftBuoy).y, 2.9f);
-    EXPECT_FLOAT_EQ(Position(*checker->_rightBuoy).x, 1.0f);
-    EXPECT_EQ(checker->_rope->PositionCount(), 3);
+    EXPECT_FLOAT_EQ(Position(*checker->_leftBuoyData._buoyBacksideObject).x, 5.0f);
+    EXPECT_FLOAT_EQ(Position(*checker->_leftBuoyData._buoyBacksideObject).y, 2.9f);
+    EXPECT_FLOAT_EQ(Position(*checker->_rightBuoyData._buoyBacksideObject).x, 1.0f);
 
     auto* anchor = added.added[8].object->GetComponent<Anchor>();
     EXPECT_EQ(anchor->TargetObjectId(), P::BallRed);
     EXPECT_EQ(anchor->AmountToCollect(), 6);
-    EXPECT_FLOAT_EQ(Position(*added.added[8].object).y, 4.0f);
-    EXPECT_NEAR(added.added[8].object->GetTransform().EulerAngles().z, 45.0f, 1e-3f);
-    EXPECT_EQ(anchor->_rope->PositionCount(), 2);
+    EXPECT_FLOAT_EQ(Position(*anchor->_anchorRotationDriver).y, 4.0f);
+    EXPECT_NEAR(anchor->_anchorRotationDriver->GetTransform().EulerAngles().z, 45.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(Position(*anchor->_wheelBase).x, 1.0f);
     EXPECT_EQ(anchor->Stage(), 0);
+
+    // The ropes are built at the end of the frame, through the file's points.
+    run.Harness().RunFrames(2);
+    EXPECT_EQ(checker->_ropeGameObject->LineRenderer()->PositionCount(), 1);
+    EXPECT_EQ(anchor->_ropeGameObject->LineRenderer()->PositionCount(), 2);
 
     // The lock with something to collect is written into the lifebuoy's counter.
     EXPECT_EQ(buoy.GetComponentInChildren<engine::Label>(true)->Text(), "3");

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
-#include "field/Anchor.h"
+#include "field/anchors/Anchor.h"
 #include "field/FieldObjectAbstract.h"
 #include "level/FieldRun.h"
 #include "level/GroundObject.h"
@@ -127,8 +127,9 @@ TEST(RegistryEntry, ALineMadeAfterSetUpIsNotInTheSnapshotUntilTheNextSetUp) {
     FieldRun run;
     engine::GameObject& anchorObject = Copy(P::AnchorHawser);
     PoolManagerDataContainer entry(anchorObject, P::AnchorHawser);
+    // The anchor's rope draws its line only once it is built.
     ASSERT_TRUE(entry.LineRenderInitData().has_value());
-    EXPECT_EQ(entry.LineRenderInitData()->size(), 1u);
+    EXPECT_EQ(entry.LineRenderInitData()->size(), 0u);
     EXPECT_TRUE(entry.CheckIfContains(typeid(IAnchor)));
     EXPECT_FALSE(entry.CheckIfContains(typeid(IFieldObject)));
 
@@ -137,9 +138,9 @@ TEST(RegistryEntry, ALineMadeAfterSetUpIsNotInTheSnapshotUntilTheNextSetUp) {
                       .AddComponent<engine::LineRenderer>();
     extra.SetSortingOrder(7);
     anchor._lineRenderers.emplace_back(&extra);
-    EXPECT_EQ(entry.LineRenderInitData()->size(), 1u);
+    EXPECT_EQ(entry.LineRenderInitData()->size(), 0u);
     entry.PrepareAndSetUp();
-    EXPECT_EQ(entry.LineRenderInitData()->size(), 2u);
+    EXPECT_EQ(entry.LineRenderInitData()->size(), 1u);
     EXPECT_TRUE(IReadyToUseExtention::IsReadyToUse(entry));
     extra.SetSortingOrder(1);
     entry.ResetLineRenderToDefault();

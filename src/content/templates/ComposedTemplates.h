@@ -12,7 +12,7 @@ class GameObject;
 namespace content {
 
 // The field templates made of several parts: the drop-down checker (two buoys and a rope), the hawser
-// anchor (anchor, wheel and rope) and the lifebuoy pet with its lock counters.
+// anchor (anchor, wheel and rope), the lifebuoy pet with its locks and the penguin.
 class ComposedTemplates {
 public:
     // Null for a kind that is not composed.

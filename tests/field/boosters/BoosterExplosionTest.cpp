@@ -93,8 +93,8 @@ TEST(BoosterExplosion, BehindAStopperNothingIsDestroyedAndWhatTheRayReachesIsPus
     PlacedField field;
     TagDataHolder::Layers layers;
     layers._explosionStopperLayerId = StopperLayer;
-    engine::GameObject& strings = engine::CreateGameObject("Strings");
-    strings.AddComponent<StringStorage>(std::make_shared<TagDataHolder>(layers));
+    // The game scene holds the layer table; this field stops rays on a layer of its own.
+    StringStorage::Require().SetTagDataHolder(std::make_shared<TagDataHolder>(layers));
     engine::GameObject& rock = engine::CreateGameObject("Rock");
     rock.SetLayer(StopperLayer);
     rock.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.5f, 6.0f});

@@ -1,0 +1,6 @@
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Penguin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PetBouySort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PetLifebouyLock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PetLifebuoy.cpp
+)

@@ -1,0 +1,6 @@
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PenguinTest.cpp
+)
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PetLifebuoyTest.cpp
+)
