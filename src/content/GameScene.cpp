@@ -13,6 +13,7 @@
 #include "core/events/CommonObjectEventHolder.h"
 #include "engine/io/ResourceFolder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteShapeController.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +27,6 @@
 #include "level/ObjectManagerGameScene.h"
 #include "level/ObjectSpritesController.h"
 #include "level/ObjectsStorage.h"
-#include "level/SpriteShapeController.h"
 #include "level/StorageGameScene.h"
 #include "play/EndGameObserver.h"
 #include "play/GameControlls.h"
@@ -34,6 +34,7 @@
 #include "play/hints/HintManager.h"
 #include "play/PlayableObjectSpawner.h"
 #include "play/PlayableObjectUpdater.h"
+#include "play/SelectorObjectsAroundTarget.h"
 #include "ui/goals/GoalIconReceiversHolder.h"
 
 namespace content {
@@ -67,6 +68,7 @@ void GameScene::Build(engine::Scene& scene) {
     scene.CreateGameObject("GoalIconReceiversHolder").AddComponent<GoalIconReceiversHolder>();
     scene.CreateGameObject("PlayableObjectSpawner").AddComponent<PlayableObjectSpawner>();
     scene.CreateGameObject("GameControlls").AddComponent<GameControlls>();
+    scene.CreateGameObject("SelectorObjectsAroundTarget").AddComponent<SelectorObjectsAroundTarget>();
     scene.CreateGameObject("EndGameObserver").AddComponent<EndGameObserver>();
     scene.CreateGameObject("GameObserver").AddComponent<GameObserver>();
     scene.CreateGameObject("PlayableObjectUpdater").AddComponent<PlayableObjectUpdater>();
@@ -86,7 +88,7 @@ void GameScene::Build(engine::Scene& scene) {
     builder._stageBackgroundHolder = templates.Backgrounds();
     builder._levelMeshPrefab = &templates.LevelMesh();
     builder._spriteMeshCtrlData = {
-        {templates.LevelMesh().GetComponent<SpriteShapeController>()->GetSpriteShape(),
+        {templates.LevelMesh().GetComponent<engine::SpriteShapeController>()->GetSpriteShape(),
          &templates.LevelMesh()}};
     builder._levelStructureHolder = &structure;
     builder._geometryHolder = &geometry;

@@ -12,14 +12,14 @@
 #include "core/qel/QelInvoker.h"
 #include "core/qel/QelVarContainer.h"
 #include "core/singleton/IReadyToUseExtention.h"
+#include "engine/render/SpriteShapeController.h"
+#include "engine/render/SpriteShapeRenderer.h"
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Objects.h"
 #include "field/IFieldObject.h"
 #include "level/EventsHolderLevel.h"
 #include "level/LevelDataScripObj.h"
 #include "level/ObjectsStorage.h"
-#include "level/SpriteShapeController.h"
-#include "level/SpriteShapeRenderer.h"
 #include "level/StageTrigger.h"
 #include "play/PlayableObjectSpawner.h"
 
@@ -151,10 +151,10 @@ void LevelBuilder::BuildNewGeometry(int meshId) {
     engine::GameObject& mesh =
         engine::Instantiate(Required(_levelMeshPrefab, "_levelMeshPrefab"), &holder.GetTransform());
     // Listed at once, so a clearing before the end of the frame does not leave the mesh behind.
-    _geometryData.push_back({&mesh, mesh.GetComponent<SpriteShapeController>()});
+    _geometryData.push_back({&mesh, mesh.GetComponent<engine::SpriteShapeController>()});
     mesh.SetName(std::move(name));
-    SpriteShapeController* controller = mesh.GetComponent<SpriteShapeController>();
-    SpriteShapeRenderer* renderer = mesh.GetComponent<SpriteShapeRenderer>();
+    engine::SpriteShapeController* controller = mesh.GetComponent<engine::SpriteShapeController>();
+    engine::SpriteShapeRenderer* renderer = mesh.GetComponent<engine::SpriteShapeRenderer>();
     if (controller == nullptr || renderer == nullptr)
         throw std::logic_error("LevelBuilder: the mesh template has no sprite shape controller and renderer");
     engine::Transform& transform = mesh.GetTransform();
@@ -167,19 +167,19 @@ void LevelBuilder::BuildNewGeometry(int meshId) {
     for (size_t k = 0; k < positions.size(); ++k) {
         const int index = static_cast<int>(k);
         spline.InsertPointAt(index, At(positions[k]));
-        spline.SetTangentMode(index, static_cast<engine::TangentMode>(modes[k]));
+        spline.SetTangentMode(index, modes[k]);
         spline.SetLeftTangent(index, At(tangentsLeft[k]));
         spline.SetRightTangent(index, At(tangentsRight[k]));
     }
     StartCoroutine(FinishGeometry(controller, renderer, std::move(sortingLayerName), sortingOrder));
 }
 
-engine::Routine LevelBuilder::FinishGeometry(engine::Ref<SpriteShapeController> controller,
-                                             engine::Ref<SpriteShapeRenderer> renderer,
+engine::Routine LevelBuilder::FinishGeometry(engine::Ref<engine::SpriteShapeController> controller,
+                                             engine::Ref<engine::SpriteShapeRenderer> renderer,
                                              std::string sortingLayerName, int sortingOrder) {
     co_await engine::WaitForEndOfFrame();
-    if (SpriteShapeController* live = controller.Get()) live->SetAutoUpdateCollider(true);
-    if (SpriteShapeRenderer* live = renderer.Get()) {
+    if (engine::SpriteShapeController* live = controller.Get()) live->SetAutoUpdateCollider(true);
+    if (engine::SpriteShapeRenderer* live = renderer.Get()) {
         live->SetSortingLayerName(sortingLayerName);
         live->SetSortingOrder(sortingOrder);
     }
@@ -189,7 +189,7 @@ engine::Routine LevelBuilder::TurnOffColliderAutoupdate() {
     co_await engine::WaitForEndOfFrame();
     co_await engine::WaitForEndOfFrame();
     for (const GeometryData& geometry : _geometryData) {
-        if (SpriteShapeController* controller = geometry._spriteShapeController.Get())
+        if (engine::SpriteShapeController* controller = geometry._spriteShapeController.Get())
             controller->SetAutoUpdateCollider(false);
     }
 }

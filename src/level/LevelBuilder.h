@@ -9,16 +9,19 @@
 #include "core/singleton/IReadyToUse.h"
 #include "core/singleton/Singleton.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "level/SpriteShape.h"
 #include "level/StageStructureData.h"
 
 class LevelDataScripObj;
 class StageBackgroundHolder;
+
+namespace engine {
 class SpriteShapeController;
 class SpriteShapeRenderer;
+}  // namespace engine
 
 // Turns the current level record into the playing field. On level-ready it clears what the previous level
 // left (the objects on the field go back to the pool, the ground meshes and stage trees are destroyed) and
@@ -37,16 +40,16 @@ public:
 
     // A sprite-shape entry of the editor.
     struct SpriteMeshCtrlData {
-        std::shared_ptr<const SpriteShape> _spriteShape;
+        std::shared_ptr<const engine::SpriteShape> _spriteShape;
         engine::Ref<engine::GameObject> _spriteShapeControllerObject;
         std::string Name() const { return _spriteShape ? _spriteShape->name : std::string(); }
-        const std::shared_ptr<const SpriteShape>& GetSpriteShape() const { return _spriteShape; }
+        const std::shared_ptr<const engine::SpriteShape>& GetSpriteShape() const { return _spriteShape; }
     };
 
     // One ground mesh.
     struct GeometryData {
         engine::Ref<engine::GameObject> _geomtryObject;
-        engine::Ref<SpriteShapeController> _spriteShapeController;
+        engine::Ref<engine::SpriteShapeController> _spriteShapeController;
     };
 
     static constexpr const char* _levelGeometrySortingLayerNameDefault = "Ground";
@@ -118,9 +121,9 @@ private:
     void ClearBuilt();
     void BuildAllGeometry();
     void BuildNewGeometry(int meshId);
-    engine::Routine FinishGeometry(engine::Ref<SpriteShapeController> controller,
-                                   engine::Ref<SpriteShapeRenderer> renderer, std::string sortingLayerName,
-                                   int sortingOrder);
+    engine::Routine FinishGeometry(engine::Ref<engine::SpriteShapeController> controller,
+                                   engine::Ref<engine::SpriteShapeRenderer> renderer,
+                                   std::string sortingLayerName, int sortingOrder);
     engine::Routine TurnOffColliderAutoupdate();
     void BuildLevelStructure();
     StageStructureData BuildStructureForStage(int stageId);

@@ -12,9 +12,9 @@
 #include "core/kinds/PrefabName.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/path/Spline.h"
 #include "level/AnchorParametersContainer.h"
 #include "level/LevelJsonData.h"
-#include "level/LevelSpline.h"
 #include "level/RigidbodyType2D.h"
 
 class PlayableObjectPrefabHolder;
@@ -100,7 +100,7 @@ public:
     std::vector<engine::Vector2> GetLevelMeshVertexPosition(int meshId) const;
     std::vector<engine::Vector2> GetLevelMeshTangentLeft(int meshId) const;
     std::vector<engine::Vector2> GetLevelMeshTangentRight(int meshId) const;
-    std::vector<LevelSpline::TangentMode> GetLevelMeshVertexMode(int meshId) const;
+    std::vector<engine::TangentMode> GetLevelMeshVertexMode(int meshId) const;
     bool GetLevelMeshIsEnded(int meshId) const;
     std::string GetLevelMeshSortingLayerName(int meshId) const;
     int GetLevelMeshOrderLayer(int meshId) const;
@@ -108,7 +108,7 @@ public:
     std::string GetLevelMeshName(int meshId) const;
 
     // Camera. No start route for a level with fewer than two stages and none of its own.
-    std::optional<LevelSpline> GetCameraStartRout() const;
+    std::optional<engine::Spline> GetCameraStartRout() const;
     float GetCameraStartMoveDuration() const;
     float GetCameraInterstageAnimDuration(int stageIdFrom, int stageIdTo) const;
 
@@ -164,8 +164,8 @@ private:
     static PointPair GetStageSizePointsOld(int stageId);
     std::vector<PointPair> GetStageSpawnRectPointsOld(int stageId) const;
     static std::optional<std::vector<PointPair>> GetStageTriggerPointsOld(int stageId);
-    LevelSpline GetCameraStartRoutByJSonData() const;
-    std::optional<LevelSpline> GetCameraStartRoutDefault() const;
+    engine::Spline GetCameraStartRoutByJSonData() const;
+    std::optional<engine::Spline> GetCameraStartRoutDefault() const;
 
     void Fill(const LevelJsonData& levelJsonData, std::string levelFileName, int levelNum);
     void LogAllowedAmounts() const;

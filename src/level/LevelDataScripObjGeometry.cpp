@@ -219,7 +219,7 @@ std::vector<engine::Vector2> LevelDataScripObj::GetLevelMeshTangentRight(int mes
                       });
 }
 
-std::vector<LevelSpline::TangentMode> LevelDataScripObj::GetLevelMeshVertexMode(int meshId) const {
+std::vector<engine::TangentMode> LevelDataScripObj::GetLevelMeshVertexMode(int meshId) const {
     return MeshColumn(MeshVertices(meshId), Mesh(meshId) == nullptr, meshId,
                       [](const auto& vertex, const engine::JsonPath& where) {
                           if (vertex.mode < 0 || vertex.mode > 2) {
@@ -227,7 +227,7 @@ std::vector<LevelSpline::TangentMode> LevelDataScripObj::GetLevelMeshVertexMode(
                                                    "tangent mode " + std::to_string(vertex.mode) +
                                                        " is none of 0 (linear), 1 (continuous), 2 (broken)");
                           }
-                          return static_cast<LevelSpline::TangentMode>(vertex.mode);
+                          return static_cast<engine::TangentMode>(vertex.mode);
                       });
 }
 
@@ -256,14 +256,14 @@ std::string LevelDataScripObj::GetLevelMeshName(int meshId) const {
     return mesh == nullptr ? std::string(_defaultMeshName) : mesh->name;
 }
 
-std::optional<LevelSpline> LevelDataScripObj::GetCameraStartRout() const {
+std::optional<engine::Spline> LevelDataScripObj::GetCameraStartRout() const {
     if (!Level()._cameraStartRout.empty()) return GetCameraStartRoutByJSonData();
     return GetCameraStartRoutDefault();
 }
 
-LevelSpline LevelDataScripObj::GetCameraStartRoutByJSonData() const {
+engine::Spline LevelDataScripObj::GetCameraStartRoutByJSonData() const {
     const engine::JsonPath routeKey = LevelKey().Child("_cameraStartRout");
-    LevelSpline route;
+    engine::Spline route;
     const auto& vertices = Level()._cameraStartRout;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const auto& vertex = vertices[i];
@@ -279,25 +279,25 @@ LevelSpline LevelDataScripObj::GetCameraStartRoutByJSonData() const {
                                   LevelPoint::ToVector3(vertex.tangentRight, where.Child("tangentRight")));
         }
         // The camera flies smoothly whatever the file says.
-        route.SetTangentMode(index, LevelSpline::TangentMode::Continuous);
+        route.SetTangentMode(index, engine::TangentMode::Continuous);
     }
     route.SetOpenEnded(true);
     return route;
 }
 
-std::optional<LevelSpline> LevelDataScripObj::GetCameraStartRoutDefault() const {
+std::optional<engine::Spline> LevelDataScripObj::GetCameraStartRoutDefault() const {
     const int count = GetStageAmount();
     if (count < 2) return std::nullopt;
     const std::vector<engine::Vector2> centres = GetStagesPositions();
     const engine::Vector2 first = centres.front();
     const engine::Vector2 last = centres[static_cast<std::size_t>(count - 1)];
-    LevelSpline route;
+    engine::Spline route;
     route.InsertPointAt(0, first);
-    route.SetTangentMode(0, LevelSpline::TangentMode::Continuous);
+    route.SetTangentMode(0, engine::TangentMode::Continuous);
     // The tangents are taken from the two centres exactly so, as the route has always been flown.
     route.SetRightTangent(0, first + last / 3.0f);
     route.InsertPointAt(1, last);
-    route.SetTangentMode(1, LevelSpline::TangentMode::Continuous);
+    route.SetTangentMode(1, engine::TangentMode::Continuous);
     route.SetLeftTangent(1, -last / 3.0f);
     route.SetOpenEnded(true);
     return route;

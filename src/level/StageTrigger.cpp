@@ -28,7 +28,7 @@ engine::Routine StageTrigger::Await(float delay, std::function<void()> callback)
 }
 
 void StageTrigger::OpenTutorialIfRunning() {
-    if (TutorialManager::tutorialState != TutorialStateType::None)
+    if (TutorialManager::TutorialState() != TutorialStateType::None)
         EventsHolderAdditionalLayouts::OpenLayoutTutorial();
 }
 

@@ -14,7 +14,6 @@ list(APPEND GAME_SOURCES
   ${_level}/LevelDataScripObjReaders.cpp
   ${_level}/LevelJsonFile.cpp
   ${_level}/LevelPoint.cpp
-  ${_level}/LevelSpline.cpp
   ${_level}/LevelStorage.cpp
   ${_level}/LevelValidator.cpp
   ${_level}/ObjectManagerGameScene.cpp
@@ -31,7 +30,5 @@ list(APPEND GAME_SOURCES
   ${_level}/RigidBodyData.cpp
   ${_level}/SetToPrefabName.cpp
   ${_level}/SpawnPlacesContainer.cpp
-  ${_level}/SpriteShapeController.cpp
-  ${_level}/SpriteShapeRenderer.cpp
   ${_level}/StageTrigger.cpp
 )

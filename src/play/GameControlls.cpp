@@ -101,7 +101,7 @@ void GameControlls::Tutorial() {
     for (engine::Collider2D* collider : colliders) {
         if (!collider->GetGameObject().CompareTag("Tutorial")) continue;
         UseActionOverFieldObject();
-        if (TutorialManager::tutorialState != TutorialStateType::StepOne)
+        if (TutorialManager::TutorialState() != TutorialStateType::StepOne)
             TouchSystemPlayableObject::ActivateStateTappingOn();
         EventsHolderTutorial::ClickTutorialStep();
     }

@@ -5,6 +5,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectSpawner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectUpdater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScoreCalculator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SelectorObjectsAroundTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TouchSystemPlayableObject.cpp
 )
 

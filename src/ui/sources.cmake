@@ -129,6 +129,34 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelMenuSceneGameHiddenBlocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelTopGame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelTopUIManager.cpp
+
+# The tutorials.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/AdditionalLayoutTutorial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/AdditionalLayoutTutorialWithIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/DataTutorialInitialization.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialArrowStateAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialHandStateAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialIconsManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialPopupAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tutorial/TutorialSupport.cpp
+)
+
+# The seasonal event screen.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/AdditionalLayoutChristmas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/AdditionalLayoutChristmasGiftBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/BallCristmasEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/ButtonChristmas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/ChristmasGiftBoxAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/ChristmasGiftBoxContainer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/ChristmasGiftBoxIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/ControllerAnimationShowHideChristmasGiftBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/PopUpLayoutChristmas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/SeasonalProgress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seasonal/TimerChristmas.cpp
 )
 
 # The main menu, the level dots with their gifts, and the win-streak bar.

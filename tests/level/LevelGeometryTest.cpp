@@ -110,7 +110,7 @@ TEST(LevelGeometry, DefaultCameraRouteRunsFromStageZeroToTheStartStage) {
     ExpectNear(route->GetPosition(1), {0, 100});
     ExpectNear(route->GetRightTangent(0), {0, 73.33333f});
     ExpectNear(route->GetLeftTangent(1), {0, -33.33333f});
-    EXPECT_EQ(route->GetTangentMode(0), LevelSpline::TangentMode::Continuous);
+    EXPECT_EQ(route->GetTangentMode(0), engine::TangentMode::Continuous);
 
     const auto oneStage = fixture.Load(LegacyLevel(1));
     EXPECT_FALSE(oneStage.GetCameraStartRout().has_value());
@@ -126,7 +126,7 @@ TEST(LevelGeometry, OwnCameraRouteIsContinuousWhateverItsModesSay) {
     const auto route = level.GetCameraStartRout();
     ASSERT_TRUE(route.has_value());
     ASSERT_EQ(route->GetPointCount(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(route->GetTangentMode(i), LevelSpline::TangentMode::Continuous);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(route->GetTangentMode(i), engine::TangentMode::Continuous);
     ExpectNear(route->GetRightTangent(0), {0, 5});
     ExpectNear(route->GetLeftTangent(0), {0, 0});  // a newly inserted point's own tangent
     EXPECT_FLOAT_EQ(route->GetRightTangent(1).z, 0.0f);
@@ -163,8 +163,7 @@ TEST(LevelGeometry, MeshesOfTheNewerFormAndTheLegacyMesh) {
     ExpectNear(level.GetLevelMeshTangentLeft(0)[0], {-1, 0});
     ExpectNear(level.GetLevelMeshTangentRight(0)[0], {1, 0});
     EXPECT_EQ(level.GetLevelMeshVertexMode(0),
-              (std::vector<LevelSpline::TangentMode>{LevelSpline::TangentMode::Continuous,
-                                                     LevelSpline::TangentMode::Broken}));
+              (std::vector<engine::TangentMode>{engine::TangentMode::Continuous, engine::TangentMode::Broken}));
     EXPECT_TRUE(level.GetLevelMeshVertexPosition(1).empty());
     EXPECT_THROW((void)level.GetLevelMeshName(2), LevelDataError);
 

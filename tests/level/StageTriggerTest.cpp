@@ -100,13 +100,13 @@ TEST(StageTrigger, OnTheTutorialLevelsTheTutorialReopensWhileOneRuns) {
         FieldRun run;
         run.Launch(LevelText(level_test::TwoStages()), row.levelNum);
         Raised raised;
-        TutorialManager::tutorialState = row.state;
+        TutorialManager::SetTutorialState(row.state);
         Drop(P::BallRed, 0.0f);
         run.Harness().RunSeconds(0.6);
         ASSERT_EQ(raised.stages.size(), 1u);
         EXPECT_EQ(raised.layouts, 0);
         run.Harness().RunSeconds(1.8);
         EXPECT_EQ(raised.layouts, row.layouts);
-        TutorialManager::tutorialState = TutorialStateType::None;
+        TutorialManager::SetTutorialState(TutorialStateType::None);
     }
 }

@@ -3,6 +3,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameObserverTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GoalIconReceiversHolderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectSpawnerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SelectorObjectsAroundTargetTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TapDispatchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TouchSystemPlayableObjectTest.cpp
 )

@@ -17,5 +17,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/goals/sources.cmake)
 # The HUD and the in-game menu.
 include(${CMAKE_CURRENT_LIST_DIR}/hud/sources.cmake OPTIONAL)
 
+# The tutorials.
+include(${CMAKE_CURRENT_LIST_DIR}/tutorial/sources.cmake)
+
+# The seasonal event screen.
+include(${CMAKE_CURRENT_LIST_DIR}/seasonal/sources.cmake)
+
 # The win-streak bars.
 include(${CMAKE_CURRENT_LIST_DIR}/winstreak/sources.cmake)

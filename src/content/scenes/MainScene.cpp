@@ -12,6 +12,8 @@
 #include "content/screens/HudScreens.h"
 #include "content/screens/MainMenuScreens.h"
 #include "content/screens/Screens.h"
+#include "content/screens/SeasonalScreens.h"
+#include "content/screens/TutorialScreens.h"
 #include "content/tools/ToolScreens.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +21,7 @@
 #include "ui/canvases/CanvasManagerBackLayouts.h"
 #include "ui/canvases/CanvasManagerLayoutsAdditional.h"
 #include "ui/canvases/CanvasManagerLayoutsPopUp.h"
+#include "ui/canvases/CanvasManagerPanels.h"
 
 namespace content {
 
@@ -35,6 +38,8 @@ void BuildScreens() {
     BuildFlowScreens(canvases);
     BuildHudScreens(canvases);
     BuildGoalLists(canvases);
+    BuildTutorialScreens(canvases.additionalLayouts.GetTransform());
+    BuildSeasonalScreens(canvases.additionalLayouts.GetTransform(), popUps, canvases.panels.GetTransform());
     BuildMainMenu(canvases.container.GetTransform());
     BuildAdditionalLayoutGift(canvases.additionalLayouts.GetTransform());
     BuildOnPlixPlixSimulation(canvases.container.GetTransform());

@@ -25,6 +25,19 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HudParts.cpp
 )
 
+# The tutorials' screens.
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialAnimations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialScreens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorldPinned.cpp
+)
+
+# The seasonal event's screens.
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/SeasonalAnimations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SeasonalScreens.cpp
+)
+
 # The main view's menu, level dots, gifts and win-streak bars.
 list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuAnimations.cpp

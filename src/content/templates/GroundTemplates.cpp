@@ -9,12 +9,12 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShapeController.h"
+#include "engine/render/SpriteShapeRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "level/GroundObject.h"
 #include "level/InterfaceRef.h"
-#include "level/SpriteShapeController.h"
-#include "level/SpriteShapeRenderer.h"
 
 namespace content {
 
@@ -23,8 +23,8 @@ namespace {
 using engine::Color;
 
 // The rock of the reef: dark at the bottom, lighter where the light reaches, with a sandy rim.
-std::shared_ptr<const SpriteShape> ReefShape() {
-    static const auto shape = std::make_shared<const SpriteShape>(SpriteShape{
+std::shared_ptr<const engine::SpriteShape> ReefShape() {
+    static const auto shape = std::make_shared<const engine::SpriteShape>(engine::SpriteShape{
         "Reef", {0.36f, 0.3f, 0.26f, 1.0f}, {0.16f, 0.13f, 0.14f, 1.0f}, {0.93f, 0.8f, 0.52f, 1.0f}, 0.3f});
     return shape;
 }
@@ -39,9 +39,9 @@ struct Backdrop {
 
 engine::GameObject& GroundTemplates::BuildLevelMesh(TemplateSet& set) {
     engine::GameObject& mesh = set.Create(LevelMeshName, ProjectLayers::Ground);
-    auto& controller = mesh.AddComponent<SpriteShapeController>();
+    auto& controller = mesh.AddComponent<engine::SpriteShapeController>();
     controller._spriteShape = ReefShape();
-    auto& fill = mesh.AddComponent<SpriteShapeRenderer>();
+    auto& fill = mesh.AddComponent<engine::SpriteShapeRenderer>();
     fill.SetSortingLayerName(std::string(ProjectLayers::GroundLayer));
     auto& collider = mesh.AddComponent<engine::EdgeCollider2D>();
     collider.SetFriction(0.3f);

@@ -27,6 +27,8 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SpriteFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteRasterizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteShapeController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpriteShapeRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Texture.cpp

@@ -16,7 +16,6 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
 #include "level/LevelBuilder.h"
-#include "level/LevelSpline.h"
 #include "level/LevelStorage.h"
 #include "play/path/VectorText.h"
 
@@ -30,18 +29,6 @@ const engine::GameObject* GameSceneObject() {
 }
 
 }  // namespace
-
-engine::Spline CameraKelvo::ToSpline(const LevelSpline& route) {
-    engine::Spline spline;
-    for (int i = 0; i < route.GetPointCount(); ++i) {
-        spline.InsertPointAt(i, route.GetPosition(i));
-        spline.SetLeftTangent(i, route.GetLeftTangent(i));
-        spline.SetRightTangent(i, route.GetRightTangent(i));
-        spline.SetTangentMode(i, static_cast<engine::TangentMode>(route.GetTangentMode(i)));
-    }
-    spline.SetOpenEnded(route.IsOpenEnded());
-    return spline;
-}
 
 void CameraKelvo::Awake() {
     const engine::Vector3 position = GetTransform().Position();
@@ -89,7 +76,7 @@ engine::Routine CameraKelvo::FitAtEndOfFrame() {
 engine::Routine CameraKelvo::StartRoutine() {
     co_await engine::WaitForSeconds(AccessorGameSessionSettings::CameraDelayOnLevelStart());
     const LevelDataScripObj& level = *LevelStorage::Require().CurrentLevel();
-    const std::optional<LevelSpline> route = level.GetCameraStartRout();
+    const std::optional<engine::Spline> route = level.GetCameraStartRout();
     _currentStage = level.GetFirstStage() - 1;
     if (!route) {
         // Nothing to fly: the camera is where play starts, so it arrives at once. Without this the level
@@ -97,8 +84,7 @@ engine::Routine CameraKelvo::StartRoutine() {
         SubscribeChangeStageObserver();
         co_return;
     }
-    const engine::Spline spline = ToSpline(*route);
-    CameraMoveToTarget(&spline, level.GetCameraStartMoveDuration(), 0.0f,
+    CameraMoveToTarget(&*route, level.GetCameraStartMoveDuration(), 0.0f,
                        [this] { SubscribeChangeStageObserver(); });
 }
 

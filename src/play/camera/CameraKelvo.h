@@ -16,8 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "play/path/QelBezierFollower.h"
 
-class LevelSpline;
-
 // The game view's camera rig. It fits its camera to the screen's aspect for the game scene's design
 // rectangle, flies the level's start route once the level is built, closes the level-goals pop-up on
 // arrival, and from then on follows the player's stage: it hands the passed stage to the level builder's
@@ -84,8 +82,6 @@ public:
     engine::Camera* GetCamera() const { return _camera.Get(); }
     void SetSceneSizeData(std::vector<SceneSizeData> data) { _sceneSizeData = std::move(data); }
     void SetBezierFollower(Qel::QelBezierFollower* follower) { _bezierFollower = follower; }
-
-    static engine::Spline ToSpline(const LevelSpline& route);
 
 private:
     engine::Routine FitAtEndOfFrame();

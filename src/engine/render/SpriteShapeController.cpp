@@ -1,35 +1,37 @@
-#include "level/SpriteShapeController.h"
+#include "engine/render/SpriteShapeController.h"
 
 #include <cmath>
 
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteShapeRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "level/SpriteShapeRenderer.h"
+
+namespace engine {
 
 namespace {
 
-bool IsStraight(const engine::Spline& spline, int segment) {
+bool IsStraight(const Spline& spline, int segment) {
     const int next = (segment + 1) % spline.GetPointCount();
-    const bool fromLinear = spline.GetTangentMode(segment) == engine::TangentMode::Linear ||
+    const bool fromLinear = spline.GetTangentMode(segment) == TangentMode::Linear ||
                             spline.GetRightTangent(segment).XY().SqrMagnitude() == 0.0f;
-    const bool toLinear = spline.GetTangentMode(next) == engine::TangentMode::Linear ||
+    const bool toLinear = spline.GetTangentMode(next) == TangentMode::Linear ||
                           spline.GetLeftTangent(next).XY().SqrMagnitude() == 0.0f;
     return fromLinear && toLinear;
 }
 
-float Cross(engine::Vector2 o, engine::Vector2 a, engine::Vector2 b) {
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-bool InTriangle(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) {
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
 }
 
 // Ear clipping of a simple polygon, either winding. A polygon that is not simple still gets triangles for
 // what can be clipped; the rest is dropped.
-std::vector<engine::Vector2> Triangulate(const std::vector<engine::Vector2>& polygon) {
-    std::vector<engine::Vector2> triangles;
+std::vector<Vector2> Triangulate(const std::vector<Vector2>& polygon) {
+    std::vector<Vector2> triangles;
     const size_t n = polygon.size();
     if (n < 3) return triangles;
     float area = 0.0f;
@@ -41,12 +43,12 @@ std::vector<engine::Vector2> Triangulate(const std::vector<engine::Vector2>& pol
     size_t i = 0;
     while (ring.size() > 3 && guard < 2 * ring.size()) {
         const size_t count = ring.size();
-        const engine::Vector2 a = polygon[ring[(i + count - 1) % count]];
-        const engine::Vector2 b = polygon[ring[i % count]];
-        const engine::Vector2 c = polygon[ring[(i + 1) % count]];
+        const Vector2 a = polygon[ring[(i + count - 1) % count]];
+        const Vector2 b = polygon[ring[i % count]];
+        const Vector2 c = polygon[ring[(i + 1) % count]];
         bool ear = Cross(a, b, c) > 0.0f;
         for (size_t k = 0; ear && k < count; ++k) {
-            const engine::Vector2 p = polygon[ring[k]];
+            const Vector2 p = polygon[ring[k]];
             if (k == (i + count - 1) % count || k == i % count || k == (i + 1) % count) continue;
             if (p == a || p == b || p == c) continue;
             ear = !InTriangle(p, a, b, c);
@@ -94,15 +96,15 @@ void SpriteShapeController::Refresh() const {
     }
     if (count > 0 && (_spline.IsOpenEnded() || segments == 0))
         _outline.push_back(_spline.GetPosition(count - 1).XY());
-    _triangles = _spline.IsOpenEnded() ? std::vector<engine::Vector2>{} : Triangulate(_outline);
+    _triangles = _spline.IsOpenEnded() ? std::vector<Vector2>{} : Triangulate(_outline);
 }
 
-const std::vector<engine::Vector2>& SpriteShapeController::Outline() const {
+const std::vector<Vector2>& SpriteShapeController::Outline() const {
     Refresh();
     return _outline;
 }
 
-const std::vector<engine::Vector2>& SpriteShapeController::FillTriangles() const {
+const std::vector<Vector2>& SpriteShapeController::FillTriangles() const {
     Refresh();
     return _triangles;
 }
@@ -115,19 +117,19 @@ uint64_t SpriteShapeController::GeometryVersion() const {
 void SpriteShapeController::BakeCollider() {
     _colliderFrom = _spline;
     _colliderBaked = true;
-    engine::EdgeCollider2D* collider = _edgeCollider.Get();
+    EdgeCollider2D* collider = _edgeCollider.Get();
     if (collider == nullptr) return;
-    std::vector<engine::Vector2> points = Outline();
+    std::vector<Vector2> points = Outline();
     if (!_spline.IsOpenEnded() && points.size() > 2) points.push_back(points.front());
     if (points.size() >= 2) collider->SetPoints(std::move(points));
 }
 
 void SpriteShapeController::UpdateEdgeLine() {
-    engine::LineRenderer* line = _edgeLine.Get();
+    LineRenderer* line = _edgeLine.Get();
     if (line == nullptr || _edgeLineVersion == GeometryVersion()) return;
     _edgeLineVersion = GeometryVersion();
-    std::vector<engine::Vector3> positions;
-    for (const engine::Vector2& point : Outline()) positions.push_back({point.x, point.y, 0.0f});
+    std::vector<Vector3> positions;
+    for (const Vector2& point : Outline()) positions.push_back({point.x, point.y, 0.0f});
     line->SetUseWorldSpace(false);
     line->SetLoop(!_spline.IsOpenEnded());
     line->SetPositions(std::move(positions));
@@ -144,10 +146,12 @@ void SpriteShapeController::LateUpdate() {
     UpdateEdgeLine();
     // The edge strip draws with the fill, just above it (it was made after the fill renderer).
     const SpriteShapeRenderer* fill = GetComponent<SpriteShapeRenderer>();
-    engine::LineRenderer* edge = _edgeLine.Get();
+    LineRenderer* edge = _edgeLine.Get();
     if (fill != nullptr && edge != nullptr) {
         if (edge->SortingLayerName() != fill->SortingLayerName())
             edge->SetSortingLayerName(fill->SortingLayerName());
         edge->SetSortingOrder(fill->SortingOrder());
     }
 }
+
+}  // namespace engine

@@ -6,21 +6,21 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/path/Spline.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "level/SpriteShape.h"
 
 namespace engine {
+
 class EdgeCollider2D;
 class LineRenderer;
-}  // namespace engine
 
-// A ground piece shaped by a spline: the outline sampled from the spline (in the object's space), the
+// A piece shaped by a spline (ground, say): the outline sampled from the spline (in the object's space), the
 // triangles that fill it when the spline is closed, the edge strip (a line renderer), and an edge collider
 // generated from the outline. While the automatic collider update is on, the collider follows every change
 // of the spline at the end of the frame's updates (and at once when the update is switched on); switched off,
 // the collider stays as generated.
-class SpriteShapeController final : public engine::Component {
+class SpriteShapeController final : public Component {
 public:
     SpriteShapeController() = default;
     SpriteShapeController(const SpriteShapeController&) = default;
@@ -33,9 +33,9 @@ public:
     void SetAutoUpdateCollider(bool autoUpdate);
 
     // The sampled outline, closing edge not repeated.
-    const std::vector<engine::Vector2>& Outline() const;
+    const std::vector<Vector2>& Outline() const;
     // Three points per triangle; empty for an open spline.
-    const std::vector<engine::Vector2>& FillTriangles() const;
+    const std::vector<Vector2>& FillTriangles() const;
     // Changes whenever the outline does.
     uint64_t GeometryVersion() const;
 
@@ -46,8 +46,8 @@ public:
 
     // Editor-set.
     std::shared_ptr<const SpriteShape> _spriteShape;
-    engine::Ref<engine::EdgeCollider2D> _edgeCollider;
-    engine::Ref<engine::LineRenderer> _edgeLine;
+    Ref<EdgeCollider2D> _edgeCollider;
+    Ref<LineRenderer> _edgeLine;
     int _samplesPerSegment = 8;  // for curved segments; straight ones take one
     bool _autoUpdateCollider = true;
 
@@ -60,9 +60,11 @@ private:
     mutable engine::Spline _builtFrom;
     mutable bool _built = false;
     mutable uint64_t _version = 0;
-    mutable std::vector<engine::Vector2> _outline;
-    mutable std::vector<engine::Vector2> _triangles;
+    mutable std::vector<Vector2> _outline;
+    mutable std::vector<Vector2> _triangles;
     engine::Spline _colliderFrom;
     bool _colliderBaked = false;
     uint64_t _edgeLineVersion = 0;
 };
+
+}  // namespace engine

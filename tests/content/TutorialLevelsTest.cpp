@@ -1,0 +1,184 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GameRun.h"
+#include "HeardEvents.h"
+#include "app/holders/TutorialDescriptionScriptableObject.h"
+#include "app/player/AccessorPlayerData.h"
+#include "app/startup/DirectLevelLaunch.h"
+#include "core/events/EventsHolderTutorial.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "field/IBooster.h"
+#include "field/INormalColoredBallObject.h"
+#include "level/ObjectsStorage.h"
+#include "level/PoolManagerDataContainer.h"
+#include "play/TouchSystemPlayableObject.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+using contenttest::GameRun;
+using Touch = TouchSystemPlayableObject;
+using State = Touch::TouchState;
+
+struct Ball {
+    engine::GameObject* object;
+    PrefabName kind;
+    bool tutorial;
+};
+
+// The active plain balls in registry order.
+std::vector<Ball> Balls() {
+    const PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
+    const int count = registry.GetObjectsAmountOfTypeByActiveState(typeid(INormalColoredBallObject), true);
+    std::vector<Ball> balls;
+    for (int i = 0; i < count; ++i) {
+        PoolManagerDataContainer& record = registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(
+            typeid(INormalColoredBallObject), i, true);
+        engine::GameObject* object = record.GameObject();
+        balls.push_back({object, record.ObjectId(), object->CompareTag("Tutorial")});
+    }
+    return balls;
+}
+
+std::vector<PrefabName> TutorialKinds() {
+    std::vector<PrefabName> kinds;
+    for (const Ball& ball : Balls()) {
+        if (ball.tutorial) kinds.push_back(ball.kind);
+    }
+    return kinds;
+}
+
+// A tutorial level launched directly, run until its tutorial has opened the first time.
+template <int Level>
+class TutorialLevel : public testing::Test {
+protected:
+    void SetUp() override {
+        heard.Listen(EventsHolderTutorial::OnEnableButtonSetting, "EnableButtonSetting");
+        heard.Listen(EventsHolderTutorial::OnDisableButtonSetting, "DisableButtonSetting");
+        DirectLevelLaunch::Request(Level);
+        run.Start();
+        ASSERT_TRUE(RunUntil([] { return GameRun::IsShown("Layout Tutorial"); }, 6.0));
+        run.RunSeconds(0.5);
+    }
+
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (double waited = 0.0; waited < seconds; waited += 0.1) {
+            if (condition()) return true;
+            run.RunSeconds(0.1);
+        }
+        return condition();
+    }
+
+    void Tap(const engine::GameObject& ball) {
+        const engine::Vector3 at = ball.GetTransform().Position();
+        engine::InputSystem::Require().ScriptTapAtWorld({at.x, at.y}, *engine::Camera::Main());
+        run.RunSeconds(0.1);
+    }
+
+    // The first active ball of the kind, lifted for the tutorial or not.
+    static engine::GameObject* First(PrefabName kind, bool tutorial) {
+        for (const Ball& ball : Balls()) {
+            if (ball.kind == kind && ball.tutorial == tutorial) return ball.object;
+        }
+        return nullptr;
+    }
+
+    static std::string PageText() {
+        return GameRun::Object("Tutorial Panel").GetComponentInChildren<engine::UILabel>(true)->Text();
+    }
+
+    static bool LayoutOpen() { return GameRun::IsShown("Layout Tutorial"); }
+
+    GameRun run;
+    contenttest::HeardEvents heard;
+    TutorialDescriptionScriptableObject pages;
+};
+
+using TutorialLevelOne = TutorialLevel<1>;
+using TutorialLevelTwo = TutorialLevel<2>;
+
+TEST_F(TutorialLevelOne, StepsThroughItsThreePagesOnTutorialTaps) {
+    EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::StepOne);
+    EXPECT_EQ(Touch::TouchStateCurrent(), State::Tutorial);
+    EXPECT_EQ(heard.names, std::vector<std::string>{"DisableButtonSetting"});
+    EXPECT_EQ(PageText(), pages.FirstLevelPage1);
+    EXPECT_EQ(TutorialKinds(), std::vector<PrefabName>(3, PrefabName::BallRed));
+
+    const int moves = AccessorPlayerData::MovesRemain();
+    Tap(*First(PrefabName::BallRed, true));
+    ASSERT_TRUE(RunUntil([] { return !LayoutOpen(); }, 2.0));
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves - 1);
+    // The tap was made in the first step: the field stays closed until the layout reopens.
+    EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::StepOne);
+    EXPECT_EQ(Touch::TouchStateCurrent(), State::Tutorial);
+    EXPECT_TRUE(TutorialKinds().empty());
+
+    ASSERT_TRUE(RunUntil(LayoutOpen, 15.0));
+    run.RunSeconds(0.5);
+    EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::StepTwo);
+    EXPECT_EQ(PageText(), pages.FirstLevelPage2);
+    EXPECT_EQ(TutorialKinds(), std::vector<PrefabName>(3, PrefabName::BallOrange));
+
+    Tap(*First(PrefabName::BallOrange, true));
+    EXPECT_EQ(Touch::TouchStateCurrent(), State::TappingOn);
+    ASSERT_TRUE(RunUntil([] { return !LayoutOpen(); }, 2.0));
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves - 2);
+
+    ASSERT_TRUE(RunUntil(LayoutOpen, 15.0));
+    run.RunSeconds(0.5);
+    EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::End);
+    EXPECT_EQ(PageText(), pages.FirstLevelPage3);
+    EXPECT_TRUE(GameRun::IsShown("Tap To Continue"));
+
+    GameRun::Press("Button Tutorial Close");
+    ASSERT_TRUE(RunUntil([] { return !LayoutOpen(); }, 2.0));
+    EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::None);
+    EXPECT_EQ(Touch::TouchStateCurrent(), State::TappingOn);
+    EXPECT_EQ(heard.Count("EnableButtonSetting"), 1);
+}
+
+TEST_F(TutorialLevelOne, ATapBesideTheLiftedBallsDoesNothing) {
+    const int moves = AccessorPlayerData::MovesRemain();
+    engine::GameObject* blue = First(PrefabName::BallBlue, false);
+    ASSERT_NE(blue, nullptr);
+    const size_t balls = Balls().size();
+    Tap(*blue);
+    run.RunSeconds(1.0);
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves);
+    EXPECT_EQ(Balls().size(), balls);
+    EXPECT_TRUE(LayoutOpen());
+    EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::StepOne);
+    EXPECT_EQ(Touch::TouchStateCurrent(), State::Tutorial);
+}
+
+TEST_F(TutorialLevelTwo, PointsAtTheBoosterThatItsFirstPopMade) {
+    EXPECT_EQ(PageText(), pages.SecondLevelPage1);
+    EXPECT_EQ(TutorialKinds(), std::vector<PrefabName>(4, PrefabName::BallBlue));
+    Tap(*First(PrefabName::BallBlue, true));
+    ASSERT_TRUE(RunUntil([] { return !LayoutOpen(); }, 2.0));
+
+    ASSERT_TRUE(RunUntil(LayoutOpen, 15.0));
+    EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::End);
+    EXPECT_EQ(PageText(), pages.SecondLevelPage2);
+    run.RunSeconds(0.7);
+    const PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
+    ASSERT_GE(registry.GetObjectsAmountOfTypeByActiveState(typeid(IBooster), true), 1);
+    const engine::GameObject& booster =
+        *registry.GetPoolManagerDataContainerOfTypeByPositionIdActiveState(typeid(IBooster), 0, true)
+             .GameObject();
+    EXPECT_TRUE(booster.CompareTag("Tutorial"));
+    // The hand went to the booster when the page opened; the booster may have settled a little since.
+    const engine::Vector3 hand = GameRun::Object("Tutorial Hand").GetTransform().Position();
+    EXPECT_NEAR(hand.x, booster.GetTransform().Position().x, 0.5f);
+    EXPECT_NEAR(hand.y, booster.GetTransform().Position().y, 0.5f);
+}
+
+}  // namespace
