@@ -129,6 +129,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelMenuSceneGameHiddenBlocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelTopGame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hud/PanelTopUIManager.cpp
+)
 
 # The tutorials.
 list(APPEND GAME_SOURCES
