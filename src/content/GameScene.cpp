@@ -30,6 +30,7 @@
 #include "level/StorageGameScene.h"
 #include "play/EndGameObserver.h"
 #include "play/GameControlls.h"
+#include "play/GameObserver.h"
 #include "play/hints/HintManager.h"
 #include "play/PlayableObjectSpawner.h"
 #include "play/PlayableObjectUpdater.h"
@@ -69,6 +70,7 @@ void GameScene::Build(engine::Scene& scene) {
     scene.CreateGameObject("GameControlls").AddComponent<GameControlls>();
     scene.CreateGameObject("SelectorObjectsAroundTarget").AddComponent<SelectorObjectsAroundTarget>();
     scene.CreateGameObject("EndGameObserver").AddComponent<EndGameObserver>();
+    scene.CreateGameObject("GameObserver").AddComponent<GameObserver>();
     scene.CreateGameObject("PlayableObjectUpdater").AddComponent<PlayableObjectUpdater>();
     scene.CreateGameObject("HintManager").AddComponent<HintManager>(BallAnimations::Make());
     scene.CreateGameObject("ObjectSpritesController").AddComponent<ObjectSpritesController>();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/clock/TimeTools.h"
+#include "app/settings/AccessorGameSessionSettings.h"
 #include "core/events/EventsHolderPlayableObject.h"
 #include "core/tools/ToolStrings.h"
 #include "engine/physics/Collider2D.h"
@@ -15,8 +16,11 @@
 #include "level/InterfaceRef.h"
 #include "level/LevelStorage.h"
 #include "level/ObjectsStorage.h"
+#include "level/PlayableObjectsHolder.h"
+#include "level/PoolManagerDataContainer.h"
 #include "play/GameStep.h"
 #include "play/PlayableObjectSpawner.h"
+#include "ui/IGoalIconFlyingObject.h"
 #include "ui/IGoalIconReceiver.h"
 #include "ui/goals/GoalIconReceiversHolder.h"
 
@@ -131,11 +135,12 @@ engine::Routine FieldObjectAbstract::AwaitMethod(float delay, std::function<void
     if (method) method();
 }
 
-void FieldObjectAbstract::RemoveSelf(const Sprites& goalIconSprite, float delay, PrefabName requestToSpawn) {
+void FieldObjectAbstract::RemoveSelf(const Sprites& goalIconSprite, float delay, PrefabName requestToSpawn,
+                                     const engine::Spline* rout) {
     PrefabName request = requestToSpawn;
     std::vector<IGoalIconReceiver*> receivers;
     if (_goalStringId && GoalIconReceiversHolder::Require().GetGoalIconReceivers(*_goalStringId, receivers) &&
-        GoalReceiverAnswer(receivers, goalIconSprite, delay, requestToSpawn))
+        GoalReceiverAnswer(receivers, goalIconSprite, delay, requestToSpawn, rout))
         request = PrefabName::Non;
     if (ObjectsStorage::RequireCatalogue()->GetIfIsGoalIdArray(_objectId)) {
         EventsHolderPlayableObject::GoalObjectReceived(&GetGameObject(), _objectId);
@@ -146,19 +151,54 @@ void FieldObjectAbstract::RemoveSelf(const Sprites& goalIconSprite, float delay,
 }
 
 bool FieldObjectAbstract::GoalReceiverAnswer(const std::vector<IGoalIconReceiver*>& receivers,
-                                             const Sprites& /*sprites*/, float delay,
-                                             PrefabName /*requestToSpawn*/) {
+                                             const Sprites& sprites, float delay, PrefabName requestToSpawn,
+                                             const engine::Spline* rout) {
     bool ignoreSpawnRequest = false;
+    PrefabName request = requestToSpawn;
     for (IGoalIconReceiver* receiver : receivers) {
-        if (receiver == nullptr || !receiver->ICanReceiveIcon()) continue;
-        ignoreSpawnRequest = true;
-        // No flying icon kind is wired yet: the counter is told at once, so the goal is never lost.
-        if (_goalIconType != PrefabName::Non)
-            engine::Debug::LogWarning("RemoveSelf: no flying icon for " + GetGameObject().Name() +
-                                      "; its counter is told at once");
-        receiver->GoalIconReceived(&GetGameObject(), *_goalStringId, delay);
+        if (receiver != nullptr && receiver->ICanReceiveIcon()) {
+            ignoreSpawnRequest = true;
+            if (_goalIconType != PrefabName::Non) {
+                if (const auto renderers = GetAllSpriteRenderers(); renderers && !renderers->empty())
+                    ISpriteRenderUtilityExtention::SpriteRendererVisualState(*this, false);
+                engine::GameObject& icon = PlayableObjectSpawner::Require().SpawnOnScene(_goalIconType);
+                icon.GetTransform().SetPosition(GetTransform().Position());
+                PoolManagerDataContainer& record =
+                    ObjectsStorage::RequireRegistry().GetPoolManagerDataContainerOfTypeByGameObject(
+                        typeid(IGoalIconFlyingObject), icon);
+                LaunchGoalIconObject(record, *receiver, sprites, delay, request, rout);
+            } else {
+                receiver->GoalIconReceived(&GetGameObject(), *_goalStringId, delay);
+            }
+        }
+        request = PrefabName::Non;
     }
     return ignoreSpawnRequest;
+}
+
+void FieldObjectAbstract::LaunchGoalIconObject(PoolManagerDataContainer& icon, IGoalIconReceiver& receiver,
+                                               const Sprites& sprites, float delay, PrefabName requestToSpawn,
+                                               const engine::Spline* rout) {
+    IGoalIconFlyingObject* flying = icon.IGoalIconFlyingObject();
+    if (flying == nullptr)
+        throw std::logic_error("RemoveSelf: the icon \"" + icon.GameObject()->Name() + "\" cannot fly");
+    // The arrival may come after this object has left the field; it holds handles only. The receiver is
+    // borrowed until the next level-built, as the registry hands it out.
+    const engine::Ref<engine::GameObject> iconObject(icon.GameObject());
+    const PrefabName iconKind = _goalIconType;
+    const std::string goalId = *_goalStringId;
+    IGoalIconReceiver* target = &receiver;
+    flying->Construct(_objectId, _goalIconType, sprites, receiver.IGetTargetObject(), &receiver,
+                      AccessorGameSessionSettings::GoalIconFlyTime(), rout,
+                      [iconObject, iconKind, goalId, target, delay, requestToSpawn] {
+                          engine::GameObject* live = iconObject.Get();
+                          // A counter gone meanwhile (the level closed) takes nothing.
+                          if (GoalIconReceiversHolder::Require().IsRegistered(target))
+                              target->GoalIconReceived(live, goalId, delay);
+                          if (live != nullptr)
+                              PlayableObjectSpawner::Require().RemoveFromScene(*live, iconKind,
+                                                                               requestToSpawn, 0.0f);
+                      });
 }
 
 int FieldObjectAbstract::CurrentAmountObjectsOnScene(PrefabName kind) const {

@@ -17,10 +17,12 @@
 namespace engine {
 class Collider2D;
 class ParticleSystem;
+class Spline;
 class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 class IGoalIconReceiver;
+class PoolManagerDataContainer;
 
 // The base of every object that plays on the field: its kind (from its object's name), its claim flag, the
 // game step and clock time at which it was enabled, its colliders, body and sprite renderers (editor-set;
@@ -89,14 +91,21 @@ public:
     engine::Routine AwaitMethod(float delay, std::function<void()> method);
 
     // Leaves the field as a collected object: the goal counters of its goal id that still take icons are
-    // told, a goal kind of the level raises goal-received, the spawner removes the object after `delay`
-    // (asking for `requestToSpawn` unless a counter took the object of a kind that is no goal), and the
-    // destruction sound plays.
-    void RemoveSelf(const Sprites& goalIconSprite, float delay, PrefabName requestToSpawn);
-    // Tells the accepting receivers, in order; only the first can carry the replacement request. True when
+    // sent an icon (or told at once), a goal kind of the level raises goal-received, the spawner removes the
+    // object after `delay` (asking for `requestToSpawn` unless a counter took the object of a kind that is
+    // no goal), and the destruction sound plays. `rout`, when given, is the icons' route (copied).
+    void RemoveSelf(const Sprites& goalIconSprite, float delay, PrefabName requestToSpawn,
+                    const engine::Spline* rout = nullptr);
+    // Answers the accepting receivers, in order: with an icon of `_goalIconType` flying to each, or, without
+    // one, by telling them at once. Only the first receiver can carry the replacement request. True when
     // any receiver accepted.
     bool GoalReceiverAnswer(const std::vector<IGoalIconReceiver*>& receivers, const Sprites& sprites,
-                            float delay, PrefabName requestToSpawn);
+                            float delay, PrefabName requestToSpawn, const engine::Spline* rout = nullptr);
+    // Sends the placed icon to the receiver; on arrival the receiver is told and the icon leaves the field,
+    // asking for `requestToSpawn`.
+    void LaunchGoalIconObject(PoolManagerDataContainer& icon, IGoalIconReceiver& receiver,
+                              const Sprites& sprites, float delay, PrefabName requestToSpawn,
+                              const engine::Spline* rout);
 
     // Objects of the kind on the field, relatives included.
     int CurrentAmountObjectsOnScene(PrefabName kind) const;

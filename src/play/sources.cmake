@@ -2,6 +2,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EndGameObserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControlls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObjectPhysicsController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameObserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectSpawner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectUpdater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScoreCalculator.cpp

@@ -86,6 +86,51 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconReceiversHolder.cpp
 )
 
+# The goal cells and the flying goal icons, and the goal lists of the pop-ups.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/goals/Goal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalInfoAmount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalStateAmount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalsContainer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalsData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalsInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/LevelGoalsPopUpLayotPlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconFlyingObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/GoalIconFlyingObjectAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/PanelGameplayGoal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/PanelGameplayGoalParticles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/goals/PanelGameplayGoals.cpp
+)
+
+# The HUD and the in-game menu.
+list(APPEND GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/hud/CoinIcon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/CoinsAmount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/GameMenuContainer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/MenuGame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/MovesTextAnimated.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/MovesTextOutput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonLeave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonMusic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonSounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameSceneMenuButtonToggleAbstract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayMovesManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayMovesState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayScoreAmount.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayScores.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelGameplayStarManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelMenuSceneGameControllerAnimation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelMenuSceneGameHiddenBlocks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelTopGame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hud/PanelTopUIManager.cpp
+)
+
 # The tutorials.
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TutorialManager.cpp

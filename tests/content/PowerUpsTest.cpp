@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+
 #include "GameRun.h"
 #include "HeardEvents.h"
 #include "app/player/AccessorPlayerData.h"
@@ -147,7 +149,11 @@ TEST_F(PowerUps, ThePistolIsArmedThenLaunchedForOneFromTheStockAndItsBulletPopsT
                   ? PanelPowerUpsElementsPistol::FirePosition::Right
                   : PanelPowerUpsElementsPistol::FirePosition::Left);
     EXPECT_TRUE(Removed(&target));
-    EXPECT_EQ(removed.size(), 2u) << "the ball and the bullet";
+    // The popped ball's goal icons fly off and leave too; besides them, only the ball and the bullet went.
+    const auto others = std::count_if(removed.begin(), removed.end(), [](const engine::GameObject* object) {
+        return object->Name().rfind("GoalIcon", 0) != 0;
+    });
+    EXPECT_EQ(others, 2) << "the ball and the bullet";
     EXPECT_EQ(heard.Count("Deactivate"), 1);
     EXPECT_EQ(heard.Count("BlockerDown"), 1);
     EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), State::TappingOn);
@@ -191,6 +197,15 @@ TEST_F(PowerUps, WithoutStockAPressOpensTheBuyPopUpAndABoughtPackArmsTheNextPres
     EventsHolderPlayerData::ChangeCoinAmount(StoreOffline::PricePowerUpsFan);
     StoreOffline::BuyPowerUpsFan();
     EXPECT_EQ(Badge("Button Fan"), "3");
+    // The buy pop-up goes (as closing it does), giving its tap block back.
+    run.RunSeconds(1.0);
+    GameRun::Object("PopUp Buy Power-Ups Fan").SetActive(false);
+    run.RunSeconds(0.5);
+    // Level 4 also opens its tutorial's icon page, which holds its own block until it is closed.
+    GameRun::Object("Layout Tutorial With Icons").SetActive(false);
+    run.RunSeconds(0.5);
+    ASSERT_EQ(TouchSystemPlayableObject::CounterStatesTappingOff(), 0);
+    ASSERT_FALSE(GameRun::IsShown("PopUp Buy Power-Ups Fan"));
     GameRun::Press("Button Fan");
     EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), State::Fan);
     EXPECT_EQ(Button("Button Fan").State(), ButtonState::Active);

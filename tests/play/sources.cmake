@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EndGameObserverTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameObserverTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GoalIconReceiversHolderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayableObjectSpawnerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectorObjectsAroundTargetTest.cpp

@@ -11,6 +11,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/widgets/sources.cmake)
 # The level-flow and shop pop-ups.
 include(${CMAKE_CURRENT_LIST_DIR}/popups/sources.cmake)
 
+# The goal cells and the flying goal icons.
+include(${CMAKE_CURRENT_LIST_DIR}/goals/sources.cmake)
+
+# The HUD and the in-game menu.
+include(${CMAKE_CURRENT_LIST_DIR}/hud/sources.cmake OPTIONAL)
+
 # The tutorials.
 include(${CMAKE_CURRENT_LIST_DIR}/tutorial/sources.cmake)
 

@@ -8,6 +8,8 @@
 #include "content/scenes/GameView.h"
 #include "content/scenes/HomeScreenBuilder.h"
 #include "content/scenes/SingletonTemplates.h"
+#include "content/screens/FlowScreens.h"
+#include "content/screens/HudScreens.h"
 #include "content/screens/MainMenuScreens.h"
 #include "content/screens/PowerUpScreens.h"
 #include "content/screens/Screens.h"
@@ -34,6 +36,9 @@ void BuildScreens() {
     BuildPopUpLayoutLevelGoals(popUps);
     BuildPopUpLayoutWinStreak(popUps);
     BuildPopUpLayoutGiftTime(popUps);
+    BuildFlowScreens(canvases);
+    BuildHudScreens(canvases);
+    BuildGoalLists(canvases);
     BuildTutorialScreens(canvases.additionalLayouts.GetTransform());
     BuildSeasonalScreens(canvases.additionalLayouts.GetTransform(), popUps, canvases.panels.GetTransform());
     BuildMainMenu(canvases.container.GetTransform());

@@ -21,6 +21,11 @@ class PopUpLayoutBuyPowerUpsAbstract;
 // Close"); the buttons that set a follow-up action also hide their pop-up.
 namespace content {
 
+struct ScreensCanvases;
+
+// Every pop-up below under the pop-up canvas and the win layer under the back layouts.
+void BuildFlowScreens(ScreensCanvases& canvases);
+
 // Play and retry: the level header, the "Goals" element, "Button Play" (LoadLevelIfHaveEnoughLives, then
 // hides).
 PopUpLayoutPlay& BuildPopUpLayoutPlay(engine::Transform& parent);

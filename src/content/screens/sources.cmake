@@ -16,6 +16,17 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ShopPopUps.cpp
 )
 
+# The HUD and the in-game menu.
+list(APPEND CONTENT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/HudAnimations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HudFlowScreens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HudGameplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HudGoalLists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HudGoals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HudMenu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HudParts.cpp
+)
+
 # The tutorials' screens.
 list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TutorialAnimations.cpp

@@ -7,6 +7,7 @@
 #include "content/templates/BoosterTemplates.h"
 #include "content/templates/ComposedTemplates.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/GoalIconTemplates.h"
 #include "content/templates/KindArtTable.h"
 #include "content/templates/ObstacleTemplates.h"
 #include "content/templates/ProjectileTemplates.h"
@@ -153,13 +154,12 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
         case Role::Plain:
             break;
     }
+    GoalIconTemplates::Attach(kind, object);
     return EffectTemplates::GiveDestructionEffect(object, kind);
 }
 
 engine::GameObject& FieldTemplates::BuildIcon(TemplateSet& set, PrefabName kind, const std::string& name) {
-    engine::GameObject& icon = set.Create(name, engine::LayerMask::NameToLayer("UI"));
-    TemplateSet::AddArt(icon, KindArtTable::ArtOf(kind), ProjectLayers::UI);
-    return icon;
+    return GoalIconTemplates::BuildInterfaceIcon(set, kind, name);
 }
 
 }  // namespace content

@@ -43,3 +43,14 @@ bool GoalIconReceiversHolder::GetGoalIconReceivers(const std::string& goalString
     }
     return true;
 }
+
+void GoalIconReceiversHolder::UnregisterGoalIconReceiver(const IGoalIconReceiver* goalIconReceiver) {
+    for (auto& [id, receivers] : _goalReceiversDictionary) std::erase(receivers, goalIconReceiver);
+}
+
+bool GoalIconReceiversHolder::IsRegistered(const IGoalIconReceiver* goalIconReceiver) const {
+    for (const auto& [id, receivers] : _goalReceiversDictionary) {
+        if (std::find(receivers.begin(), receivers.end(), goalIconReceiver) != receivers.end()) return true;
+    }
+    return false;
+}

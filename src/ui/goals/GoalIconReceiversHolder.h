@@ -30,6 +30,12 @@ public:
     // icons, in registration order (possibly none).
     bool GetGoalIconReceivers(const std::string& goalStringId,
                               std::vector<IGoalIconReceiver*>& goalIconReceivers) const;
+    // A receiver that goes away before the next level-built takes itself out, so nobody is handed a
+    // destroyed one.
+    void UnregisterGoalIconReceiver(const IGoalIconReceiver* goalIconReceiver);
+    // Whether the receiver is listed under any goal id (an icon's arrival checks its receiver is still
+    // there).
+    bool IsRegistered(const IGoalIconReceiver* goalIconReceiver) const;
 
 private:
     std::map<std::string, std::vector<IGoalIconReceiver*>> _goalReceiversDictionary;

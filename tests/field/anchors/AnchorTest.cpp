@@ -49,6 +49,11 @@ public:
         ball.GetComponent<FieldObjectAbstract>()->RemoveSelf({}, 0.0f, P::Non);
     }
 
+    // The collected balls' icons fly to the anchor: frames until its counter shows `counter`.
+    void AwaitIcons(const std::string& counter) {
+        for (int frame = 0; frame < 120 && Counter() != counter; ++frame) _run.Harness().RunFrames(1);
+    }
+
     std::vector<IGoalIconReceiver*> RedReceivers() const {
         std::vector<IGoalIconReceiver*> receivers;
         GoalIconReceiversHolder::Require().GetGoalIconReceivers("red", receivers);
@@ -80,9 +85,11 @@ TEST(Anchor, CountsDownFromArrivingIconsThenCutsItsRopeLetsGoAndFades) {
 
     field.CollectRed();
     field.CollectRed();
+    field.AwaitIcons("1");
     EXPECT_EQ(field.Counter(), "1");
     EXPECT_FALSE(field.anchor->IsOpen());
     field.CollectRed();
+    field.AwaitIcons("0");
     EXPECT_EQ(field.Counter(), "0");
     EXPECT_TRUE(field.anchor->IsOpen());
     EXPECT_FALSE(field.anchor->ICanReceiveIcon());

@@ -1,0 +1,7 @@
+#include "ui/hud/PanelGameSceneMenuButtonAbstract.h"
+
+#include "core/events/EventsHolderAudio.h"
+
+void PanelGameSceneMenuButtonAbstract::Click() {
+    EventsHolderAudio::Button();
+}

@@ -1,0 +1,5 @@
+list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/GoalCellsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GoalListsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelFourRun.cpp
+)
