@@ -1,7 +1,10 @@
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/path/BezierPoint.h"
 #include "engine/path/BezierSpline.h"
 #include "engine/path/BezierWalkerWithTime.h"
@@ -11,12 +14,16 @@
 #include "engine/scene/Transform.h"
 #include "level/SpawnPlacesContainer.h"
 #include "play/coins/AnimationWithSpawnPlacesAndSplines.h"
+#include "play/coins/AnimationWithSpawnPlacesAndSplinesForCoins.h"
 #include "play/coins/ExtremePointOfSpline.h"
 #include "play/coins/IntermediatePointOfSpline.h"
 #include "play/coins/Rout.h"
 #include "play/coins/RoutBezierFollow.h"
 #include "play/coins/Spline.h"
 #include "play/coins/SymbolBezierWalker.h"
+#include "play/coins/SymbolBezierWalkerCoin.h"
+#include "ui/hud/CoinIcon.h"
+#include "ui/hud/PanelTopUIManager.h"
 #include "support/HeadlessHarness.h"
 #include "support/LogCapture.h"
 
@@ -217,6 +224,43 @@ TEST(RocketRoute, ARocketFliesTheRouteSetsOffTheBurstNearItsEndAndIsGoneAfterwar
     EXPECT_TRUE(follow.ReadyToExplode());
     harness.RunSeconds(1.6);
     EXPECT_EQ(rocket.Get(), nullptr);
+}
+
+TEST_F(FlyingCoins, ACoinFliesToTheTopPanelsIconWhichReactsWhenItArrives) {
+    AddTemplate();
+    engine::GameObject& coinTemplate = harness.Runtime().Templates().CreateGameObject("Flying Coin");
+    auto& coinWalker = coinTemplate.AddComponent<SymbolBezierWalkerCoin>();
+    coinWalker._bezierWalkerWithTime = &coinTemplate.AddComponent<engine::BezierWalkerWithTime>(0.5f);
+    flights->_symbolPrefab = &coinTemplate;
+
+    engine::GameObject& top = engine::CreateGameObject("Top");
+    engine::GameObject& iconObject = engine::CreateGameObject("Coin Icon", &top.GetTransform());
+    iconObject.GetTransform().SetPosition({3.0f, 20.0f, 0.0f});
+    auto& icon = iconObject.AddComponent<CoinIcon>();
+    engine::GameObject& image = engine::CreateGameObject("Image", &iconObject.GetTransform());
+    auto clip = std::make_shared<engine::AnimationClip>("Buy");
+    clip->SetLength(2.0f);
+    auto& reaction = image.AddComponent<engine::Animation>();
+    reaction.SetClip(clip);
+    icon._iconImage = &image;
+    icon._particles = &harness.Runtime().Templates().CreateGameObject("Burst");
+    engine::GameObject& bursts = engine::CreateGameObject("Bursts");
+    icon._particlesContainer = &bursts;
+    top.AddComponent<PanelTopUIManager>(&icon, nullptr);
+
+    auto& coins = flights->GetGameObject().AddComponent<AnimationWithSpawnPlacesAndSplinesForCoins>(0);
+    coins.LaunchAnimation();  // no coins by default, but the target moves to the icon
+    EXPECT_EQ(flights->EndPosition(), (engine::Vector3{3.0f, 20.0f, 0.0f}));
+    harness.RunSeconds(0.2);
+    EXPECT_EQ(Flying(), 0u);
+    coins.LaunchAnimationWithOnlyAmountSymbols();
+    harness.RunSeconds(0.2);
+    EXPECT_EQ(Flying(), 1u);
+    EXPECT_FALSE(reaction.IsPlaying());
+    harness.RunSeconds(1.0);
+    EXPECT_EQ(Flying(), 0u) << "the coin and its path go on arrival";
+    EXPECT_TRUE(reaction.IsPlaying()) << "the icon reacts to the arrival";
+    EXPECT_EQ(bursts.GetTransform().ChildCount(), 1u);
 }
 
 }  // namespace
