@@ -18,11 +18,6 @@
 #include "engine/ui/UIBuilder.h"
 #include "ui/canvases/CanvasManagerPanels.h"
 #include "ui/elements/UIPanel.h"
-#include "ui/panels/PanelBackgroundAlpha.h"
-#include "ui/panels/PanelParentPlaceCommonBottom.h"
-#include "ui/panels/PanelParentPlaceCommonTop.h"
-#include "ui/panels/PanelParentPlaceMainBottom.h"
-#include "ui/panels/PanelParentPlaceMainTop.h"
 #include "ui/powerups/MenuPowerUps.h"
 #include "ui/powerups/PanelPowerUpsButtonFanIcon.h"
 #include "ui/powerups/PanelPowerUpsButtonPistolIcon.h"
@@ -40,7 +35,6 @@ namespace {
 using engine::Placement;
 using engine::Vector2;
 
-constexpr engine::Color Dim{0.0f, 0.05f, 0.12f, 0.6f};
 constexpr engine::Color Gold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr engine::Color Badge{0.93f, 0.3f, 0.3f, 1.0f};
 constexpr float ButtonSize = 200.0f;
@@ -59,26 +53,6 @@ engine::Image& Picture(engine::Transform& parent, const std::string& name, const
     def.sprite = std::move(sprite);
     def.raycastTarget = false;
     return engine::UIBuilder::CreatePanel(parent, def);
-}
-
-// The four screen places and the dimmer between them, for a canvas that has none yet.
-void BuildPlacesAndDimmer(engine::Transform& panels) {
-    auto place = [&panels]<class Place>(const char* name) {
-        engine::UIBuilder::CreateElement(panels, name, Placement::Stretch())
-            .GetGameObject()
-            .AddComponent<Place>();
-    };
-    place.operator()<PanelParentPlaceCommonTop>("Place Common Top");
-    place.operator()<PanelParentPlaceCommonBottom>("Place Common Bottom");
-    engine::Button& area = screens::AddTapArea(panels, "Panels Dimmer", Dim);
-    engine::GameObject& dimmer = area.GetGameObject();
-    CanvasGroupAlphaBinder::Register();
-    dimmer.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
-    auto& animator = dimmer.AddComponent<engine::Animator>(DimmerShowHideController());
-    auto& background = dimmer.AddComponent<PanelBackgroundAlpha>(&animator);
-    area.OnClick().AddListener(background, &PanelBackgroundAlpha::Click);
-    place.operator()<PanelParentPlaceMainTop>("Place Main Top");
-    place.operator()<PanelParentPlaceMainBottom>("Place Main Bottom");
 }
 
 // A badge in the button's upper-right corner: the stock, or a "+" to buy.
@@ -240,7 +214,6 @@ void BuildPowerUpScreens(engine::GameObject& gameView) {
         return;
     }
     engine::Transform& panels = manager->GetTransform();
-    if (engine::FindObjectOfType<PanelBackgroundAlpha>(true) == nullptr) BuildPlacesAndDimmer(panels);
     BuildMenuPowerUps(panels);
     BuildHelper(panels);
     BuildPistolPanel(panels, camera->GetTransform());
