@@ -7,13 +7,9 @@
 #include "MainMenuFixture.h"
 #include "app/player/AccessorPlayerData.h"
 #include "core/events/EventsHolderPlayerData.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "field/NormalColoredBallObject.h"
-#include "level/ObjectsStorage.h"
-#include "level/PlayableObjectsHolder.h"
+#include "play/GameStep.h"
 #include "play/TouchSystemPlayableObject.h"
 #include "ui/hud/MenuGame.h"
 #include "ui/store/StoreOffline.h"
@@ -63,19 +59,6 @@ struct TapRouting : contenttest::MainMenuFixture {
         return false;
     }
 
-    // Moves a ball so that the camera shows it under the screen point, and holds it there.
-    static engine::GameObject& BallUnder(engine::Vector2 screenPoint) {
-        engine::GameObject& ball = *Balls().front();
-        const engine::Vector3 world =
-            engine::Camera::Main()->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
-        ball.GetTransform().SetPosition({world.x, world.y, ball.GetTransform().Position().z});
-        if (auto* body = ball.GetComponent<engine::Rigidbody2D>()) {
-            body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-            body->SetPosition({world.x, world.y});
-        }
-        return ball;
-    }
-
     static MenuGame& Menu() { return *GameRun::Object("Menu Game").GetComponent<MenuGame>(); }
 };
 
@@ -83,18 +66,17 @@ TEST_F(TapRouting, APowerUpButtonOverThePileOpensItsPurchaseAndPopsNothingBehind
     Begin(Level);
     PlayFromTheMap();
     ASSERT_EQ(AccessorPlayerData::Fan(), 0);
-    const engine::Vector2 button = Middle(GameRun::Object("Button Fan"));
-    engine::GameObject& ball = BallUnder(button);
-    run->harness.RunFrames(2);
     const int moves = AccessorPlayerData::MovesRemain();
     const size_t balls = Balls().size();
+    // Every press the field hears advances the step, also one that hits nothing.
+    const int step = GameStep::Step();
 
-    TapAt(button);
+    Tap("Button Fan");
+    EXPECT_EQ(GameStep::Step(), step) << "the field heard the press";
     run->RunSeconds(0.5);
     EXPECT_TRUE(GameRun::IsShown("PopUp Buy Power-Ups Fan"));
     EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves);
     EXPECT_EQ(Balls().size(), balls);
-    EXPECT_TRUE(ball.ActiveInHierarchy());
 }
 
 TEST_F(TapRouting, ABuyButtonTappedAgainWhileItsPopUpHidesBuysOnce) {
@@ -173,7 +155,10 @@ TEST_F(TapRouting, AfterGivingUpAtNoMovesTheRetriedLevelTakesTaps) {
     EventsHolderPlayerData::ChangeMovesAmount(1 - fullMoves);
     ASSERT_TRUE(SpendAMoveOnTheField());
     ASSERT_EQ(AccessorPlayerData::MovesRemain(), 0);
+    run->RunSeconds(0.3);
+    ASSERT_FALSE(GameRun::IsShown("PopUp Out Of Moves"));
     Tap("Button Settings");
+    run->RunSeconds(0.3);
     EXPECT_FALSE(Menu().MenuOpened());
 
     ASSERT_TRUE(RunUntil([] { return GameRun::IsShown("PopUp Out Of Moves"); }, 6.0));
