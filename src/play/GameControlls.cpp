@@ -2,6 +2,7 @@
 
 #include "app/player/AccessorPlayerData.h"
 #include "app/player/PlayerDataBuffer.h"
+#include "core/events/EventsHolderCommon.h"
 #include "core/events/EventsHolderPanels.h"
 #include "core/events/EventsHolderPlayerData.h"
 #include "core/events/EventsHolderTutorial.h"
@@ -11,12 +12,14 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "field/FieldObjectAbstract.h"
 #include "field/pets/PetLifebuoy.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectPrefabHolder.h"
 #include "level/PlayableObjectsHolder.h"
 #include "level/PoolManagerDataContainer.h"
+#include "play/FieldTapPassThrough.h"
 #include "play/GameStep.h"
 #include "play/TouchSystemPlayableObject.h"
 #include "ui/TutorialManager.h"
@@ -36,10 +39,33 @@ bool PlayGoesOn() {
 
 void GameControlls::Awake() {
     if (sharedCamera.Get() == nullptr) sharedCamera = engine::Camera::Main();
+    EventsHolderCommon::OnPrepareLevelToLaunch.Subscribe(this, &GameControlls::PrepareLevel);
+    EventsHolderCommon::OnLevelFinished.Subscribe(this, &GameControlls::LevelFinished);
+}
+
+void GameControlls::OnDestroy() {
+    EventsHolderCommon::OnPrepareLevelToLaunch.Unsubscribe(this, &GameControlls::PrepareLevel);
+    EventsHolderCommon::OnLevelFinished.Unsubscribe(this, &GameControlls::LevelFinished);
+}
+
+void GameControlls::PrepareLevel(int /*levelNum*/) {
+    // Nothing of the last level's taps or tutorial carries over into the next.
+    TouchSystemPlayableObject::Reset();
+    TutorialManager::SetTutorialState(TutorialStateType::None);
+}
+
+void GameControlls::LevelFinished(bool /*userWon*/) {
+    TutorialManager::SetTutorialState(TutorialStateType::None);
+    if (TouchSystemPlayableObject::TouchStateCurrent() == TouchState::Tutorial)
+        TouchSystemPlayableObject::ActivateStateTappingOff();
 }
 
 void GameControlls::Update() {
     if (!engine::Input::GetMouseButtonDown(0) || !PlayGoesOn()) return;
+    // The topmost thing under the finger takes the press: a screen element that takes taps keeps it, unless
+    // the field stands in front of it just now.
+    if (!FieldTapPassThrough::PressReachesField(engine::EventSystem::Current().PointerOverGameObject()))
+        return;
     engine::Camera* camera = sharedCamera.Get();
     if (camera == nullptr) camera = engine::Camera::Main();
     if (camera == nullptr) return;

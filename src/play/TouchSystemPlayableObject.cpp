@@ -1,5 +1,7 @@
 #include "play/TouchSystemPlayableObject.h"
 
+#include <set>
+
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/RuntimeSystem.h"
@@ -13,7 +15,7 @@ struct TouchStateSystem : engine::RuntimeSystem {
     TouchStateSystem() { engine::Input::SetMultiTouchEnabled(false); }
 
     TouchState state = TouchState::TappingOn;
-    int counterStatesTappingOff = 0;
+    std::set<std::pair<TouchSystemPlayableObject::Blocker, std::uint64_t>> holders;
 };
 
 TouchStateSystem& State() {
@@ -33,24 +35,33 @@ void TouchSystemPlayableObject::SetTouchStateCurrent(TouchState state) {
 void TouchSystemPlayableObject::ActivateStateTappingOn() {
     TouchStateSystem& touch = State();
     touch.state = TouchState::TappingOn;
-    touch.counterStatesTappingOff = 0;
+    touch.holders.clear();
 }
 
 void TouchSystemPlayableObject::ActivateStateTappingOff() {
     State().state = TouchState::TappingOff;
 }
 
-void TouchSystemPlayableObject::ActivateStateTappingOnWithCounter() {
+void TouchSystemPlayableObject::Block(Blocker kind, std::uint64_t holderId) {
     TouchStateSystem& touch = State();
-    if (touch.counterStatesTappingOff > 0) --touch.counterStatesTappingOff;
-    if (touch.counterStatesTappingOff == 0 && touch.state != TouchState::Tutorial) ActivateStateTappingOn();
+    const bool counted = kind == Blocker::Layout || kind == Blocker::Menu;
+    if (counted && touch.state == TouchState::Tutorial) return;
+    touch.holders.emplace(kind, holderId);
+    ActivateStateTappingOff();
 }
 
-void TouchSystemPlayableObject::ActivateStateTappingOffWithCounter() {
+void TouchSystemPlayableObject::Unblock(Blocker kind, std::uint64_t holderId) {
     TouchStateSystem& touch = State();
-    if (touch.state == TouchState::Tutorial) return;
-    ++touch.counterStatesTappingOff;
-    ActivateStateTappingOff();
+    if (touch.holders.erase({kind, holderId}) == 0) return;
+    if (touch.holders.empty() && touch.state != TouchState::Tutorial) ActivateStateTappingOn();
+}
+
+bool TouchSystemPlayableObject::Blocks(Blocker kind, std::uint64_t holderId) {
+    return State().holders.contains({kind, holderId});
+}
+
+void TouchSystemPlayableObject::Reset() {
+    ActivateStateTappingOn();
 }
 
 void TouchSystemPlayableObject::ActivateStateTutorial() {
@@ -74,7 +85,7 @@ void TouchSystemPlayableObject::ActivateStateFan() {
 }
 
 int TouchSystemPlayableObject::CounterStatesTappingOff() {
-    return State().counterStatesTappingOff;
+    return static_cast<int>(State().holders.size());
 }
 
 const char* TouchSystemPlayableObject::StateName(TouchState state) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 // The one touch state of the playing field, for the whole run: whether a press reaches the field and how.
-// The plain switches own the whole decision; the counted pair serves blockers that may nest (open layouts,
-// the in-game menu): each counted switch-off holds one count, and taps come back only when the last count is
-// released. Multi-touch is switched off the first time the state is used, so only the first pointer presses.
+// The plain switches own the whole decision; blockers that may overlap (open layouts, the in-game menu, the
+// fader, exploding boosters) hold a block in their own name, at most one each, and taps come back only when
+// the last holder lets go. A holder that never blocked releases nothing, and a level starts with no holders.
+// Multi-touch is switched off the first time the state is used, so only the first pointer presses.
 // Main thread only.
 class TouchSystemPlayableObject {
 public:
@@ -18,6 +20,8 @@ public:
         Rockets = 5,
     };
 
+    enum class Blocker : std::int32_t { Layout, Menu, Fader, Booster };
+
     static TouchState TouchStateCurrent();
     static void SetTouchStateCurrent(TouchState state);
 
@@ -25,10 +29,14 @@ public:
     static void ActivateStateTappingOn();
     // TappingOff; the counted blocks stay as they are.
     static void ActivateStateTappingOff();
-    // Releases one count (none below 0); at 0, outside the tutorial, taps come back on.
-    static void ActivateStateTappingOnWithCounter();
-    // Takes one count and switches taps off; does nothing at all during the tutorial.
-    static void ActivateStateTappingOffWithCounter();
+    // The holder (a blocker kind and its object's instance id) blocks taps. Layouts and the menu take no
+    // block at all during the tutorial; the fader and boosters always do. Blocking twice holds one block.
+    static void Block(Blocker kind, std::uint64_t holderId);
+    // The holder lets go of its block, if it holds one; with none left, outside the tutorial, taps come on.
+    static void Unblock(Blocker kind, std::uint64_t holderId);
+    static bool Blocks(Blocker kind, std::uint64_t holderId);
+    // A level begins clean: TappingOn and no holders.
+    static void Reset();
     // Only colliders tagged "Tutorial" react; DeactivateStateTutorial goes back to TappingOn and keeps
     // the counted blocks.
     static void ActivateStateTutorial();
@@ -38,7 +46,7 @@ public:
     static void ActivateStateRockets();
     static void ActivateStateFan();
 
-    // The counted blocks now held (never negative).
+    // The blocks now held.
     static int CounterStatesTappingOff();
     // The state's name as the log shows it ("TappingOn", ...).
     static const char* StateName(TouchState state);

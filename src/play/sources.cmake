@@ -1,5 +1,6 @@
 list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EndGameObserver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FieldTapPassThrough.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameControlls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObjectPhysicsController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameObserver.cpp

@@ -9,6 +9,7 @@
 #include "play/TouchSystemPlayableObject.h"
 #include "ui/tutorial/AdditionalLayoutTutorial.h"
 #include "ui/tutorial/TutorialPopupAnimation.h"
+#include "ui/tutorial/TutorialSupport.h"
 
 namespace {
 
@@ -106,6 +107,9 @@ void TutorialManager::GetBoosterFromScene(float delay) {
 
 void TutorialManager::EventTriggerDisablingAnimation() {
     Log::LogOut("EventTriggerDisablingAnimation");
+    // The full-screen close area is used once: left up, it would end a replayed tutorial after its first
+    // page.
+    if (TutorialSupport* support = _tutorialSupport.Get()) DisableObject(support->_btnClose.Get());
     TutorialPopupAnimation::DissapearAnimation();
     SetTutorialState(TutorialStateType::End);
 }

@@ -12,6 +12,9 @@
 #include "content/Content.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
+#include "field/NormalColoredBallObject.h"
+#include "level/ObjectsStorage.h"
+#include "level/PlayableObjectsHolder.h"
 #include "support/ScreenTaps.h"
 
 namespace contenttest {
@@ -58,6 +61,16 @@ engine::GameObject& GameRun::Object(const std::string& objectName) {
     }
     ADD_FAILURE() << "no object \"" << objectName << "\"";
     throw std::runtime_error("no object " + objectName);
+}
+
+std::vector<engine::GameObject*> GameRun::FieldBalls() {
+    std::vector<engine::GameObject*> balls;
+    for (const auto& entry : ObjectsStorage::RequireRegistry().ActiveObjects()) {
+        engine::GameObject* object = entry->PlayableGameObject();
+        if (entry->IsActiveOnScene() && object->GetComponent<NormalColoredBallObject>() != nullptr)
+            balls.push_back(object);
+    }
+    return balls;
 }
 
 void GameRun::Press(const std::string& buttonName) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/progress/EvilPlayerProgressContainer.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,8 @@ public:
     static bool IsShown(const std::string& objectName);
     // The object of that name, active or not; fails the test when there is none.
     static engine::GameObject& Object(const std::string& objectName);
+    // The plain balls on the field, in the registry's order.
+    static std::vector<engine::GameObject*> FieldBalls();
     // Presses the button on the object of that name.
     static void Press(const std::string& buttonName);
     // A real tap (press, then release a frame later) in screen pixels at the middle of the element of that

@@ -1,6 +1,9 @@
 #include "MainMenuFixture.h"
 
+#include <stdexcept>
+
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/menu/LayoutsMenuSlider.h"
@@ -16,13 +19,37 @@ void MainMenuFixture::Begin(const EvilPlayerProgressContainer& progress) {
 }
 
 void MainMenuFixture::Tap(const std::string& objectName) {
+    Tap(GameRun::Object(objectName));
+}
+
+void MainMenuFixture::Tap(const engine::GameObject& element) {
+    TapAt(Middle(element));
+}
+
+void MainMenuFixture::TapAt(engine::Vector2 screenPoint, int frames) {
+    engine::InputSystem::Require().ScriptTap(screenPoint);
+    run->harness.RunFrames(frames);
+}
+
+void MainMenuFixture::TapOnField(const engine::GameObject& object) {
+    TapAt(engine::Camera::Main()->WorldToScreenPoint(object.GetTransform().Position()).XY());
+}
+
+engine::Vector2 MainMenuFixture::Middle(const engine::GameObject& element) {
     engine::Canvas::ForceUpdateCanvases();
-    auto* rect = GameRun::Object(objectName).GetComponent<engine::RectTransform>();
-    ASSERT_NE(rect, nullptr) << objectName;
+    auto* rect = element.GetComponent<engine::RectTransform>();
+    EXPECT_NE(rect, nullptr) << element.Name();
+    if (rect == nullptr) return {};
     const auto corners = rect->GetWorldCorners();
-    engine::InputSystem::Require().ScriptTap(
-        {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
-    run->harness.RunFrames(3);
+    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+engine::GameObject& MainMenuFixture::Below(const std::string& root, const std::string& name) {
+    for (engine::Transform* child : GameRun::Object(root).GetComponentsInChildren<engine::Transform>(true)) {
+        if (child->GetGameObject().Name() == name) return child->GetGameObject();
+    }
+    ADD_FAILURE() << "no \"" << name << "\" below \"" << root << "\"";
+    throw std::runtime_error("no " + name + " below " + root);
 }
 
 LayoutsMenuSlider& MainMenuFixture::Pager() {

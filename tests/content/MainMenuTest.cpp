@@ -288,13 +288,6 @@ void Drag(contenttest::GameRun& run, engine::Vector2 from, engine::Vector2 by) {
     run.harness.RunFrames(2);
 }
 
-engine::Vector2 Middle(const std::string& objectName) {
-    engine::Canvas::ForceUpdateCanvases();
-    const auto corners =
-        contenttest::GameRun::Object(objectName).GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
-}
-
 using StoreList = MainMenuFixture;
 
 TEST_F(StoreList, PassesSidewaysDragsToThePagerAndScrollsUprightOnesItself) {

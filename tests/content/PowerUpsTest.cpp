@@ -74,16 +74,7 @@ protected:
                 return label->Text();
         return "";
     }
-    // The plain balls on the field, in the registry's order.
-    static std::vector<engine::GameObject*> Balls() {
-        std::vector<engine::GameObject*> balls;
-        for (const auto& entry : ObjectsStorage::RequireRegistry().ActiveObjects()) {
-            engine::GameObject* object = entry->PlayableGameObject();
-            if (entry->IsActiveOnScene() && object->GetComponent<NormalColoredBallObject>() != nullptr)
-                balls.push_back(object);
-        }
-        return balls;
-    }
+    static std::vector<engine::GameObject*> Balls() { return GameRun::FieldBalls(); }
     // The ball nearest the middle of the field's balls, so that others lie around it.
     static engine::GameObject& MiddleBall() {
         std::vector<engine::GameObject*> balls = Balls();
@@ -174,7 +165,7 @@ TEST_F(PowerUps, PressingTheArmedButtonAgainDisarmsItFreeAndClearsTheCountedBloc
     EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), State::Rockets);
     EXPECT_EQ(heard.Count("Sound"), 2);
 
-    TouchSystemPlayableObject::ActivateStateTappingOffWithCounter();
+    TouchSystemPlayableObject::Block(TouchSystemPlayableObject::Blocker::Menu, 1);
     TouchSystemPlayableObject::SetTouchStateCurrent(State::Rockets);
     GameRun::Press("Button Rockets");
     EXPECT_EQ(heard.Count("Deactivate"), 1);

@@ -6,6 +6,7 @@
 
 #include "GameRun.h"
 #include "HeardEvents.h"
+#include "MainMenuFixture.h"
 #include "app/holders/TutorialDescriptionScriptableObject.h"
 #include "app/player/AccessorPlayerData.h"
 #include "app/startup/DirectLevelLaunch.h"
@@ -18,6 +19,7 @@
 #include "field/IBooster.h"
 #include "field/INormalColoredBallObject.h"
 #include "level/ObjectsStorage.h"
+#include "level/PlayableObjectsHolder.h"
 #include "level/PoolManagerDataContainer.h"
 #include "play/TouchSystemPlayableObject.h"
 #include "ui/TutorialManager.h"
@@ -91,6 +93,20 @@ protected:
         return nullptr;
     }
 
+    // A real tap at the middle of a screen element.
+    void TapScreen(const std::string& name) {
+        engine::InputSystem::Require().ScriptTap(contenttest::MainMenuFixture::Middle(name));
+        run.RunSeconds(0.1);
+    }
+
+    static engine::GameObject* FirstOfKind(PrefabName kind) {
+        for (const auto& entry : ObjectsStorage::RequireRegistry().ActiveObjects()) {
+            if (entry->IsActiveOnScene() && entry->DataContainer().ObjectId() == kind)
+                return entry->PlayableGameObject();
+        }
+        return nullptr;
+    }
+
     static std::string PageText() {
         return GameRun::Object("Tutorial Panel").GetComponentInChildren<engine::UILabel>(true)->Text();
     }
@@ -131,18 +147,57 @@ TEST_F(TutorialLevelOne, StepsThroughItsThreePagesOnTutorialTaps) {
     EXPECT_EQ(Touch::TouchStateCurrent(), State::TappingOn);
     ASSERT_TRUE(RunUntil([] { return !LayoutOpen(); }, 2.0));
     EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves - 2);
+    // Between the pages the power-ups and the way out stay shut: the last page would open over them.
+    TapScreen("Button Pistol");
+    TapScreen("Button Home");
+    EXPECT_FALSE(GameRun::IsShown("PopUp Buy Power-Ups Pistole"));
+    EXPECT_FALSE(GameRun::IsShown("Exit Menu"));
+    EXPECT_FALSE(GameRun::IsShown("PopUp Leave"));
 
     ASSERT_TRUE(RunUntil(LayoutOpen, 15.0));
     run.RunSeconds(0.5);
     EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::End);
     EXPECT_EQ(PageText(), pages.FirstLevelPage3);
     EXPECT_TRUE(GameRun::IsShown("Tap To Continue"));
+    engine::GameObject* chest = FirstOfKind(PrefabName::Chest);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->GetComponentInChildren<engine::SpriteRenderer>()->SortingLayerName(), std::string("UI"))
+        << "the page's chest is lifted";
 
-    GameRun::Press("Button Tutorial Close");
+    TapScreen("Button Tutorial Close");
     ASSERT_TRUE(RunUntil([] { return !LayoutOpen(); }, 2.0));
+    EXPECT_FALSE(GameRun::Object("Button Tutorial Close").ActiveSelf()) << "the close area is used once";
     EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::None);
     EXPECT_EQ(Touch::TouchStateCurrent(), State::TappingOn);
     EXPECT_EQ(heard.Count("EnableButtonSetting"), 1);
+}
+
+// A tutorial and a tap block left behind by an earlier level (left in mid-tutorial, say) do not carry over:
+// the level starts its tutorial from the first page and its lifted ball answers.
+TEST(TutorialLevelStart, BeginsFromTheFirstPageWhateverTheLastLevelLeftBehind) {
+    GameRun run;
+    TutorialManager::SetTutorialState(TutorialStateType::StepTwo);
+    Touch::Block(Touch::Blocker::Menu, 1);
+    DirectLevelLaunch::Request(1);
+    run.Start();
+    for (double waited = 0.0; waited < 6.0 && !GameRun::IsShown("Layout Tutorial"); waited += 0.1)
+        run.RunSeconds(0.1);
+    ASSERT_TRUE(GameRun::IsShown("Layout Tutorial"));
+    run.RunSeconds(0.5);
+    EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::StepOne);
+    EXPECT_EQ(GameRun::Object("Tutorial Panel").GetComponentInChildren<engine::UILabel>(true)->Text(),
+              TutorialDescriptionScriptableObject().FirstLevelPage1);
+    EXPECT_EQ(Touch::TouchStateCurrent(), State::Tutorial);
+
+    const int moves = AccessorPlayerData::MovesRemain();
+    for (const Ball& ball : Balls()) {
+        if (!ball.tutorial) continue;
+        const engine::Vector3 at = ball.object->GetTransform().Position();
+        engine::InputSystem::Require().ScriptTapAtWorld({at.x, at.y}, *engine::Camera::Main());
+        run.RunSeconds(0.1);
+        break;
+    }
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves - 1);
 }
 
 TEST_F(TutorialLevelOne, ATapBesideTheLiftedBallsDoesNothing) {

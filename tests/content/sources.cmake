@@ -9,9 +9,10 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ViewSwitchTest.cpp
 )
 
-# The main menu, the level dots and the win streak in the main view.
+# The main menu, the level dots and the win streak in the main view, and taps through the real screens.
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuFixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TapRoutingTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelDotsTest.cpp
 )

@@ -13,37 +13,63 @@ namespace {
 using T = TouchSystemPlayableObject;
 using State = T::TouchState;
 
-TEST(TouchState, CountedBlocksNestAndThePlainSwitchesOwnTheWholeDecision) {
+TEST(TouchState, HoldersBlockInTheirOwnNameAndThePlainSwitchesOwnTheWholeDecision) {
+    using B = T::Blocker;
     struct Case {
         const char* what;
         std::vector<std::function<void()>> steps;
         State expected;
+        int held;
     };
+    const auto block = [](B kind, std::uint64_t id) { return [=] { T::Block(kind, id); }; };
+    const auto unblock = [](B kind, std::uint64_t id) { return [=] { T::Unblock(kind, id); }; };
     const std::vector<Case> cases = {
-        {"two blocks, one release",
-         {T::ActivateStateTappingOffWithCounter, T::ActivateStateTappingOffWithCounter,
-          T::ActivateStateTappingOnWithCounter},
-         State::TappingOff},
-        {"two blocks, two releases",
-         {T::ActivateStateTappingOffWithCounter, T::ActivateStateTappingOffWithCounter,
-          T::ActivateStateTappingOnWithCounter, T::ActivateStateTappingOnWithCounter},
-         State::TappingOn},
+        {"two holders, one lets go",
+         {block(B::Layout, 1), block(B::Menu, 2), unblock(B::Layout, 1)},
+         State::TappingOff,
+         1},
+        {"two holders, both let go",
+         {block(B::Layout, 1), block(B::Booster, 2), unblock(B::Booster, 2), unblock(B::Layout, 1)},
+         State::TappingOn,
+         0},
+        {"a holder blocking twice holds one block",
+         {block(B::Layout, 1), block(B::Layout, 1), unblock(B::Layout, 1)},
+         State::TappingOn,
+         0},
+        {"a holder that never blocked releases nothing",
+         {block(B::Layout, 1), unblock(B::Layout, 2), unblock(B::Menu, 1)},
+         State::TappingOff,
+         1},
+        {"the same id of another kind is another holder",
+         {block(B::Fader, 1), block(B::Booster, 1), unblock(B::Fader, 1)},
+         State::TappingOff,
+         1},
         {"plain on drops every block",
-         {T::ActivateStateTappingOffWithCounter, T::ActivateStateTappingOffWithCounter,
-          T::ActivateStateTappingOn, T::ActivateStateTappingOffWithCounter,
-          T::ActivateStateTappingOnWithCounter},
-         State::TappingOn},
+         {block(B::Layout, 1), block(B::Menu, 2), T::ActivateStateTappingOn},
+         State::TappingOn,
+         0},
+        {"a level start drops every block",
+         {block(B::Layout, 1), block(B::Fader, 2), T::Reset},
+         State::TappingOn,
+         0},
         {"plain off keeps the blocks",
-         {T::ActivateStateTappingOffWithCounter, T::ActivateStateTappingOff,
-          T::ActivateStateTappingOnWithCounter},
-         State::TappingOn},
-        {"a release at 0 ends a power-up state",
-         {[] { T::SetTouchStateCurrent(State::Rockets); }, T::ActivateStateTappingOnWithCounter},
-         State::TappingOn},
-        {"the tutorial neither counts nor changes",
-         {[] { T::SetTouchStateCurrent(State::Tutorial); }, T::ActivateStateTappingOffWithCounter,
-          T::ActivateStateTappingOnWithCounter},
-         State::Tutorial},
+         {block(B::Layout, 1), T::ActivateStateTappingOff, unblock(B::Layout, 1)},
+         State::TappingOn,
+         0},
+        {"the last release ends a power-up state",
+         {block(B::Layout, 1), [] { T::SetTouchStateCurrent(State::Rockets); }, unblock(B::Layout, 1)},
+         State::TappingOn,
+         0},
+        {"layouts and the menu take no block in the tutorial",
+         {[] { T::SetTouchStateCurrent(State::Tutorial); }, block(B::Layout, 1), block(B::Menu, 2),
+          unblock(B::Layout, 1)},
+         State::Tutorial,
+         0},
+        {"the fader and boosters block in the tutorial too",
+         {[] { T::SetTouchStateCurrent(State::Tutorial); }, block(B::Fader, 1), block(B::Booster, 2),
+          unblock(B::Fader, 1), unblock(B::Booster, 2)},
+         State::TappingOn,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -51,6 +77,7 @@ TEST(TouchState, CountedBlocksNestAndThePlainSwitchesOwnTheWholeDecision) {
         EXPECT_EQ(T::TouchStateCurrent(), State::TappingOn);
         for (const auto& step : c.steps) step();
         EXPECT_EQ(T::TouchStateCurrent(), c.expected);
+        EXPECT_EQ(T::CounterStatesTappingOff(), c.held);
     }
 }
 

@@ -19,7 +19,7 @@ void FaderUi::Awake() {
 }
 
 void FaderUi::Launch() {
-    TouchSystemPlayableObject::ActivateStateTappingOff();
+    TouchSystemPlayableObject::Block(TouchSystemPlayableObject::Blocker::Fader, GetInstanceID());
     engine::GameObject* cover = _animationGameObject.Get();
     engine::Animation* animation = _animation.Get();
     if (cover == nullptr || animation == nullptr) {
@@ -36,12 +36,16 @@ void FaderUi::AnimationEventOpenScene() {
 }
 
 void FaderUi::AnimationEventTappingOff() {
-    TouchSystemPlayableObject::ActivateStateTappingOff();
+    // Once more: the new level began clean under the cover.
+    TouchSystemPlayableObject::Block(TouchSystemPlayableObject::Blocker::Fader, GetInstanceID());
 }
 
 void FaderUi::AnimationEventEnded() {
     if (_openedScene == OpenedScenes::Game) EventsHolderPopUpLayouts::OpenLayoutLevelGoals();
     _openedScene = OpenedScenes::None;
+    // The cover takes every tap while it is up; gone, it gives the screen and the field back.
+    if (engine::GameObject* cover = _animationGameObject.Get()) cover->SetActive(false);
+    TouchSystemPlayableObject::Unblock(TouchSystemPlayableObject::Blocker::Fader, GetInstanceID());
 }
 
 void FaderUi::LevelLoadFailed(int /*levelNum*/) {

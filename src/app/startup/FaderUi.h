@@ -5,9 +5,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
-// The animated cover between the two views. A view request (load-main or load-game) switches taps off and
-// plays the cover's clip; the clip's events then open the requested view (OpenScene), switch taps off once
-// more, and at the end open the level-goals pop-up after the game view.
+// The animated cover between the two views. A view request (load-main or load-game) blocks the field's taps,
+// shows the cover (which takes every screen tap while it is up) and plays its clip; the clip's events then
+// open the requested view (OpenScene), block taps once more, and at the end open the level-goals pop-up after
+// the game view, hide the cover and let go of the block.
 class FaderUi final : public Singleton<FaderUi> {
 public:
     enum class OpenedScenes { None = 0, Main = 1, Game = 2 };

@@ -39,7 +39,6 @@ FaderUi& BuildFader(engine::Scene& scene) {
     engine::PanelDef coverDef;
     coverDef.name = "Cover";
     coverDef.color = {0.01f, 0.08f, 0.2f, 1.0f};
-    coverDef.raycastTarget = false;
     coverDef.sprite = engine::SpriteFactory::White();
     engine::GameObject& cover =
         engine::UIBuilder::CreatePanel(canvas.GetTransform(), coverDef).GetGameObject();

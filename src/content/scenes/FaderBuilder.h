@@ -21,7 +21,7 @@ struct FaderClip {
     static std::shared_ptr<const engine::AnimationClip> Make();
 };
 
-// The fader on its own canvas above every screen: a dark cover that lets taps through once faded out.
+// The fader on its own canvas above every screen: a dark cover that takes every tap while it is shown.
 FaderUi& BuildFader(engine::Scene& scene);
 
 }  // namespace content

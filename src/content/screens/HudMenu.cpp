@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectsHolder.h"
+#include "play/FieldTapPassThrough.h"
 #include "ui/canvases/CanvasManagerPanels.h"
 #include "ui/hud/MenuGame.h"
 #include "ui/hud/PanelGameSceneMenuButtonLeave.h"
@@ -41,10 +42,13 @@ engine::Transform& AddPlace(engine::Transform& canvas, const std::string& name) 
     return place.GetTransform();
 }
 
-// The panels' dimmer between the common and the main places: taps on it reach the panel in front.
+// The panels' dimmer between the common and the main places: taps on it reach the panel in front, and, while
+// a power-up is armed (the field is lifted in front of the dimmer), the field.
 void AddDimmer(engine::Transform& canvas) {
     engine::Button& area = screens::AddTapArea(canvas, "Panels Dimmer", DimmerColor);
     engine::GameObject& object = area.GetGameObject();
+    using State = TouchSystemPlayableObject::TouchState;
+    object.AddComponent<FieldTapPassThrough>(FieldTapPassThrough{State::Pistol, State::Rockets, State::Fan});
     object.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     auto& animator = object.AddComponent<engine::Animator>(DimmerShowHideController());
     auto& dimmer = object.AddComponent<PanelBackgroundAlpha>(&animator);

@@ -18,6 +18,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "ui/canvases/CanvasManagerPanels.h"
 #include "ui/elements/UIPanel.h"
+#include "ui/panels/PanelParentPlaceCommonBottom.h"
 #include "ui/powerups/MenuPowerUps.h"
 #include "ui/powerups/PanelPowerUpsButtonFanIcon.h"
 #include "ui/powerups/PanelPowerUpsButtonPistolIcon.h"
@@ -214,8 +215,11 @@ void BuildPowerUpScreens(engine::GameObject& gameView) {
         return;
     }
     engine::Transform& panels = manager->GetTransform();
-    BuildMenuPowerUps(panels);
-    BuildHelper(panels);
+    // The bar and the helper stand behind the panels' dimmer until a power-up brings them in front.
+    auto* commonPlace = engine::FindObjectOfType<PanelParentPlaceCommonBottom>(true);
+    engine::Transform& behindDimmer = commonPlace != nullptr ? commonPlace->GetTransform() : panels;
+    BuildMenuPowerUps(behindDimmer);
+    BuildHelper(behindDimmer);
     BuildPistolPanel(panels, camera->GetTransform());
     BuildRocketsPanel(panels, camera->GetTransform());
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
+#include "play/FieldTapPassThrough.h"
 #include "ui/TutorialManager.h"
 #include "ui/layouts/AdditionalLayoutButtonBack.h"
 #include "ui/layouts/ControllerAnimationShowHide.h"
@@ -143,9 +144,13 @@ AdditionalLayoutTutorial& BuildLayoutTutorial(engine::Transform& parent) {
     manager._tutorialSupport = &support;
     engine::Transform& inside = root.GetTransform();
 
-    // Taps on the field land here rather than on the canvas's background, whose tap would close the layout.
-    AddImage(inside, "Tap Catcher", nullptr, engine::Placement::Stretch(), engine::Color::Clear())
-        .SetRaycastTarget(true);
+    // Taps on the field land here rather than on the canvas's background, whose tap would close the layout;
+    // the tutorial's lifted balls stand in front of it, so in the tutorial state the field hears them too.
+    engine::Image& catcher =
+        AddImage(inside, "Tap Catcher", nullptr, engine::Placement::Stretch(), engine::Color::Clear());
+    catcher.SetRaycastTarget(true);
+    catcher.GetGameObject().AddComponent<FieldTapPassThrough>(
+        FieldTapPassThrough{TouchSystemPlayableObject::TouchState::Tutorial});
     BuildDim(inside);
     support._tutorialHandStateAnimation = &BuildHand(inside);
     support._arrowHintObject = &BuildArrow(inside);

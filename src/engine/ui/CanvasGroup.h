@@ -8,7 +8,8 @@ class GameObject;
 
 // Settings that reach every element below its object: an opacity multiplied into their drawing, whether
 // controls there react (interactable), and whether they take pointer raycasts at all. Groups combine down the
-// hierarchy (alphas multiply, a false wins) up to a group that ignores its parents. A disabled group or one
+// hierarchy (alphas multiply, a false wins) up to a group that ignores its parents. Elements whose groups
+// multiply to an alpha of 0 take no raycasts. A disabled group or one
 // on an inactive object has no effect.
 class CanvasGroup final : public Component {
 public:

@@ -78,7 +78,8 @@ void CanvasSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& r
         std::vector<CanvasDrawItem> items = CanvasDrawList::Build(canvas, worldToTarget);
         for (size_t i = items.size(); i-- > 0;) {
             const CanvasDrawItem& item = items[i];
-            if (!item.graphic->RaycastTarget() || !item.blocksRaycasts) continue;
+            // A graphic its groups have faded out entirely is not there for the pointer either.
+            if (!item.graphic->RaycastTarget() || !item.blocksRaycasts || item.alpha <= 0.0f) continue;
             if (item.clip && !Contains(*item.clip, targetPoint)) continue;
             Matrix2D worldToLocal = item.graphic->GetTransform().WorldMatrix().Inverse();
             if (!item.graphic->Raycast(worldToLocal.MultiplyPoint(worldPoint))) continue;

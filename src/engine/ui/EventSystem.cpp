@@ -41,11 +41,15 @@ EventSystem& EventSystem::Current() {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    return PointerOverGameObject(pointerId) != nullptr;
+}
+
+GameObject* EventSystem::PointerOverGameObject(int pointerId) const {
     for (const auto& [id, data] : _pointers) {
         if (pointerId != AnyPointer && id != pointerId) continue;
-        if (data->PointerEnter() != nullptr) return true;
+        if (GameObject* over = data->PointerEnter()) return over;
     }
-    return false;
+    return nullptr;
 }
 
 const PointerEventData* EventSystem::PointerData(int pointerId) const {

@@ -39,6 +39,9 @@ public:
 
     // Whether the pointer (any pointer by default) is over an element that takes raycasts.
     bool IsPointerOverGameObject(int pointerId = AnyPointer) const;
+    // The topmost element that takes raycasts under the pointer (the first one over any, by default), or
+    // null.
+    GameObject* PointerOverGameObject(int pointerId = AnyPointer) const;
     // The pointer's data as of its last frame, or null once it has gone.
     const PointerEventData* PointerData(int pointerId) const;
 

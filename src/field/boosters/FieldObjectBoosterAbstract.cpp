@@ -144,6 +144,17 @@ void FieldObjectBoosterAbstract::OnEnable() {
 
 void FieldObjectBoosterAbstract::OnDisable() {
     CleareExplodeData();
+    // A booster taken off the field before its turn (a stage clearing, any removal) gives the taps back.
+    BlockTaps(false);
+}
+
+void FieldObjectBoosterAbstract::BlockTaps(bool block) {
+    using Touch = TouchSystemPlayableObject;
+    if (block) {
+        Touch::Block(Touch::Blocker::Booster, GetInstanceID());
+    } else {
+        Touch::Unblock(Touch::Blocker::Booster, GetInstanceID());
+    }
 }
 
 bool FieldObjectBoosterAbstract::LaunchState(BoosterState state, bool forceStopPreviousAnim) {
@@ -290,7 +301,7 @@ void FieldObjectBoosterAbstract::FinishCombining(engine::GameObject* target, Pre
 bool FieldObjectBoosterAbstract::ObjectHitByUser(float /*delay*/) {
     // Taps go off only for a tap that starts an explosion: a refused tap must not leave them off for good.
     if (!IsActiveOnScene() || IsInUse() || _isCombining) return false;
-    TouchSystemPlayableObject::ActivateStateTappingOff();
+    BlockTaps(true);
     SetIsInUse(true);
     StartExploding();
     return true;
@@ -302,7 +313,7 @@ void FieldObjectBoosterAbstract::ObjectHit(float /*delay*/) {
         _willExplodeAfterCombining = true;
         return;
     }
-    TouchSystemPlayableObject::ActivateStateTappingOff();
+    BlockTaps(true);
     SetIsInUse(true);
     StartExploding();
 }
@@ -325,7 +336,7 @@ void FieldObjectBoosterAbstract::PlaySoundOfDestruction() {
 }
 
 void FieldObjectBoosterAbstract::OnChangeTapSystem() {
-    TouchSystemPlayableObject::ActivateStateTappingOff();
+    BlockTaps(true);
     Log::LogOut(std::string("TouchStateSystem STATE : ") +
                     TouchSystemPlayableObject::StateName(TouchSystemPlayableObject::TouchStateCurrent()),
                 Log::ColorOk());
@@ -428,9 +439,9 @@ void FieldObjectBoosterAbstract::TryToExplodeNextBooster() {
 }
 
 void FieldObjectBoosterAbstract::OnEnableTappingState(int boosterAmount) {
-    if (boosterAmount != 0) return;
-    AccessorPlayerData::DataUpdateForceed();
-    TouchSystemPlayableObject::ActivateStateTappingOn();
+    // The next booster, when there is one, already blocks in its own name.
+    BlockTaps(false);
+    if (boosterAmount == 0) AccessorPlayerData::DataUpdateForceed();
 }
 
 void FieldObjectBoosterAbstract::ApplyScore() {

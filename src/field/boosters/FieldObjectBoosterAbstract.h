@@ -53,7 +53,7 @@ public:
     void Awake() override;
     // Enabling: unclaimed, merge timers reset, no score collected, no pending hit, then Appearance.
     void OnEnable() override;
-    // Disabling: the explosion entries are forgotten.
+    // Disabling: the explosion entries are forgotten and its tap block, if any, let go.
     void OnDisable() override;
 
     void Construct(int boosterSize, float updateCombineMoveFrequency, float speedCurveDt,
@@ -83,9 +83,9 @@ public:
     engine::GameObject* GetBoosterToConnectWith() const;
 
     using FieldObjectAbstract::ObjectHitByUser;
-    // A tap on a free booster on the field: taps off, claimed, Exploding; spends a move.
+    // A tap on a free booster on the field: taps blocked in its name, claimed, Exploding; spends a move.
     bool ObjectHitByUser(float delay) override;
-    // A hit on a booster on the field: a merging one only notes it; any other switches taps off and
+    // A hit on a booster on the field: a merging one only notes it; any other blocks taps in its name and
     // explodes. The delay is not used.
     void ObjectHit(float delay) override;
     void PlaySoundOfDestruction() override;
@@ -93,8 +93,8 @@ public:
     // Clip events.
     void OnChangeTapSystem();
     void TryToExplodeNextBooster();
-    // With no booster left to explode: a save is requested and taps come back on (counted blocks dropped).
-    static void OnEnableTappingState(int boosterAmount);
+    // The booster lets go of its tap block; with no booster left to explode a save is requested too.
+    void OnEnableTappingState(int boosterAmount);
     void ApplyScore();
 
     // Destroys an entry's object after `delay`, or, for a booster, queues it without hitting it; scores it.
@@ -141,6 +141,8 @@ private:
     // Still able to take its turn in the queue: on the field, or exploding already.
     bool CanStillExplode() const;
     void LeaveTheField();
+    // Blocks the field's taps in this booster's name, or lets go of its block.
+    void BlockTaps(bool block);
 
     int _boosterSizeAbstr = 1;
     bool _willExplodeAfterCombining = false;

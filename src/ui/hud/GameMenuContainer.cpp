@@ -6,10 +6,14 @@
 #include "core/events/EventsHolderPopUpLayouts.h"
 #include "engine/scene/GameObject.h"
 #include "play/TouchSystemPlayableObject.h"
+#include "ui/TutorialManager.h"
 
 void GameMenuContainer::PressedOnButtonExitLevelButton() {
     using Touch = TouchSystemPlayableObject;
-    if (AccessorPlayerData::MovesRemain() <= 0 || Touch::TouchStateCurrent() == Touch::TouchState::TappingOff)
+    const Touch::TouchState state = Touch::TouchStateCurrent();
+    // Not during a tutorial: leaving and coming back would find it half done.
+    if (AccessorPlayerData::MovesRemain() <= 0 || state == Touch::TouchState::TappingOff ||
+        state == Touch::TouchState::Tutorial || TutorialManager::TutorialState() != TutorialStateType::None)
         return;
     engine::GameObject* background = _background.Get();
     engine::GameObject* exitMenu = _exitMenuObject.Get();

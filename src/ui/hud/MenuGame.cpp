@@ -1,5 +1,6 @@
 #include "ui/hud/MenuGame.h"
 
+#include "app/player/AccessorPlayerData.h"
 #include "core/events/EventsHolderPanelGameSceneMenu.h"
 #include "core/events/EventsHolderPanels.h"
 #include "play/TouchSystemPlayableObject.h"
@@ -11,6 +12,10 @@ void MenuGame::OnEnable() {
 
 void MenuGame::OnDisable() {
     PanelSceneGameAbstract::OnDisable();
+    // A menu that goes away open must not keep the field's taps off or keep hearing the dimmer.
+    UnsubscribeFromClickBackground();
+    SetTouchSystemStateTappingOn();
+    _menuOpened = false;
     // Going away with the scene, there is no place to go back to.
     if (!IsTearingDown()) AddPanelToParentPlaceCommon();
 }
@@ -38,7 +43,11 @@ void MenuGame::ChangeStateMenu() {
 
 void MenuGame::ShowMenu() {
     using Touch = TouchSystemPlayableObject;
-    if (Touch::TouchStateCurrent() == Touch::TouchState::TappingOff) return;
+    // Not while taps are off, nor once the moves are spent or the goals are met: an end-of-level pop-up is
+    // on its way.
+    if (Touch::TouchStateCurrent() == Touch::TouchState::TappingOff ||
+        AccessorPlayerData::MovesRemain() <= 0 || AccessorPlayerData::GoalCollected())
+        return;
     AddPanelToParentPlaceMainBottom();
     SetTouchSystemStateTappingOff();
     EventsHolderPanelGameSceneMenu::EnableAllHiddenBlocks();
@@ -72,9 +81,9 @@ void MenuGame::AddPanelToParentPlaceCommon() {
 }
 
 void MenuGame::SetTouchSystemStateTappingOff() {
-    TouchSystemPlayableObject::ActivateStateTappingOffWithCounter();
+    TouchSystemPlayableObject::Block(TouchSystemPlayableObject::Blocker::Menu, GetInstanceID());
 }
 
 void MenuGame::SetTouchSystemStateTappingOn() {
-    TouchSystemPlayableObject::ActivateStateTappingOnWithCounter();
+    TouchSystemPlayableObject::Unblock(TouchSystemPlayableObject::Blocker::Menu, GetInstanceID());
 }

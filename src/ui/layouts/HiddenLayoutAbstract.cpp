@@ -16,12 +16,12 @@ void HiddenLayoutAbstract::Initialize() {
 
 void HiddenLayoutAbstract::OnEnable() {
     PreviousLayoutAbstract::OnEnable();
-    TouchSystemPlayableObject::ActivateStateTappingOffWithCounter();
+    TouchSystemPlayableObject::Block(TouchSystemPlayableObject::Blocker::Layout, GetInstanceID());
 }
 
 void HiddenLayoutAbstract::OnDisable() {
     PreviousLayoutAbstract::OnDisable();
-    TouchSystemPlayableObject::ActivateStateTappingOnWithCounter();
+    TouchSystemPlayableObject::Unblock(TouchSystemPlayableObject::Blocker::Layout, GetInstanceID());
 }
 
 void HiddenLayoutAbstract::SubscribeToEventsAfterEnable() {

@@ -9,14 +9,14 @@
 // A layout shown and hidden by the animation controllers on it and below it. It is closed (inactive, as
 // after initialisation), open (active, "Show" true) or hiding (active, "Show" false until a hide clip ends).
 // The end of any layout's hide clip (EventsHolderLayouts::OnClosedLayout) disables every hidden layout that
-// is open at that moment. While active it holds one count of the field's counted tap block.
+// is open at that moment. While active it holds a block of the field's taps in its own name.
 class HiddenLayoutAbstract : public PreviousLayoutAbstract {
 public:
     // The base, then collects the controllers (inactive ones included), then Disable: it starts closed.
     void Initialize() override;
-    // The base handler, then one counted tap switch-off.
+    // The base handler, then blocks the field's taps.
     void OnEnable() override;
-    // The base handler, then the counted tap switch-on.
+    // The base handler, then lets go of its block.
     void OnDisable() override;
     // The base, then Disable on OnClosedLayout (removed again after the base's removals).
     void SubscribeToEventsAfterEnable() override;

@@ -5,6 +5,8 @@
 #include "core/events/EventsHolderPlayerData.h"
 #include "core/events/EventsHolderPopUpLayouts.h"
 #include "core/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tools/OnPlixPlixSimulation.h"
 #include "ui/layouts/ControllerPopUpLayouts.h"
 
@@ -33,6 +35,7 @@ void PopUpLayoutAbstract::OnDisable() {
 }
 
 void PopUpLayoutAbstract::OpenLayout() {
+    SetAnswering(true);
     HiddenLayoutAbstract::OpenLayout();
     EventsHolderPopUpLayouts::EnableCanvas();
     EventsHolderPopUpLayouts::ShowBackground();
@@ -40,23 +43,35 @@ void PopUpLayoutAbstract::OpenLayout() {
 }
 
 void PopUpLayoutAbstract::HideLayout() {
+    // From the first frame of its hide clip the pop-up takes no more choices: a second tap on a buy button
+    // would buy twice.
+    SetAnswering(false);
     if (ControllerPopUpLayouts::LastLayout()) EventsHolderPopUpLayouts::HideBackground();
     HiddenLayoutAbstract::HideLayout();
 }
 
+void PopUpLayoutAbstract::SetAnswering(bool answering) {
+    _answering = answering;
+    engine::GameObject& object = GetGameObject();
+    engine::CanvasGroup* group = object.GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) group = &object.AddComponent<engine::CanvasGroup>();
+    group->SetInteractable(answering);
+}
+
 void PopUpLayoutAbstract::ClickBackground() {
-    HideLayout();
+    if (_answering) HideLayout();
 }
 
 void PopUpLayoutAbstract::ClickButtonClose() {
-    HideLayout();
+    if (_answering) HideLayout();
 }
 
 void PopUpLayoutAbstract::ClickButtonHider() {
-    HideLayout();
+    if (_answering) HideLayout();
 }
 
 void PopUpLayoutAbstract::ClickButtonWinStreak() {
+    if (!_answering) return;
     OpenLayoutWinStreak();
     HideLayout();
 }

@@ -21,10 +21,13 @@ public:
     void OnDisable() override;
     // The base opening, then raises the pop-up canvas, its background and the pop-up sound.
     void OpenLayout() override;
-    // Hides the background first when this is the last pop-up, then the base hiding.
+    // Stops answering (its controls and click events do nothing from here on), hides the background first
+    // when this is the last pop-up, then the base hiding.
     void HideLayout() override;
+    // Whether the pop-up still takes choices: from its opening until it starts to hide.
+    bool Answering() const { return _answering; }
 
-    // Each hides the pop-up.
+    // Each hides the pop-up, while it is answering.
     virtual void ClickBackground();
     virtual void ClickButtonClose();
     virtual void ClickButtonHider();
@@ -52,4 +55,10 @@ protected:
 
     // For the concrete pop-ups' SubscribeToEvents: opens this pop-up on `opening`, for the whole run.
     void OpenLayoutOn(Event<>& opening);
+
+private:
+    // Through the pop-up's canvas group, so that every control below it refuses while it hides.
+    void SetAnswering(bool answering);
+
+    bool _answering = false;
 };

@@ -3,6 +3,7 @@
 #include "core/events/EventsHolderAudio.h"
 #include "core/events/EventsHolderPanels.h"
 #include "play/TouchSystemPlayableObject.h"
+#include "ui/TutorialManager.h"
 
 void PowerUpsButtonsAbstract::OnEnable() {
     SetStateIdle();
@@ -20,8 +21,12 @@ void PowerUpsButtonsAbstract::UnsubscribeFromEventsBeforeDisable() {
 }
 
 void PowerUpsButtonsAbstract::Click() {
-    // Blocked by an open layout, exploding boosters or a launched power-up.
-    if (TouchSystemPlayableObject::TouchStateCurrent() == TouchSystemPlayableObject::TouchState::TappingOff)
+    // Blocked by an open layout, exploding boosters or a launched power-up, and by a tutorial in progress,
+    // whose next page would open over an armed power-up.
+    using Touch = TouchSystemPlayableObject;
+    const Touch::TouchState state = Touch::TouchStateCurrent();
+    if (state == Touch::TouchState::TappingOff || state == Touch::TouchState::Tutorial ||
+        TutorialManager::TutorialState() != TutorialStateType::None)
         return;
     switch (_state) {
         case States::Active:

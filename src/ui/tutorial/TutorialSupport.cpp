@@ -19,6 +19,8 @@ void TutorialSupport::OnEnable() {
     TutorialAbstract::OnEnable();
     DisableObject(_tapToContinueText.Get());
     DisableObject(_arrowHintObject.Get());
+    // The full-screen close area belongs to the last page only; a replayed tutorial starts without it.
+    DisableObject(_btnClose.Get());
     EnableObject(HandObject());
 }
 
@@ -88,7 +90,7 @@ void TutorialSupport::StepOneFirstLevel() {
 
 void TutorialSupport::StepTwoFirstLevel() {
     ForEachBall([&](engine::GameObject& ball, int /*index*/) {
-        engine::GameObject* chest = engine::FindGameObject("Chest(Clone)-0");
+        engine::GameObject* chest = FirstChestOnTheField();
         if (chest == nullptr) return;
         if (auto* renderer = chest->GetComponentInChildren<engine::SpriteRenderer>())
             renderer->SetSortingLayerName("UI");
@@ -98,6 +100,15 @@ void TutorialSupport::StepTwoFirstLevel() {
         Highlight(PrefabName::Chest, ball);
         GetPositionFromTarget(ball);
     });
+}
+
+engine::GameObject* TutorialSupport::FirstChestOnTheField() {
+    // By kind, not by name: the level builder numbers its objects across the run.
+    for (const auto& record : ObjectsStorage::RequireRegistry().ActiveObjects()) {
+        if (record->IsActiveOnScene() && record->DataContainer().ObjectId() == PrefabName::Chest)
+            return record->PlayableGameObject();
+    }
+    return nullptr;
 }
 
 void TutorialSupport::GetBoosterFromScene(float delay) {

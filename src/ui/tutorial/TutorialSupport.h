@@ -73,6 +73,8 @@ public:
 private:
     // Calls the step with each active plain ball and its index, in registry order.
     static void ForEachBall(const std::function<void(engine::GameObject&, int)>& step);
+    // The first chest on the field, or null.
+    static engine::GameObject* FirstChestOnTheField();
     void Highlight(PrefabName kind, engine::GameObject& ball);
     void SetHandTrigger(const char* trigger);
     // Moves the hand to the object after HandPlacementDelay.

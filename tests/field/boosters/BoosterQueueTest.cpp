@@ -75,8 +75,6 @@ TEST(BoosterQueue, TapsComeBackOnWhenTheExplodingListEmptiesBeforeTheScoreAndThe
     field.Run().Harness().RunSeconds(0.3);
     EXPECT_TRUE(InQueue(booster)) << "it exploded and waits for its clip's end";
     EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), TouchState::TappingOff);
-    // A layout opened meanwhile holds a counted block; the booster's plain switch drops it.
-    TouchSystemPlayableObject::ActivateStateTappingOffWithCounter();
     Sequence sequence;
     field.Run().Harness().RunSeconds(0.5);
 
@@ -137,6 +135,20 @@ TEST(BoosterQueue, AQueuedBoosterTakenOffTheFieldDoesNotKeepTapsOff) {
 
     EXPECT_TRUE(FieldObjectBoosterAbstract::BoostersToExplode().empty());
     EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), TouchState::TappingOn);
+}
+
+TEST(BoosterQueue, ATappedBoosterTakenOffTheFieldBeforeItExplodesGivesTapsBack) {
+    PlacedField field;
+    auto& row = field.PlaceAs<BoosterRow>(P::BoosterRow, 0.0f, 2.0f);
+    ASSERT_TRUE(row.ObjectHitByUser(0.0f));
+    ASSERT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), TouchState::TappingOff);
+    ASSERT_FALSE(InQueue(row)) << "it has not exploded yet";
+
+    PlayableObjectSpawner::Require().RemoveFromScene(row.GetGameObject(), P::BoosterRow, P::Non, 0.0f);
+    field.Run().Harness().RunSeconds(1.0);
+
+    EXPECT_EQ(TouchSystemPlayableObject::TouchStateCurrent(), TouchState::TappingOn);
+    EXPECT_EQ(TouchSystemPlayableObject::CounterStatesTappingOff(), 0);
 }
 
 TEST(BoosterQueue, ABoosterWithoutClipsStillExplodesAndGivesTapsBack) {

@@ -26,8 +26,8 @@ struct TutorialLayouts : uitest::ScreensFixture {
 };
 
 TEST_F(TutorialLayouts, TheInformationPageLeavesNormalTappingWhateverTheBlocksHeld) {
-    Touch::ActivateStateTappingOffWithCounter();
-    Touch::ActivateStateTappingOffWithCounter();
+    Touch::Block(Touch::Blocker::Layout, 1);
+    Touch::Block(Touch::Blocker::Menu, 2);
     EventsHolderAdditionalLayouts::OpenLayoutTutorialWithIcons();
     RunAnimations();
     ASSERT_TRUE(IsOpen(tutorials.withIcons));
