@@ -4,6 +4,7 @@
 
 #include "app/holders/TagDataHolder.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SortingLayers.h"
 
 namespace content {
@@ -21,6 +22,13 @@ void ProjectLayers::Apply() {
     LayerMask::SetLayerName(Decorations, "Decorations");
     LayerMask::SetLayerName(Projectiles, "Projectiles");
     LayerMask::SetLayerName(Treasure, "Treasure");
+    LayerMask::SetLayerName(RopeEdge, "RopeEdge");
+    LayerMask::SetLayerName(ExplosionStopper, "ExplosionStopper");
+    // A rope's segments hang in its edge collider and touch each other and the anchor's parts: none of
+    // them may push the others apart. Everything else collides.
+    engine::Physics2D::IgnoreLayerCollision(Rope, Rope);
+    engine::Physics2D::IgnoreLayerCollision(Rope, RopeEdge);
+    engine::Physics2D::IgnoreLayerCollision(RopeEdge, RopeEdge);
     engine::SortingLayers::SetLayers({"Default", std::string(Background), std::string(GroundLayer),
                                       std::string(RopeLayer), std::string(GameObjects), std::string(Effects),
                                       std::string(UI)});
@@ -28,13 +36,13 @@ void ProjectLayers::Apply() {
 
 std::shared_ptr<TagDataHolder> ProjectLayers::TagData() {
     TagDataHolder::Layers layers;
-    // No layer of the project stops a booster's rays.
-    layers._explosionStopperLayerId = -1;
+    layers._explosionStopper = "ExplosionStopper";
+    layers._explosionStopperLayerId = ExplosionStopper;
     layers._gameObjectSpriteRendererSortingLayerName = std::string(GameObjects);
     layers._dropDownCheckerPhysicsLayerId = DropDownChecker;
     layers._dropDownCheckerSpriteRendererSortingLayerName = std::string(GameObjects);
     layers._ropePhysicsLayerMainId = Rope;
-    layers._ropePhysicsLayerSecondaryId = Rope;
+    layers._ropePhysicsLayerSecondaryId = RopeEdge;
     layers._ropeHawserSpriteRendererSortingLayer = std::string(RopeLayer);
     layers._groundLayerName = "Ground";
     layers._groundLayerId = Ground;

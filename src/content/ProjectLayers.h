@@ -19,6 +19,10 @@ struct ProjectLayers {
     static constexpr int Rope = 15;
     static constexpr int Decorations = 16;
     static constexpr int Projectiles = 17;
+    // The collider along a rope (balls rest on it); the rope's own segments pass through it.
+    static constexpr int RopeEdge = 18;
+    // Objects on it stop a booster's rays.
+    static constexpr int ExplosionStopper = 19;
     static constexpr int Treasure = 21;
 
     // Sorting layers, first drawn first.
@@ -31,7 +35,8 @@ struct ProjectLayers {
 
     // The layer table the field reads through StringStorage, filled from these layers.
     static std::shared_ptr<TagDataHolder> TagData();
-    // Names the layers and sets the sorting order (process-wide tables of the engine).
+    // Names the layers and sets the sorting order (process-wide tables of the engine), and sets the running
+    // runtime's layer collision matrix.
     static void Apply();
     // Back to the engine's tables.
     static void Reset();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "ProgressRun.h"
 #include "app/clock/DeviceTimer.h"
 #include "app/lives/LivesManager.h"
 #include "app/player/AccessorPlayerData.h"
 #include "core/events/EventsHolderLivesManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
 
 namespace {
 
@@ -114,6 +118,48 @@ TEST_F(LivesTest, ClockSetBackGainsNothing) {
     Wait(60);
     EXPECT_EQ(A::PlayerLifes(), 3);
     EXPECT_EQ(A::LifeTimer(), lives0Timer);
+}
+
+TEST_F(LivesTest, LivesNeverFallBelowZero) {
+    Start(1, 0);
+    L::TakeLife();
+    EXPECT_EQ(A::PlayerLifes(), 0);
+    const std::int64_t timer = A::LifeTimer();
+    L::TakeLife();
+    L::ChangeLivesAmont(-3);
+    EXPECT_EQ(A::PlayerLifes(), 0);
+    EXPECT_EQ(A::LifeTimer(), timer) << "a loss that takes nothing leaves the refill clock alone";
+    Wait(1200);
+    EXPECT_EQ(A::PlayerLifes(), 1);
+}
+
+// Refill clocks at the ends of the range, as a damaged or hand-edited file may hold them.
+TEST_F(LivesTest, RefillClockAtTheEndsOfTheRangeNeitherOverflowsNorGoesWrong) {
+    struct Case {
+        std::int64_t timer;
+        int lives;
+    };
+    for (const Case c : {Case{std::numeric_limits<std::int64_t>::min(), 5},
+                         Case{std::numeric_limits<std::int64_t>::min() + 7, 5},
+                         Case{std::numeric_limits<std::int64_t>::max(), 2}}) {
+        SCOPED_TRACE(c.timer);
+        run.ConstructPlayer([&](Record& r) {
+            r.lifeAmount = 2;
+            r.lifeTimer = c.timer;
+            r.infinityLifeTimerTotalSec = 0;
+        });
+        LivesManager& lives = engine::CreateGameObject("Lives").AddComponent<LivesManager>();
+        lives.Initialize();
+        EXPECT_EQ(A::PlayerLifes(), c.lives);
+        engine::Destroy(lives.GetGameObject());
+        run.harness.RunFrames(1);
+    }
+}
+
+TEST(LivesFile, NegativeLivesInAFileStartAtZero) {
+    apptest::ProgressRun run;
+    run.ConstructPlayer([](Record& r) { r.lifeAmount = -114; });
+    EXPECT_EQ(A::PlayerLifes(), 0);
 }
 
 }  // namespace

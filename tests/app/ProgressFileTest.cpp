@@ -157,6 +157,58 @@ TEST_F(ProgressFileTest, DamagedFileIsKeptAsideAndTheGameGoesOnWithANewPlayer) {
     EXPECT_EQ(Saved().Coins, 503);
 }
 
+// The delayed routine never runs when the application stops first: the waiting save is written at once.
+TEST_F(ProgressFileTest, WaitingSaveIsWrittenWhenTheApplicationPausesOrQuits) {
+    Load();
+    P::ChangeCoinAmount(5);
+    run.harness.RunSeconds(0.05);
+    ASSERT_FALSE(fs::exists(file));
+    run.harness.Runtime().SetApplicationPaused(true);
+    EXPECT_EQ(Saved().Coins, 505) << "written as the window loses focus";
+    run.harness.Runtime().SetApplicationPaused(false);
+    Writes writes(run.harness.Runtime());
+    run.harness.RunSeconds(0.2);
+    EXPECT_EQ(writes.times.size(), 1u) << "the waiting save still runs, with its update event";
+
+    run.harness.Runtime().SetApplicationPaused(true);
+    run.harness.Runtime().SetApplicationPaused(false);
+    EXPECT_EQ(writes.times.size(), 1u) << "a pause with nothing waiting writes nothing";
+    P::ChangeCoinAmount(5);
+    run.harness.RunSeconds(0.05);
+    P::ChangeCoinAmount(5);
+    run.harness.Runtime().Shutdown();
+    EXPECT_EQ(Saved().Coins, 515) << "both changes, the one asked while the save waited too";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(ProgressFileTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStart) {
+    WriteFile(file, PlayerProgressBinaryFormat::Write(run.NewPlayer()));
+    const fs::path stale = data.Path() / ".player.game.tmp-a1B2c3";
+    const fs::path other = data.Path() / ".player.game.tmp-keep-me";
+    WriteFile(stale, {1, 2, 3});
+    WriteFile(other, {1});
+    Load();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(other)) << "only names a save makes";
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_TRUE(log.Contains("left by an interrupted save"));
+}
+
+TEST_F(ProgressFileTest, FileThatCannotBeReadIsLeftInPlaceAndNeverReplaced) {
+    // A folder in the file's place fails the read itself, as a permission or disk error would.
+    fs::create_directory(file);
+    WriteFile(file / "inside", {7});
+    Load();
+    EXPECT_EQ(A::Coins(), 500);
+    EXPECT_TRUE(log.Contains("cannot be read: "));
+    EXPECT_FALSE(fs::exists(data.Path() / "player.game.unreadable-1")) << "not moved aside as damaged";
+    P::ChangeCoinAmount(3);
+    run.harness.RunSeconds(0.5);
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_EQ(ReadFile(file / "inside"), std::vector<std::uint8_t>{7});
+    EXPECT_EQ(log.CountContaining("\t Player progress wasn't save "), 1);
+}
+
 TEST_F(ProgressFileTest, EmptyFileWarnsAndStaysUntilTheFirstSave) {
     WriteFile(file, {});
     Load();

@@ -1,7 +1,9 @@
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainViewChecksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PowerUpsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgressOnQuitTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedWinTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartUpTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialLevelsTest.cpp

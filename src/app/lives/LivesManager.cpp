@@ -35,11 +35,16 @@ void LivesManager::DefineLivesByTimer() {
     const int most = AccessorGameSessionSettings::MaxLifeAmount();
     if (AccessorPlayerData::PlayerLifes() < most) {
         const std::int64_t period = AccessorGameSessionSettings::SecondsToRecieveLife();
-        // The waited time counts as a 32-bit number; a clock set back reads as no time at all.
+        // The waited time counts as a 32-bit number; a clock set back reads as no time at all. The
+        // difference is taken without overflow whatever the stored refill clock holds.
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(DeviceTimer::CpuSeconds(), AccessorPlayerData::LifeTimer(), &difference))
+            difference = AccessorPlayerData::LifeTimer() < 0 ? std::numeric_limits<std::int64_t>::max()
+                                                             : std::numeric_limits<std::int64_t>::min();
         const std::int64_t waited = std::clamp<std::int64_t>(
-            DeviceTimer::CpuSeconds() - AccessorPlayerData::LifeTimer(),
-            std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-        const std::int64_t periods = waited / period;
+            difference, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+        // A refill period of 0 or less (a broken setting) refills nothing.
+        const std::int64_t periods = period > 0 ? waited / period : 0;
         if (periods > 0) {
             ChangeLifeAmount(
                 static_cast<int>(std::min<std::int64_t>(periods, std::numeric_limits<int>::max())));
@@ -51,10 +56,14 @@ void LivesManager::DefineLivesByTimer() {
 
 void LivesManager::ChangeLifeAmount(int amount) {
     if (amount < 0) {
-        if (AccessorPlayerData::PlayerLifes() == AccessorGameSessionSettings::MaxLifeAmount()) {
+        // Lives never go below 0: a loss takes at most what is left.
+        const int lives = AccessorPlayerData::PlayerLifes();
+        const int loss = std::max(amount, -std::max(lives, 0));
+        if (loss == 0) return;
+        if (lives == AccessorGameSessionSettings::MaxLifeAmount()) {
             EventsHolderPlayerData::ChangeLifeTimer(DeviceTimer::CpuSeconds());
         }
-        EventsHolderPlayerData::ChangeLifeAmount(amount, false);
+        EventsHolderPlayerData::ChangeLifeAmount(loss, false);
         return;
     }
     if (amount == 0) return;

@@ -80,7 +80,8 @@ void PlayerData::Construct(const EvilPlayerProgressContainer& container) {
     _winStreakCount = container.winStreakCount;
     _dailyAdsChestRewardClaim = container.dailyAdsChestRewardClaim;
     _applicationPaused = container.applicationPaused;
-    _playerLifes = container.lifeAmount;
+    // A file written while lives could fall below 0 may hold a negative count.
+    _playerLifes = std::max(container.lifeAmount, 0);
     _unlockGiftLevels = container.unlockGiftLevels.value_or(std::vector<int>{0});
     _onPlixPlixLevelsPassed = container.onPlixPlixLevelsPassed;
     _onPlixKelvoQuestionnaire = container.onPlixKelvoQuestionnaire;

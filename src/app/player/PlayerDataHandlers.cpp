@@ -19,7 +19,7 @@ void PlayerData::AddClampedAtZero(int& field, int inreaseBy) {
 }
 
 void PlayerData::LifeAmountChanged(int inreaseBy, bool /*updateTimer*/) {
-    _playerLifes = SaturatingAdd(_playerLifes, inreaseBy);
+    _playerLifes = SaturatingAdd(_playerLifes, inreaseBy, 0);
     EventsHolderPlayerData::UpdatedLifesAmount();
     SaveRequest();
 }

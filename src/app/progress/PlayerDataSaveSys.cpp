@@ -1,6 +1,7 @@
 #include "app/progress/PlayerDataSaveSys.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -19,15 +20,24 @@
 
 namespace {
 
-// The scheduling flags and the bus subscription of the run: a new run starts idle and unsubscribed.
+// The scheduling flags and the bus subscription of the run: a new run starts idle and unsubscribed. A save
+// that waits for its delay is also written at once when the application pauses, loses focus or quits: the
+// delayed routine may never run then.
 struct SaveState : engine::RuntimeSystem {
     bool flagSave = false;
     bool requestToSave = false;
+    bool running = false;
+    // The file could not be read at start (not damage: permission, I/O): no save may replace it this run.
+    bool keepUnreadFile = false;
     Delegate<void()> subscription;
 
     ~SaveState() override {
         if (subscription) EventsHolderPlayerData::OnPlayerProgressSaveRequest.UnsubscribeAll(subscription);
     }
+    void OnApplicationPause(bool paused) override {
+        if (paused) PlayerDataSaveSys::WritePendingSave();
+    }
+    void OnApplicationQuit() override { PlayerDataSaveSys::WritePendingSave(); }
 };
 
 SaveState& State() {
@@ -57,18 +67,32 @@ void PlayerDataSaveSys::Subscribe() {
 void PlayerDataSaveSys::LoadPlayerProgress(PlayerData& scriptObjPlayerData) {
     Subscribe();
     const std::filesystem::path path = ProgressFilePath();
+    RemoveStaleTemporaryFiles(path);
     if (engine::Files::Exists(path)) {
         std::optional<EvilPlayerProgressContainer> container;
         bool empty = false;
+        bool read = false;
+        std::vector<std::uint8_t> bytes;
         try {
-            const std::vector<std::uint8_t> bytes = engine::Files::ReadBytes(path);
-            empty = bytes.empty();
-            if (!empty) container = PlayerProgressBinaryFormat::Read(bytes);
+            bytes = engine::Files::ReadBytes(path);
+            read = true;
         } catch (const std::exception& error) {
+            // Not the file's fault: it stays where it is, and no save of this run replaces it.
             engine::Debug::LogError("\t The progress file " + path.string() +
-                                    " cannot be read as a progress record: " + error.what() +
-                                    "; a new player's progress is used");
-            SetAside(path);
+                                    " cannot be read: " + error.what() +
+                                    "; it is left in place and this run's progress is not saved");
+            State().keepUnreadFile = true;
+        }
+        if (read) {
+            empty = bytes.empty();
+            try {
+                if (!empty) container = PlayerProgressBinaryFormat::Read(bytes);
+            } catch (const std::exception& error) {
+                engine::Debug::LogError("\t The progress file " + path.string() +
+                                        " cannot be read as a progress record: " + error.what() +
+                                        "; a new player's progress is used");
+                SetAside(path);
+            }
         }
         if (container) {
             scriptObjPlayerData.Construct(*container);
@@ -84,6 +108,18 @@ void PlayerDataSaveSys::LoadPlayerProgress(PlayerData& scriptObjPlayerData) {
     InsertDefalutPlayerData(scriptObjPlayerData);
     engine::Debug::Log(" User progress loaded ");
     engine::Debug::Log(" Couldn't load player data ");
+}
+
+void PlayerDataSaveSys::RemoveStaleTemporaryFiles(const std::filesystem::path& path) {
+    try {
+        const int removed = engine::Files::RemoveStaleTemporaries(path);
+        if (removed > 0)
+            engine::Debug::LogWarning("\t Removed " + std::to_string(removed) +
+                                      " temporary progress file(s) left by an interrupted save");
+    } catch (const std::exception& error) {
+        engine::Debug::LogWarning(std::string("\t Temporary progress files could not be removed: ") +
+                                  error.what());
+    }
 }
 
 void PlayerDataSaveSys::SetAside(const std::filesystem::path& path) {
@@ -194,7 +230,16 @@ void PlayerDataSaveSys::LaunchSaveSequence() {
     }
 }
 
+void PlayerDataSaveSys::WriteFile(const EvilPlayerProgressContainer& container) {
+    if (State().keepUnreadFile)
+        throw std::runtime_error("the progress file could not be read at start and is not replaced");
+    engine::Files::WriteFileAtomically(ProgressFilePath(), PlayerProgressBinaryFormat::Write(container));
+    Log::LogOut("\t Save succeed ", Log::ColorOk());
+}
+
 void PlayerDataSaveSys::SaveRoutine() {
+    SaveState& state = State();
+    state.running = true;
     try {
         const EvilPlayerProgressContainer container = AssemblePlayerProgressContainer();
         try {
@@ -204,15 +249,27 @@ void PlayerDataSaveSys::SaveRoutine() {
             engine::Debug::LogError(std::string("\t A hearer of the player-data update failed: ") +
                                     error.what());
         }
-        engine::Files::WriteFileAtomically(ProgressFilePath(), PlayerProgressBinaryFormat::Write(container));
-        Log::LogOut("\t Save succeed ", Log::ColorOk());
+        WriteFile(container);
     } catch (const std::exception& error) {
         ReportSaveFailure(error.what());
     }
-    SaveState& state = State();
+    state.running = false;
     state.flagSave = false;
     if (state.requestToSave) {
         state.requestToSave = false;
         LaunchSaveSequence();
+    }
+}
+
+void PlayerDataSaveSys::WritePendingSave() {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    SaveState* state = runtime != nullptr ? runtime->GetSystem<SaveState>() : nullptr;
+    // Nothing waits, or the routine is writing right now.
+    if (state == nullptr || !state->flagSave || state->running) return;
+    try {
+        // The waiting routine still runs when the application goes on: the update event is its part.
+        WriteFile(AssemblePlayerProgressContainer());
+    } catch (const std::exception& error) {
+        ReportSaveFailure(error.what());
     }
 }

@@ -28,18 +28,20 @@ std::shared_ptr<const BallAnimationDataHolder> BallAnimations::Make() {
     // Idle animates nothing, so the lone ball's squash owns the sprites' scale.
     auto idle = std::make_shared<engine::AnimationClip>("Idle", engine::WrapMode::Loop);
     idle->SetLength(1.0f);
-    const engine::AnimationCurve pulse{{0.0f, 1.0f}, {0.325f, 1.12f}, {0.65f, 1.0f}};
+    // The active hint beats twice and ends, so the passive hint takes its balls over at the next pass; the
+    // passive hint breathes gently for as long as its group stays big.
+    const engine::AnimationCurve beats{
+        {0.0f, 1.0f}, {0.2f, 1.18f}, {0.4f, 1.0f}, {0.6f, 1.18f}, {0.8f, 1.0f}};
+    const engine::AnimationCurve breath{{0.0f, 1.0f}, {0.65f, 1.07f}, {1.3f, 1.0f}};
     std::vector<BallAnimationDataHolder::AnimationData> data{
-        {ScaleClip("Appearance", engine::WrapMode::Once, engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.2f, 1.0f),
-                   0.2f),
+        {ScaleClip("Appearance", engine::WrapMode::Once,
+                   engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.2f, 1.0f), 0.2f),
          Type::Appearance},
         {idle, Type::Idle},
-        {ScaleClip("HintActive", engine::WrapMode::Loop, pulse, 0.65f), Type::HintActive},
-        {ScaleClip("HintPassive", engine::WrapMode::Loop, engine::AnimationCurve::Constant(0.0f, 0.65f, 1.0f),
-                   0.65f),
-         Type::HintPassive},
-        {ScaleClip("Destruction", engine::WrapMode::Once, engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.2f, 0.0f),
-                   0.2f),
+        {ScaleClip("HintActive", engine::WrapMode::Once, beats, 0.8f), Type::HintActive},
+        {ScaleClip("HintPassive", engine::WrapMode::Loop, breath, 1.3f), Type::HintPassive},
+        {ScaleClip("Destruction", engine::WrapMode::Once,
+                   engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 0.2f, 0.0f), 0.2f),
          Type::Destruction},
     };
     return DataAsset::Load<BallAnimationDataHolder>(std::move(data));

@@ -17,12 +17,17 @@ namespace {
     throw IoError("Cannot " + action + " '" + path.string() + "': " + std::strerror(error));
 }
 
+// The name of a write's temporary file without its six random characters.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
 // Closes the descriptor and removes the temporary file unless the write went through.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::filesystem::path& target) {
         const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-        std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+        std::string pattern = (folder / (TemporaryPrefix(target) + "XXXXXX")).string();
         _fd = ::mkstemp(pattern.data());
         if (_fd < 0) Fail("create a temporary file for", target, errno);
         _path = pattern;
@@ -129,6 +134,31 @@ void Files::WriteFileAtomically(const std::filesystem::path& path, std::span<con
 
 void Files::WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
     WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+int Files::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string prefix = TemporaryPrefix(path);
+    constexpr std::size_t RandomPart = 6;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) {
+        if (error == std::errc::no_such_file_or_directory) return 0;
+        throw IoError("Cannot list the folder '" + folder.string() + "': " + error.message());
+    }
+    int removed = 0;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + RandomPart || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        if (!entry.is_regular_file(error)) continue;
+        if (std::filesystem::remove(entry.path(), error)) {
+            ++removed;
+        } else if (error) {
+            throw IoError("Cannot remove '" + entry.path().string() + "': " + error.message());
+        }
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ public:
     // temporary file is renamed over the target. On failure the temporary file is removed.
     static void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     static void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+    // Removes the temporary files that writes of this path left behind when the process was killed
+    // mid-write (".<name>.tmp-XXXXXX" beside it); returns how many went. Call it before any write starts.
+    static int RemoveStaleTemporaries(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -36,7 +36,9 @@ Runtime::~Runtime() {
     currentRuntime = nullptr;
 }
 
-Runtime* Runtime::Current() { return currentRuntime; }
+Runtime* Runtime::Current() {
+    return currentRuntime;
+}
 
 Runtime& Runtime::Require() {
     if (!currentRuntime) throw std::logic_error("No Runtime is running");
@@ -77,7 +79,9 @@ void Runtime::CompactLists() {
     _listsNeedCompaction = false;
 }
 
-void Runtime::QueueStart(Component& component) { _pendingStarts.emplace_back(&component); }
+void Runtime::QueueStart(Component& component) {
+    _pendingStarts.emplace_back(&component);
+}
 
 void Runtime::RunPendingStarts() {
     while (!_pendingStarts.empty()) {
@@ -107,7 +111,9 @@ void Runtime::RunList(List which) {
     }
 }
 
-void Runtime::QueueDestroy(Object& object) { _pendingDestroy.emplace_back(&object); }
+void Runtime::QueueDestroy(Object& object) {
+    _pendingDestroy.emplace_back(&object);
+}
 
 void Runtime::FlushDestroyed() {
     for (int pass = 0; !_pendingDestroy.empty(); ++pass) {
@@ -221,7 +227,8 @@ void Runtime::SetApplicationPaused(bool paused) {
     if (_paused == paused) return;
     _paused = paused;
     for (auto& ref : ActiveComponents()) {
-        if (Component* c = ref.Get()) RunGuarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        if (Component* c = ref.Get())
+            RunGuarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
     }
     for (size_t i = 0; i < _systems.size(); ++i) {
         RuntimeSystem* system = _systems[i].get();
@@ -232,6 +239,10 @@ void Runtime::SetApplicationPaused(bool paused) {
 void Runtime::Shutdown() {
     if (_shutDown) return;
     _shuttingDown = true;
+    for (size_t i = 0; i < _systems.size(); ++i) {
+        RuntimeSystem* system = _systems[i].get();
+        RunGuarded("Application quit", [&] { system->OnApplicationQuit(); });
+    }
     for (auto& ref : ActiveComponents()) {
         if (Component* c = ref.Get()) InvokeHook(*c, &Component::OnApplicationQuit, "OnApplicationQuit");
     }

@@ -45,7 +45,8 @@ public:
     static Runtime& Require();
 
     void Frame();
-    // Sends OnApplicationQuit, then destroys every scene and system. Idempotent; the destructor calls it.
+    // Sends OnApplicationQuit (systems first, then components), then destroys every scene and system.
+    // Idempotent; the destructor calls it.
     void Shutdown();
     bool IsShuttingDown() const { return _shuttingDown; }
     bool QuitRequested() const { return _quitRequested; }

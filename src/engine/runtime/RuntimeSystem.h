@@ -19,6 +19,8 @@ public:
     virtual void OnEndOfFrame() {}
     // The application lost or regained focus (after the components heard OnApplicationPause).
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The application is quitting: before the components hear OnApplicationQuit, while every object stands.
+    virtual void OnApplicationQuit() {}
     // Before the objects of a scene are destroyed by a scene load or at shutdown.
     virtual void OnSceneUnloading(Scene& /*scene*/) {}
 };

@@ -126,6 +126,9 @@ void QelBezierFollower::LaunchTimeSingle(const engine::Spline* spline, float tim
     if (!(time > 0.0f) || !(_dTimeNormalized > 0.0f)) _dTimeNormalized = 1.0f;
     _speedAreaArray = CurveTools::GetDiscretizedCurve(_speedCurveTotalArea, _dt, _speedCurve);
 
+    // A new flight replaces the running one: two step routines would move the object by turns.
+    StopCoroutine(_stepRoutine);
+    _stepRoutine = {};
     _isMoving = true;
     DefineAdditionalOperationFlags();
     if (_useObjectScale) {
@@ -183,16 +186,19 @@ void QelBezierFollower::Step() {
 }
 
 void QelBezierFollower::Finish(const Callback& callBack) {
+    // This routine is ending: a flight the call-back launches must not stop it.
+    _stepRoutine = {};
     engine::Transform& transform = GetTransform();
     if (engine::PathCreator* creator = _pathCreator.Get()) {
         // The path's end relative to the object, through the object's own rotation and scale only: the
         // end point minus the start position, worked out without adding and taking away the object's
-        // position, so an object arrives exactly on the end.
+        // position, so an object arrives exactly on the end. Like every step it sets the local position:
+        // under a moved parent a world placement would shift the object by the parent's offset.
         const engine::BezierPath& bezier = creator->Bezier();
         const engine::Vector3 end = bezier.GetPoint(bezier.IsClosed() ? 0 : bezier.NumPoints() - 1);
         const engine::Vector2 offset = transform.WorldMatrix().MultiplyVector(end.XY());
         const engine::Vector3 drift = transform.Position() - _startPositionV3;
-        transform.SetPosition(engine::Vector3{offset.x, offset.y, end.z} + drift);
+        transform.SetLocalPosition(engine::Vector3{offset.x, offset.y, end.z} + drift);
     }
     transform.SetLocalScale(_initScale);
     if (callBack) callBack();

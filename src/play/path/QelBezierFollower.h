@@ -24,8 +24,8 @@ namespace Qel {
 // the last step lands it on the path's end and calls the flight's call-back. Objects to scale follow the
 // scale curve during a flight; objects to rotate face along the path.
 //
-// The path's points are relative to the object and move with it, so a step sets the object's local position
-// to the path's stored point (for an object without rotation or scale of its own).
+// The path's points are relative to the object and move with it, so a step and the finish set the object's
+// local position to the path's stored point (for an object without rotation or scale of its own).
 class QelBezierFollower : public engine::Component {
 public:
     using Callback = std::function<void()>;
@@ -41,8 +41,8 @@ public:
 
     // Starts a flight along the spline lasting `time` seconds; a null spline, or one of fewer than two
     // points, does nothing. A flight of no time arrives at its first step. A flight started while another
-    // runs steps beside it (stop the old one first to replace it). Without a path component or transmitter
-    // it logs an error and does nothing.
+    // runs replaces it (the old one neither finishes nor calls back). Without a path component or
+    // transmitter it logs an error and does nothing.
     void LaunchTimeSingle(const engine::Spline* spline, float time, Callback callBackAction = {},
                           bool visualizePath = false);
     void LaunchTimeSingle(const engine::Spline& spline, float time, Callback callBackAction = {},

@@ -28,7 +28,7 @@ public:
     void OnDisable() override;
 
     void BeginLaunchSpline();
-    // The first flight of a level; a running flight is not stopped.
+    // The first flight of a level; it replaces a running flight.
     void StartLevelLaunchSpline();
     // The follower's end callback: the next flight.
     void Reset() { LaunchSpline(); }

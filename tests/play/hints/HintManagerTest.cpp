@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/settings/AccessorGameSessionSettings.h"
@@ -126,6 +127,34 @@ TEST_F(HintField, AnActiveHintIsChosenAtMostOnceEveryFiveSeconds) {
         EXPECT_GE(choices[i] - choices[i - 1], 5.0);
         EXPECT_LT(choices[i] - choices[i - 1], 6.0) << "the next pass after five seconds chooses";
     }
+}
+
+// The active hint beats and ends; the balls then breathe in the passive hint, a scale the player can see.
+TEST_F(HintField, AnActiveHintEndsInAVisiblePassiveHint) {
+    const auto four = Row(P::BallRed, 4, -2.0f, 0.0f);
+    const engine::Transform* sprites = four.front()->GetTransform().Find("Sprites");
+    ASSERT_NE(sprites, nullptr);
+    bool activeSeen = false;
+    double activeSince = 0.0;
+    double longestActive = 0.0;
+    float largestPassive = 0.0f;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        run.Harness().RunFrames(1);
+        const double now = run.Harness().Runtime().GameTime();
+        const Anim animation = four.front()->CurrentAnimation();
+        if (animation == Anim::HintActive) {
+            if (!activeSeen) activeSince = now;
+            activeSeen = true;
+            longestActive = std::max(longestActive, now - activeSince);
+        } else {
+            activeSeen = false;
+        }
+        if (animation == Anim::HintPassive)
+            largestPassive = std::max(largestPassive, sprites->LocalScale().x);
+    }
+    EXPECT_GT(longestActive, 0.0) << "an active hint was played";
+    EXPECT_LT(longestActive, 2.0) << "and it ended";
+    EXPECT_GT(largestPassive, 1.03f);
 }
 
 TEST_F(HintField, TheHintsComeBackOnTheLevelAfterAWin) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/path/PathCreator.h"
@@ -124,6 +125,46 @@ TEST_F(Follower, AnArrivalCanStartTheNextFlight) {
     EXPECT_EQ(arrivals, 2);
     EXPECT_EQ(Position(), (Vector3{1, 2, 0}));
     EXPECT_EQ(follower->CurrentSpline()->GetPosition(1), (Vector3{1, 2, 0}));
+}
+
+TEST_F(Follower, ANewFlightReplacesTheRunningOneAndTakesItsWholeTime) {
+    Wake();
+    int firstArrivals = 0;
+    follower->LaunchTimeSingle(Route({{0, 0, 0}, {3, 0, 0}}), 1.0f, [&firstArrivals] { ++firstArrivals; });
+    harness.RunSeconds(0.3);
+    const double launched = harness.Runtime().GameTime();
+    double arrivedAt = -1.0;
+    engine::Runtime& runtime = harness.Runtime();
+    follower->LaunchTimeSingle(Route({{0, 0, 0}, {0, 3, 0}}), 1.0f, [&] {
+        ++arrivals;
+        arrivedAt = runtime.GameTime();
+    });
+    Fly(180);
+    harness.RunSeconds(1.0);
+    EXPECT_EQ(firstArrivals, 0) << "the replaced flight never finishes";
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_GE(arrivedAt - launched, 1.0 - 1e-6);
+    EXPECT_EQ(Position(), (Vector3{0, 3, 0}));
+}
+
+TEST_F(Follower, UnderAMovedParentTheFinishLandsInTheFrameOfTheSteps) {
+    engine::GameObject& rig = engine::CreateGameObject("Rig");
+    rig.GetTransform().SetPosition({0, -40, 0});
+    object.GetTransform().SetParent(&rig.GetTransform(), false);
+    Wake();
+    std::vector<Vector3> locals;
+    QelBezierFollower* f = follower;
+    engine::Transform* transform = &object.GetTransform();
+    // Three flights in a row, each launched from the last one's end, as clouds fly.
+    std::function<void()> next = [&] {
+        locals.push_back(transform->LocalPosition());
+        if (locals.size() < 3) f->LaunchTimeSingle(Route({{0, 5, 0}, {3, 5, 0}}), 0.3f, next);
+    };
+    follower->LaunchTimeSingle(Route({{0, 5, 0}, {3, 5, 0}}), 0.3f, next);
+    harness.RunSeconds(1.5);
+    ASSERT_EQ(locals.size(), 3u);
+    for (const Vector3& local : locals) EXPECT_EQ(local, (Vector3{3, 5, 0}));
+    EXPECT_EQ(Position(), (Vector3{3, -35, 0}));
 }
 
 TEST_F(Follower, ScalesAndTurnsItsObjectsDuringAFlightAndGivesTheScalesBackWhenDisabled) {
