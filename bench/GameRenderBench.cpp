@@ -6,6 +6,7 @@
 
 #include "app/startup/DirectLevelLaunch.h"
 #include "content/Content.h"
+#include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "support/HeadlessHarness.h"

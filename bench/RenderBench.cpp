@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/render/Camera.h"
+#include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRenderer.h"

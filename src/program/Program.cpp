@@ -10,6 +10,7 @@
 #include "app/startup/DirectLevelLaunch.h"
 #include "content/Content.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/runtime/Debug.h"
@@ -86,7 +87,8 @@ int RunProgram(const ProgramOptions& options) {
                                           std::chrono::duration_cast<Clock::duration>(frameBudget));
         }
     }
-    if (!options.screenshot.empty() && options.headless) {
+    // The "none" backend and a window keep no pixels: the last frame is drawn once more in memory.
+    if (!options.screenshot.empty() && render.LastFrame() == nullptr) {
         render.SetBackend(std::make_unique<engine::OffscreenBackend>());
         render.OnRender();
     }

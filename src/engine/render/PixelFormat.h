@@ -66,17 +66,4 @@ inline uint32_t Over(uint32_t src, uint32_t dst) {
     return src + (rb | ag);
 }
 
-// A tint in bytes (premultiplied by its own alpha) applied to a premultiplied pixel.
-struct Tint {
-    uint32_t a = 255, r = 255, g = 255, b = 255;
-    static Tint From(Color c) {
-        uint32_t p = FromColor(c);
-        return {A(p), R(p), G(p), B(p)};
-    }
-    bool IsWhite() const { return a == 255 && r == 255 && g == 255 && b == 255; }
-    uint32_t Apply(uint32_t p) const {
-        return Pack(MulByte(A(p), a), MulByte(R(p), r), MulByte(G(p), g), MulByte(B(p), b));
-    }
-};
-
 }  // namespace engine::PixelFormat

@@ -13,14 +13,7 @@
 
 namespace engine {
 
-namespace {
-// Resampled sprites kept for the frame: 32 MB, room for a few full-screen pictures and many small ones.
-constexpr size_t SpriteCachePixels = 8u << 20;
-}  // namespace
-
-RenderSystem::RenderSystem() : _backend(std::make_unique<NullBackend>()), _frame(1, 1) {
-    _frame.EnableSpriteCache(SpriteCachePixels);
-}
+RenderSystem::RenderSystem() : _backend(std::make_unique<NullBackend>()), _frame(1, 1) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -122,8 +115,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& rend
 
 void RenderSystem::OnRender() {
     if (!_backend->WantsFrames()) return;
-    _frame.Resize(Screen::Width(), Screen::Height());
-    _frame.SetClip(std::nullopt);
+    _frame.Reset(Screen::Width(), Screen::Height());
 
     std::vector<Camera*> cameras = Cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -157,7 +149,7 @@ void RenderSystem::OnRender() {
         _frame.SetClip(std::nullopt);
     }
 
-    _backend->Present(_frame.Pixels());
+    _backend->Present(_frame.List());
     ++_framesDrawn;
 }
 
@@ -167,7 +159,13 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& path) const {
                         "' backend draws none)");
         return false;
     }
-    return _frame.Pixels().SavePng(path.string());
+    const Texture* frame = LastFrame();
+    if (frame == nullptr) {
+        Debug::LogError("Screenshot: the '" + std::string(_backend->Name()) +
+                        "' backend keeps no frame in memory");
+        return false;
+    }
+    return frame->SavePng(path.string());
 }
 
 }  // namespace engine

@@ -17,9 +17,10 @@ class Camera;
 class Renderer;
 
 // Draws each frame (in the render phase): for every enabled camera, lowest depth first, its background and
-// the world renderers its culling mask lets through, in draw order; then the screen-space drawers; then hands
-// the frame to the backend. The frame has the screen's size (Screen::Width x Screen::Height).
-// Created by the first renderer or camera that is enabled, with the "none" backend unless one is set.
+// the world renderers its culling mask lets through, in draw order; then the screen-space drawers. They
+// record into the frame's draw list, which the backend replays. The frame has the screen's size
+// (Screen::Width x Screen::Height). Created by the first renderer or camera that is enabled, with the "none"
+// backend unless one is set.
 class RenderSystem final : public RuntimeSystem {
 public:
     RenderSystem();
@@ -30,10 +31,14 @@ public:
 
     void OnRender() override;
 
-    // The last frame drawn, or null while none has been (the "none" backend draws none).
-    const Texture* LastFrame() const { return _framesDrawn > 0 ? &_frame.Pixels() : nullptr; }
+    // The pixels of the last frame, or null while none has been drawn or the backend keeps none in memory
+    // (the "none" backend draws none; a window shows its frames instead).
+    const Texture* LastFrame() const { return _framesDrawn > 0 ? _backend->LastFrame() : nullptr; }
+    // The last frame's draw list; the pictures it names are only sure to be alive during OnRender.
+    const DrawList& LastDrawList() const { return _frame.List(); }
     uint64_t FramesDrawn() const { return _framesDrawn; }
-    // Writes the last frame as a PNG; logs why and returns false when there is none or writing fails.
+    // Writes the last frame as a PNG; logs why and returns false when there is none in memory or writing
+    // fails.
     bool SaveScreenshot(const std::filesystem::path& path) const;
 
     // Adds a screen-space drawer. The drawer is borrowed: it must be removed before it is destroyed

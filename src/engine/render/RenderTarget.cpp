@@ -2,17 +2,83 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "engine/render/PixelFormat.h"
-#include "engine/render/ScaledSpriteCache.h"
-#include "engine/render/SpriteRasterizer.h"
-#include "engine/render/TriangleRasterizer.h"
 
 namespace engine {
 
-namespace pf = PixelFormat;
+namespace {
+
+// Beyond this many repeats in one triangle the picture is stretched instead: the triangle would be
+// invisible noise and the split would cost more than it shows.
+constexpr int MaxTilesPerTriangle = 4096;
+
+SDL_Color ToSdl(Color c) {
+    namespace pf = PixelFormat;
+    return {static_cast<Uint8>(pf::ToByte(c.r)), static_cast<Uint8>(pf::ToByte(c.g)),
+            static_cast<Uint8>(pf::ToByte(c.b)), static_cast<Uint8>(pf::ToByte(c.a))};
+}
+
+Vertex Lerp(const Vertex& a, const Vertex& b, float t) {
+    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
+            Color::Lerp(a.color, b.color, t)};
+}
+
+// Keeps the part of a convex polygon where `side(vertex)` >= 0, `side` being linear over the polygon.
+template <class Side>
+std::vector<Vertex> ClipPolygon(const std::vector<Vertex>& polygon, Side side) {
+    std::vector<Vertex> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& a = polygon[i];
+        const Vertex& b = polygon[(i + 1) % polygon.size()];
+        float da = side(a), db = side(b);
+        if (da >= 0.0f) kept.push_back(a);
+        if ((da >= 0.0f) != (db >= 0.0f)) kept.push_back(Lerp(a, b, da / (da - db)));
+    }
+    return kept;
+}
+
+// SDL's textures do not wrap: a triangle whose texel coordinates run over several repeats of `area` (texels
+// of the texture) is cut where the repeats meet, and each piece reads its own repeat.
+void TileTriangle(const Vertex* triangle, const Rect& area, std::vector<Vertex>& out) {
+    auto cell = [&](const Vertex& v) {
+        return Vector2{(v.uv.x - area.x) / area.width, (v.uv.y - area.y) / area.height};
+    };
+    float minU = cell(triangle[0]).x, maxU = minU, minV = cell(triangle[0]).y, maxV = minV;
+    for (int k = 1; k < 3; ++k) {
+        Vector2 c = cell(triangle[k]);
+        minU = std::min(minU, c.x), maxU = std::max(maxU, c.x);
+        minV = std::min(minV, c.y), maxV = std::max(maxV, c.y);
+    }
+    const int u0 = static_cast<int>(std::floor(minU)), u1 = static_cast<int>(std::ceil(maxU));
+    const int v0 = static_cast<int>(std::floor(minV)), v1 = static_cast<int>(std::ceil(maxV));
+    const auto tiles = static_cast<long long>(std::max(1, u1 - u0)) * std::max(1, v1 - v0);
+    if (tiles > MaxTilesPerTriangle) {
+        out.insert(out.end(), triangle, triangle + 3);
+        return;
+    }
+    for (int i = u0; i < std::max(u1, u0 + 1); ++i)
+        for (int j = v0; j < std::max(v1, v0 + 1); ++j) {
+            std::vector<Vertex> piece(triangle, triangle + 3);
+            const float fi = static_cast<float>(i), fj = static_cast<float>(j);
+            piece = ClipPolygon(piece, [&](const Vertex& v) { return cell(v).x - fi; });
+            piece = ClipPolygon(piece, [&](const Vertex& v) { return fi + 1.0f - cell(v).x; });
+            piece = ClipPolygon(piece, [&](const Vertex& v) { return cell(v).y - fj; });
+            piece = ClipPolygon(piece, [&](const Vertex& v) { return fj + 1.0f - cell(v).y; });
+            if (piece.size() < 3) continue;
+            // Exactly on the repeat's edges, so the piece reads all of it and no texel of the next.
+            for (Vertex& v : piece) {
+                Vector2 q = cell(v) - Vector2{fi, fj};
+                v.uv = {area.x + std::clamp(q.x, 0.0f, 1.0f) * area.width,
+                        area.y + std::clamp(q.y, 0.0f, 1.0f) * area.height};
+            }
+            for (size_t k = 1; k + 1 < piece.size(); ++k)
+                out.insert(out.end(), {piece[0], piece[k], piece[k + 1]});
+        }
+}
+
+}  // namespace
 
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
     int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
@@ -20,19 +86,12 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-RenderTarget::RenderTarget(int width, int height) : RenderTarget(std::make_shared<Texture>(width, height)) {}
+RenderTarget::RenderTarget(int width, int height) {
+    Reset(width, height);
+}
 
-RenderTarget::RenderTarget(std::shared_ptr<Texture> pixels)
-    : _pixels(std::move(pixels)), _clip{0, 0, _pixels->Width(), _pixels->Height()} {}
-
-RenderTarget::~RenderTarget() = default;
-RenderTarget::RenderTarget(RenderTarget&&) noexcept = default;
-RenderTarget& RenderTarget::operator=(RenderTarget&&) noexcept = default;
-
-void RenderTarget::Resize(int width, int height) {
-    if (width == Width() && height == Height()) return;
-    _pixels = std::make_shared<Texture>(width, height);
-    _pixels->Fill(Color::Black());
+void RenderTarget::Reset(int width, int height) {
+    _list.Reset(width, height);
     _clip = {0, 0, Width(), Height()};
 }
 
@@ -41,60 +100,41 @@ void RenderTarget::SetClip(std::optional<PixelRect> clip) {
     _clip = clip ? clip->Intersect(whole) : whole;
 }
 
+void RenderTarget::AddQuad(const Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uv)[4],
+                           Color color, bool replace) {
+    if (_clip.IsEmpty()) return;
+    SDL_Color c = ToSdl(color);
+    SDL_Vertex vertices[4];
+    for (int k = 0; k < 4; ++k) vertices[k] = {{corners[k].x, corners[k].y}, c, {uv[k].x, uv[k].y}};
+    static constexpr int Quad[6] = {0, 1, 2, 0, 2, 3};
+    _list.Add(texture, ClipRect(), replace, vertices, Quad);
+}
+
 void RenderTarget::Clear(Color color) {
-    uint32_t p = pf::FromColor(color);
-    for (int y = _clip.y; y < _clip.YMax(); ++y) {
-        uint32_t* row = _pixels->Pixels() + static_cast<ptrdiff_t>(y) * Width();
-        std::fill(row + _clip.x, row + _clip.XMax(), p);
-    }
-    _pixels->Invalidate();
+    auto x0 = static_cast<float>(_clip.x), y0 = static_cast<float>(_clip.y);
+    auto x1 = static_cast<float>(_clip.XMax()), y1 = static_cast<float>(_clip.YMax());
+    AddQuad(nullptr, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}, color, true);
 }
 
 void RenderTarget::FillRect(const PixelRect& rect, Color color) {
     PixelRect r = rect.Intersect(_clip);
-    uint32_t p = pf::FromColor(color);
-    if (r.IsEmpty() || p == 0u) return;
-    for (int y = r.y; y < r.YMax(); ++y) {
-        uint32_t* row = _pixels->Pixels() + static_cast<ptrdiff_t>(y) * Width();
-        for (int x = r.x; x < r.XMax(); ++x) row[x] = pf::Over(p, row[x]);
-    }
-    _pixels->Invalidate();
+    if (r.IsEmpty() || color.a <= 0.0f) return;
+    auto x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+    auto x1 = static_cast<float>(r.XMax()), y1 = static_cast<float>(r.YMax());
+    AddQuad(nullptr, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}, color);
 }
 
 void RenderTarget::DrawImage(const Texture& image, int x, int y, Color tint) {
-    BlitRegion(image, {0, 0, image.Width(), image.Height()}, x, y, tint);
-}
-
-void RenderTarget::BlitRegion(const Texture& image, const PixelRect& source, int x, int y, Color tint) {
-    PixelRect r = PixelRect{x, y, source.width, source.height}.Intersect(_clip);
-    if (r.IsEmpty()) return;
-    pf::Tint t = pf::Tint::From(tint);
-    bool white = t.IsWhite();
-    // Opaque pictures untinted cover what is under them: rows are copied.
-    const bool copy = white && !image.HasTransparency();
-    for (int py = r.y; py < r.YMax(); ++py) {
-        uint32_t* dst = _pixels->Pixels() + static_cast<ptrdiff_t>(py) * Width();
-        const uint32_t* src =
-            image.Pixels() + static_cast<ptrdiff_t>(py - y + source.y) * image.Width() + source.x - x;
-        if (copy) {
-            std::copy(src + r.x, src + r.XMax(), dst + r.x);
-            continue;
-        }
-        for (int px = r.x; px < r.XMax(); ++px) {
-            uint32_t c = white ? src[px] : t.Apply(src[px]);
-            if (c != 0u) dst[px] = pf::Over(c, dst[px]);
-        }
-    }
-    _pixels->Invalidate();
-}
-
-void RenderTarget::EnableSpriteCache(size_t budgetPixels) {
-    _spriteCache = budgetPixels > 0 ? std::make_unique<ScaledSpriteCache>(budgetPixels) : nullptr;
+    if (tint.a <= 0.0f) return;
+    auto x0 = static_cast<float>(x), y0 = static_cast<float>(y);
+    auto x1 = x0 + static_cast<float>(image.Width()), y1 = y0 + static_cast<float>(image.Height());
+    AddQuad(&image, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tint);
 }
 
 void RenderTarget::DrawSprite(const Sprite& sprite, const Matrix2D& localToPixels,
                               const SpriteDrawOptions& options) {
-    if (options.tint.a <= 0.0f || _clip.IsEmpty()) return;
+    if (options.tint.a <= 0.0f || _clip.IsEmpty() || !sprite.GetTexture()) return;
+    const Texture& texture = *sprite.GetTexture();
     const Rect& region = sprite.TextureRect();
     Vector2 pivot = sprite.PivotPixels();
     float sx = (options.flipX ? -1.0f : 1.0f) / sprite.PixelsPerUnit();
@@ -102,61 +142,59 @@ void RenderTarget::DrawSprite(const Sprite& sprite, const Matrix2D& localToPixel
     // Texel of the region (v down from its top) -> local units (y up, origin at the pivot).
     Matrix2D texelToLocal{sx, 0.0f, 0.0f, -sy, -pivot.x * sx, (region.height - pivot.y) * sy};
     Matrix2D texelToPixels = localToPixels * texelToLocal;
-    bool repeat = options.textureOffset != Vector2{} || options.textureScale != Vector2{1.0f, 1.0f};
-    if (!repeat && DrawUnrotated(*sprite.GetTexture(), region, texelToPixels, options.tint)) return;
-    SpriteRasterizer::Draw(*_pixels, _clip, *sprite.GetTexture(), region, texelToPixels, options.tint,
-                           options.textureOffset, options.textureScale);
-    _pixels->Invalidate();
-}
+    const Vector2 extent[4] = {
+        {0.0f, 0.0f}, {region.width, 0.0f}, {region.width, region.height}, {0.0f, region.height}};
+    Vector2 corners[4];
+    for (int k = 0; k < 4; ++k) corners[k] = texelToPixels.MultiplyPoint(extent[k]);
 
-bool RenderTarget::DrawUnrotated(const Texture& texture, const Rect& region, const Matrix2D& m, Color tint) {
-    // Only whole-texel regions without rotation or shear, scaled to whole pixels.
-    if (std::fabs(m.b) > 1e-4f * std::fabs(m.a) || std::fabs(m.c) > 1e-4f * std::fabs(m.d)) return false;
-    PixelRect source{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
-                     static_cast<int>(region.height)};
-    if (static_cast<float>(source.x) != region.x || static_cast<float>(source.y) != region.y ||
-        static_cast<float>(source.width) != region.width ||
-        static_cast<float>(source.height) != region.height)
-        return false;
-    float left = std::min(m.tx, m.tx + m.a * region.width), top = std::min(m.ty, m.ty + m.d * region.height);
-    int width = static_cast<int>(std::lround(std::fabs(m.a) * region.width));
-    int height = static_cast<int>(std::lround(std::fabs(m.d) * region.height));
-    int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
-    bool flipX = m.a < 0.0f, flipY = m.d < 0.0f;
-    if (width < 1 || height < 1) return false;
-    // At its own size, on whole pixels: no filtering at all.
-    if (width == source.width && height == source.height && !flipX && !flipY &&
-        std::fabs(left - static_cast<float>(x)) < 0.01f && std::fabs(top - static_cast<float>(y)) < 0.01f) {
-        BlitRegion(texture, source, x, y, tint);
-        return true;
+    bool repeat = options.textureOffset != Vector2{} || options.textureScale != Vector2{1.0f, 1.0f};
+    if (!repeat) {
+        const auto w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+        Vector2 uv[4];
+        for (int k = 0; k < 4; ++k) uv[k] = {(region.x + extent[k].x) / w, (region.y + extent[k].y) / h};
+        AddQuad(&texture, corners, uv, options.tint);
+        return;
     }
-    if (!_spriteCache ||
-        static_cast<size_t>(width) * static_cast<size_t>(height) > _spriteCache->Budget() / 2)
-        return false;
-    ScaledSpriteCache::Key key{texture.Id(), texture.Version(),
-                               source.x,     source.y,
-                               source.width, source.height,
-                               width,        height,
-                               flipX,        flipY};
-    const Texture& scaled = _spriteCache->Get(key, [&] {
-        auto image = std::make_unique<Texture>(width, height);
-        float fx = static_cast<float>(width) / region.width, fy = static_cast<float>(height) / region.height;
-        Matrix2D fit{flipX ? -fx : fx,
-                     0.0f,
-                     0.0f,
-                     flipY ? -fy : fy,
-                     flipX ? static_cast<float>(width) : 0.0f,
-                     flipY ? static_cast<float>(height) : 0.0f};
-        SpriteRasterizer::Draw(*image, {0, 0, width, height}, texture, region, fit, Color::White());
-        return image;
-    });
-    DrawImage(scaled, x, y, tint);
-    return true;
+    // The picture scrolls by the offset (y up) and repeats `textureScale` times across the region.
+    Vertex quad[4];
+    for (int k = 0; k < 4; ++k) {
+        Vector2 sample{
+            region.x + extent[k].x * options.textureScale.x + options.textureOffset.x * region.width,
+            region.y + extent[k].y * options.textureScale.y - options.textureOffset.y * region.height};
+        quad[k] = {corners[k], sample, options.tint};
+    }
+    _tiled.clear();
+    const Vertex triangles[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
+    TileTriangle(triangles, region, _tiled);
+    TileTriangle(triangles + 3, region, _tiled);
+    AddTriangles(_tiled, &texture);
 }
 
 void RenderTarget::DrawTriangles(std::span<const Vertex> vertices, const Texture* texture, bool repeat) {
-    TriangleRasterizer::Draw(*_pixels, _clip, vertices, texture, repeat);
-    _pixels->Invalidate();
+    if (_clip.IsEmpty() || vertices.size() < 3) return;
+    if (!repeat || texture == nullptr) {
+        AddTriangles(vertices, texture);
+        return;
+    }
+    _tiled.clear();
+    Rect whole{0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) TileTriangle(vertices.data() + i, whole, _tiled);
+    AddTriangles(_tiled, texture);
+}
+
+void RenderTarget::AddTriangles(std::span<const Vertex> vertices, const Texture* texture) {
+    const size_t count = vertices.size() - vertices.size() % 3;
+    if (count == 0) return;
+    const float invW = texture ? 1.0f / static_cast<float>(texture->Width()) : 0.0f;
+    const float invH = texture ? 1.0f / static_cast<float>(texture->Height()) : 0.0f;
+    _scratch.resize(count);
+    _scratchIndices.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        _scratch[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x * invW, v.uv.y * invH}};
+        _scratchIndices[i] = static_cast<int>(i);
+    }
+    _list.Add(texture, ClipRect(), false, _scratch, _scratchIndices);
 }
 
 }  // namespace engine

@@ -2,16 +2,16 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix2D.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
-
-class ScaledSpriteCache;
 
 // Whole-pixel rectangle in target pixels (origin top-left, y down).
 struct PixelRect {
@@ -44,26 +44,20 @@ struct Vertex {
     Color color = Color::White();
 };
 
-// Software drawing onto a picture of pixels (premultiplied ARGB, origin top-left, y down).
-// Everything it draws is clipped to the clip rectangle; the backends show or save its picture. Drawing marks
-// the picture changed (Texture::Invalidate), so it can itself be drawn from as a texture.
+// What renderers draw on: it records their drawing as SDL draw calls into a draw list, which a backend
+// replays (see DrawListPlayer). Coordinates are target pixels (origin top-left, y down); everything drawn is
+// clipped to the clip rectangle.
 class RenderTarget {
 public:
     RenderTarget(int width, int height);
-    // Draws into an existing picture, shared with the caller.
-    explicit RenderTarget(std::shared_ptr<Texture> pixels);
-    ~RenderTarget();
-    RenderTarget(RenderTarget&&) noexcept;
-    RenderTarget& operator=(RenderTarget&&) noexcept;
 
-    int Width() const { return _pixels->Width(); }
-    int Height() const { return _pixels->Height(); }
-    const Texture& Pixels() const { return *_pixels; }
-    Texture& Pixels() { return *_pixels; }
-    // Reallocates the picture (cleared to black) when the size differs.
-    void Resize(int width, int height);
+    int Width() const { return _list.Width(); }
+    int Height() const { return _list.Height(); }
+    // Starts over on an empty list of the given size.
+    void Reset(int width, int height);
+    const DrawList& List() const { return _list; }
 
-    // Limits drawing to a rectangle (it is intersected with the picture); nullopt draws everywhere.
+    // Limits drawing to a rectangle (it is intersected with the target); nullopt draws everywhere.
     void SetClip(std::optional<PixelRect> clip);
     PixelRect Clip() const { return _clip; }
 
@@ -83,19 +77,17 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, const Texture* texture = nullptr,
                        bool repeat = false);
 
-    // Keeps resampled copies (up to `budgetPixels` in all) of sprites drawn unrotated, so one drawn at the
-    // same size every frame is filtered only once; such sprites land on whole pixels. 0 switches the cache
-    // off.
-    void EnableSpriteCache(size_t budgetPixels);
-
 private:
-    void BlitRegion(const Texture& image, const PixelRect& source, int x, int y, Color tint);
-    // The fast ways for unrotated sprites; false when the filtered path must draw.
-    bool DrawUnrotated(const Texture& texture, const Rect& region, const Matrix2D& texelToPixels, Color tint);
+    void AddQuad(const Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uv)[4], Color color,
+                 bool replace = false);
+    void AddTriangles(std::span<const Vertex> vertices, const Texture* texture);
+    SDL_Rect ClipRect() const { return {_clip.x, _clip.y, _clip.width, _clip.height}; }
 
-    std::shared_ptr<Texture> _pixels;
+    DrawList _list;
     PixelRect _clip;
-    std::unique_ptr<ScaledSpriteCache> _spriteCache;
+    std::vector<SDL_Vertex> _scratch;
+    std::vector<int> _scratchIndices;
+    std::vector<Vertex> _tiled;
 };
 
 }  // namespace engine

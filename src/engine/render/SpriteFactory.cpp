@@ -13,6 +13,7 @@
 #include "engine/render/PixelFormat.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/SurfaceRenderer.h"
 #include "engine/render/TextRenderer.h"
 
 namespace engine {
@@ -226,8 +227,7 @@ std::shared_ptr<const Sprite> SpriteFactory::Glyph(const GlyphSpec& spec) {
         float half = static_cast<float>(spec.size) * 0.5f;
         RenderTarget target(spec.size, spec.size);
         target.DrawSprite(ink, Matrix2D{fit, 0.0f, 0.0f, -fit, half, half});
-        std::copy_n(target.Pixels().Pixels(), static_cast<size_t>(spec.size) * spec.size, texture.Pixels());
-        texture.Invalidate();
+        SurfaceRenderer::DrawOnto(texture, target.List());
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RichText.h"
+#include "engine/render/SurfaceRenderer.h"
 
 namespace engine {
 
@@ -130,7 +131,8 @@ std::shared_ptr<Texture> TextRenderer::Render(std::string_view text, const TextS
     TTF_Font* outlineFont =
         layout.outline > 0 ? FontLibrary::Shared().Get(size, style.bold, layout.outline) : nullptr;
     auto texture = std::make_shared<Texture>(layout.width, layout.height);
-    RenderTarget target(texture);
+    RenderTarget target(layout.width, layout.height);
+    std::vector<std::shared_ptr<Texture>> pieces;  // alive until the list is drawn
     int inner = layout.width - 2 * layout.outline;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const Line& line = layout.lines[i];
@@ -142,15 +144,16 @@ std::shared_ptr<Texture> TextRenderer::Render(std::string_view text, const TextS
         int y = static_cast<int>(i) * layout.lineSkip;
         for (const TextRun& run : line.runs) {
             if (outlineFont != nullptr) {
-                if (auto outline = RenderPiece(outlineFont, run.text))
+                if (auto outline = pieces.emplace_back(RenderPiece(outlineFont, run.text)))
                     target.DrawImage(*outline, x, y,
                                      style.outlineColor.WithAlpha(style.outlineColor.a * run.color.a));
             }
-            if (auto fill = RenderPiece(font, run.text))
+            if (auto fill = pieces.emplace_back(RenderPiece(font, run.text)))
                 target.DrawImage(*fill, x + layout.outline, y + layout.outline, run.color);
             x += TextWidth(font, run.text);
         }
     }
+    SurfaceRenderer::DrawOnto(*texture, target.List());
     return texture;
 }
 

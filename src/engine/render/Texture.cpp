@@ -76,51 +76,8 @@ void Texture::Fill(Color color) {
     Invalidate();
 }
 
-const Texture& Texture::MipLevel(int level) const {
-    const Texture* current = this;
-    for (int i = 0; i < level; ++i) {
-        if (current->_width == 1 && current->_height == 1) return *current;
-        if (static_cast<size_t>(i) >= _mips.size()) {
-            int w = std::max(1, current->_width / 2);
-            int h = std::max(1, current->_height / 2);
-            auto half = std::make_unique<Texture>(w, h);
-            // Box filter over the 2x2 block (or the single row/column left at an odd edge).
-            for (int y = 0; y < h; ++y) {
-                int y0 = std::min(current->_height - 1, y * 2),
-                    y1 = std::min(current->_height - 1, y * 2 + 1);
-                for (int x = 0; x < w; ++x) {
-                    int x0 = std::min(current->_width - 1, x * 2),
-                        x1 = std::min(current->_width - 1, x * 2 + 1);
-                    uint32_t p[4] = {current->PixelAt(x0, y0), current->PixelAt(x1, y0),
-                                     current->PixelAt(x0, y1), current->PixelAt(x1, y1)};
-                    uint32_t a = 0, r = 0, g = 0, b = 0;
-                    for (uint32_t q : p) {
-                        a += pf::A(q);
-                        r += pf::R(q);
-                        g += pf::G(q);
-                        b += pf::B(q);
-                    }
-                    half->_pixels[static_cast<size_t>(y) * w + x] =
-                        pf::Pack((a + 2) / 4, (r + 2) / 4, (g + 2) / 4, (b + 2) / 4);
-                }
-            }
-            _mips.push_back(std::move(half));
-        }
-        current = _mips[static_cast<size_t>(i)].get();
-    }
-    return *current;
-}
-
 void Texture::Invalidate() {
-    _mips.clear();
-    _transparency.reset();
     ++_version;
-}
-
-bool Texture::HasTransparency() const {
-    if (!_transparency)
-        _transparency = std::any_of(_pixels.begin(), _pixels.end(), [](uint32_t p) { return pf::A(p) != 255; });
-    return *_transparency;
 }
 
 bool Texture::SavePng(const std::string& path) const {

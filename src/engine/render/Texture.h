@@ -13,8 +13,7 @@ struct SDL_Surface;
 namespace engine {
 
 // A picture in memory: 32-bit pixels, premultiplied alpha, rows top to bottom.
-// Premultiplied so that filtering and blending need no division and edges do not fringe.
-// Smaller copies for strong down-scaling are built on first use and kept.
+// Premultiplied so that composing pictures needs no division; drawing hands SDL a straight-alpha copy.
 class Texture {
 public:
     Texture(int width, int height);
@@ -36,16 +35,11 @@ public:
     void SetPixel(int x, int y, Color color);
     void Fill(Color color);
 
-    // Level 0 is this texture; level n is half the size of level n-1 (box filtered), at least 1x1.
-    const Texture& MipLevel(int level) const;
-    // Drops the smaller copies and anything cached from the pixels; call after changing them.
+    // Tells caches of what was made from the pixels that they changed; call after changing them.
     void Invalidate();
     // Never reused, and changed by Invalidate, so caches of what was made from the pixels can tell.
     uint64_t Id() const { return _id; }
     uint32_t Version() const { return _version; }
-
-    // Tells if the texture has any pixel that is not fully opaque (kept until Invalidate).
-    bool HasTransparency() const;
 
     // Writes the pixels as a PNG (straight alpha). Logs the reason and returns false on failure.
     bool SavePng(const std::string& path) const;
@@ -56,8 +50,6 @@ private:
     std::vector<uint32_t> _pixels;
     uint64_t _id;
     uint32_t _version = 0;
-    mutable std::vector<std::unique_ptr<Texture>> _mips;
-    mutable std::optional<bool> _transparency;
 };
 
 }  // namespace engine

@@ -39,7 +39,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const std::string& title, int
                 "). Run with --headless to play without a window.";
         return nullptr;
     }
-    backend->_renderer = SDL_CreateRenderer(backend->_window, -1, SDL_RENDERER_ACCELERATED);
+    backend->_renderer =
+        SDL_CreateRenderer(backend->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     backend->_accelerated = backend->_renderer != nullptr;
     if (backend->_renderer == nullptr)
         backend->_renderer = SDL_CreateRenderer(backend->_window, -1, SDL_RENDERER_SOFTWARE);
@@ -47,38 +48,29 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const std::string& title, int
         error = std::string("Cannot draw into the window (") + SDL_GetError() + ").";
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(backend->_renderer, screenWidth, screenHeight);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(backend->_renderer, &info) == 0)
+        Debug::Log(std::string("Window: drawing with SDL's '") + info.name + "' renderer");
+    backend->_player = std::make_unique<DrawListPlayer>(backend->_renderer);
     return backend;
 }
 
 WindowBackend::~WindowBackend() {
-    if (_texture != nullptr) SDL_DestroyTexture(_texture);
+    _player.reset();
     if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
     if (_window != nullptr) SDL_DestroyWindow(_window);
 }
 
-bool WindowBackend::EnsureTexture(int width, int height) {
-    if (_texture != nullptr && width == _textureWidth && height == _textureHeight) return true;
-    if (_texture != nullptr) SDL_DestroyTexture(_texture);
-    _texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (_texture == nullptr) {
-        Debug::LogError(std::string("Window: cannot create the frame texture: ") + SDL_GetError());
-        return false;
+void WindowBackend::Present(const DrawList& frame) {
+    // The logical size scales the screen to the window and letterboxes what does not fit its aspect.
+    if (frame.Width() != _logicalWidth || frame.Height() != _logicalHeight) {
+        _logicalWidth = frame.Width();
+        _logicalHeight = frame.Height();
+        SDL_RenderSetLogicalSize(_renderer, _logicalWidth, _logicalHeight);
     }
-    _textureWidth = width;
-    _textureHeight = height;
-    SDL_RenderSetLogicalSize(_renderer, width, height);
-    return true;
-}
-
-void WindowBackend::Present(const Texture& frame) {
-    if (!EnsureTexture(frame.Width(), frame.Height())) return;
-    SDL_UpdateTexture(_texture, nullptr, frame.Pixels(), frame.Width() * 4);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    _player->Play(frame);
     SDL_RenderPresent(_renderer);
     // Keeps the window responsive even before anything reads the events.
     SDL_PumpEvents();

@@ -11,6 +11,8 @@ endif()
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraProjection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DrawList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DrawListPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IconPainter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Label.cpp
@@ -20,19 +22,17 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RenderTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RichText.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScaledSpriteCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SortingLayers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteFactory.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SpriteRasterizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteShapeController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpriteShapeRenderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SurfaceRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Texture.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TriangleRasterizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowBackend.cpp
 )
 list(APPEND ENGINE_LIBS PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF)

@@ -46,9 +46,8 @@ TEST_F(RenderFixture, LineCornersJoinAndLocalLinesFollowTheirObject) {
 
 TEST_F(RenderFixture, TiledTextureRepeatsAlongTheLine) {
     MakeCamera("Camera");
-    auto stripes = std::make_shared<Texture>(2, 1);
-    stripes->SetPixel(0, 0, Color::Red());
-    stripes->SetPixel(1, 0, Color::Green());
+    auto stripes = std::make_shared<Texture>(4, 1);
+    for (int x = 0; x < 4; ++x) stripes->SetPixel(x, 0, x < 2 ? Color::Red() : Color::Green());
     auto& line = MakeLine({{-4.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}}, 1.0f);
     line.GetMaterial().SetMainTexture(stripes);
     line.SetTextureMode(LineTextureMode::Tile);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include "RenderFixture.h"
+#include "engine/render/OffscreenBackend.h"
 #include "engine/render/SortingLayers.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "engine/render/RenderTarget.h"
-#include "engine/render/ScaledSpriteCache.h"
+#include "engine/render/SurfaceRenderer.h"
 
 using namespace engine;
 
@@ -25,8 +25,18 @@ Matrix2D Place(float cx, float cy, float ppu) {
     return {ppu, 0.0f, 0.0f, -ppu, cx, cy};
 }
 
+// What SDL's software renderer makes of the target's draw list.
+class Drawn {
+public:
+    explicit Drawn(const RenderTarget& target) { _renderer.Draw(target.List()); }
+    Color At(int x, int y) const { return _renderer.Pixels().GetPixel(x, y); }
+
+private:
+    SurfaceRenderer _renderer;
+};
+
 void ExpectColor(const RenderTarget& target, int x, int y, Color expected, float tolerance = 0.02f) {
-    Color c = target.Pixels().GetPixel(x, y);
+    Color c = Drawn(target).At(x, y);
     EXPECT_NEAR(c.r, expected.r, tolerance) << "at " << x << "," << y;
     EXPECT_NEAR(c.g, expected.g, tolerance) << "at " << x << "," << y;
     EXPECT_NEAR(c.b, expected.b, tolerance) << "at " << x << "," << y;
@@ -110,16 +120,6 @@ TEST(RenderTargetSprite, TextureOffsetScrollsThePictureAndRepeatsIt) {
     ExpectColor(target, 65, 50, Color::Red());
 }
 
-TEST(RenderTargetSprite, StrongShrinkingAveragesInsteadOfSparkling) {
-    // A one-texel checkerboard drawn 16 times smaller must come out grey, not black or white.
-    auto tex = std::make_shared<Texture>(64, 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) tex->SetPixel(x, y, (x + y) % 2 == 0 ? Color::White() : Color::Black());
-    RenderTarget target(8, 8);
-    target.DrawSprite(Sprite(tex, {}, {0.5f, 0.5f}, 64.0f), Place(4, 4, 4));
-    for (int x = 3; x < 5; ++x) ExpectColor(target, x, 3, Color{0.5f, 0.5f, 0.5f, 1.0f}, 0.08f);
-}
-
 TEST(RenderTargetClip, NothingIsDrawnOutsideTheClip) {
     RenderTarget target(50, 50);
     target.Clear(Color::Black());
@@ -152,12 +152,13 @@ TEST(RenderTargetTriangles, SharedEdgesAreDrawnOnceAndColoursInterpolate) {
     Vertex l1{{0, 10}, {}, Color::Black()}, r1{{40, 10}, {}, Color::White()};
     std::array<Vertex, 6> quad{l0, r0, r1, l0, r1, l1};
     ramp.DrawTriangles(quad);
-    EXPECT_NEAR(ramp.Pixels().GetPixel(20, 5).r, 0.5f, 0.03f);
-    EXPECT_LT(ramp.Pixels().GetPixel(5, 5).r, ramp.Pixels().GetPixel(35, 5).r);
+    Drawn drawn(ramp);
+    EXPECT_NEAR(drawn.At(20, 5).r, 0.5f, 0.03f);
+    EXPECT_LT(drawn.At(5, 5).r, drawn.At(35, 5).r);
 }
 
-// Slivers, fans and large triangles cover exactly the pixels whose centres lie inside them (each edge
-// counted by the top-left rule), so a mesh of them leaves no gap and no double-drawn pixel.
+// Slivers, fans and large triangles meeting in a mesh leave no gap and draw no pixel twice. SDL's software
+// renderer puts corners on whole pixels, so the outline itself may move by up to half a pixel.
 TEST(RenderTargetTriangles, AFanOfSliversCoversEveryPixelOfItsPolygonOnce) {
     constexpr int Size = 64;
     RenderTarget target(Size, Size);
@@ -177,17 +178,18 @@ TEST(RenderTargetTriangles, AFanOfSliversCoversEveryPixelOfItsPolygonOnce) {
         fan.push_back({corner(k + 1), {}, quarter});
     }
     target.DrawTriangles(fan);
+    Drawn drawn(target);
     // Inside the polygon every pixel was drawn exactly once (a quarter grey); outside, none.
     int inside = 0;
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
-            const float r = target.Pixels().GetPixel(x, y).r;
+            const float r = drawn.At(x, y).r;
             const Vector2 p{static_cast<float>(x) + 0.5f - centre.x, static_cast<float>(y) + 0.5f - centre.y};
             const float d = (p.x * p.x) / (29.0f * 29.0f) + (p.y * p.y) / (27.0f * 27.0f);
-            if (d < 0.97f) {
+            if (d < 0.95f) {
                 EXPECT_NEAR(r, 0.25f, 0.01f) << x << "," << y;
                 ++inside;
-            } else if (d > 1.03f) {
+            } else if (d > 1.05f) {
                 EXPECT_EQ(r, 0.0f) << x << "," << y;
             } else {
                 EXPECT_TRUE(r == 0.0f || std::fabs(r - 0.25f) < 0.01f) << x << "," << y;
@@ -197,58 +199,77 @@ TEST(RenderTargetTriangles, AFanOfSliversCoversEveryPixelOfItsPolygonOnce) {
     EXPECT_GT(inside, 2000);
 }
 
-TEST(TextureMips, HalveDownToOneTexel) {
-    Texture t(10, 3);
-    EXPECT_EQ(t.MipLevel(1).Width(), 5);
-    EXPECT_EQ(t.MipLevel(1).Height(), 1);
-    EXPECT_EQ(t.MipLevel(5).Width(), 1);
-    EXPECT_EQ(t.MipLevel(9).Height(), 1);
-}
-
-TEST(RenderTargetSpriteCache, UnrotatedSpritesMatchTheFilteredPathAndFollowTextureChanges) {
-    auto tex = std::make_shared<Texture>(32, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) tex->SetPixel(x, y, Color{x / 31.0f, y / 15.0f, 0.5f, 1.0f});
-    Sprite sprite(tex, {}, {0.5f, 0.5f}, 16.0f);  // 2 x 1 units
-    SpriteDrawOptions flipped;
-    flipped.flipX = true;
-    for (const SpriteDrawOptions& options : {SpriteDrawOptions{}, flipped}) {
-        RenderTarget filtered(100, 60), cached(100, 60);
-        cached.EnableSpriteCache(1 << 16);
-        for (int pass = 0; pass < 2; ++pass) cached.DrawSprite(sprite, Place(50, 30, 40), options);
-        filtered.DrawSprite(sprite, Place(50, 30, 40), options);
-        for (int y = 12; y < 48; y += 5)
-            for (int x = 12; x < 88; x += 5)
-                ExpectColor(cached, x, y, filtered.Pixels().GetPixel(x, y), 0.04f);
+TEST(RenderTargetTriangles, RepeatingTexelCoordinatesWrapAroundTheTexture) {
+    // u runs over two and a half widths of a red | blue texture.
+    auto tex = Halves(4, 4, Color::Red(), Color::Blue());
+    RenderTarget target(100, 10);
+    Vertex l0{{0, 0}, {0, 0}, Color::White()}, r0{{100, 0}, {10, 0}, Color::White()};
+    Vertex l1{{0, 10}, {0, 4}, Color::White()}, r1{{100, 10}, {10, 4}, Color::White()};
+    std::array<Vertex, 6> quad{l0, r0, r1, l0, r1, l1};
+    target.DrawTriangles(quad, tex.get(), true);
+    for (const DrawCommand& command : target.List().Commands())
+        for (int i = 0; i < command.vertexCount; ++i) {
+            const SDL_Vertex& v = target.List().Vertices()[static_cast<size_t>(command.firstVertex + i)];
+            EXPECT_GE(v.tex_coord.x, -1e-4f);
+            EXPECT_LE(v.tex_coord.x, 1.0f + 1e-4f);
+        }
+    Drawn drawn(target);
+    // One texel is 10 pixels: red, blue, red, blue, red in stripes of 20.
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        Color c = drawn.At(20 * k + 10, 5);
+        EXPECT_GT(k % 2 == 0 ? c.r : c.b, 0.9f);
     }
-
-    RenderTarget target(100, 60);
-    target.EnableSpriteCache(1 << 16);
-    target.DrawSprite(sprite, Place(50, 30, 40));
-    tex->Fill(Color::Green());
-    target.DrawSprite(sprite, Place(50, 30, 40));
-    ExpectColor(target, 50, 30, Color::Green());
 }
 
-TEST(RenderTargetSpriteCache, KeepsWithinItsBudgetDroppingTheLeastRecentlyUsed) {
-    ScaledSpriteCache cache(2500);
-    int made = 0;
-    auto get = [&](uint64_t id) {
-        ScaledSpriteCache::Key key{id, 0, 0, 0, 10, 10, 30, 30, false, false};
-        return &cache.Get(key, [&] {
-            ++made;
-            return std::make_unique<Texture>(30, 30);
-        });
-    };
-    const Texture* first = get(1);
-    get(2);
-    EXPECT_EQ(get(1), first);  // found again, and now the most recently used
-    EXPECT_EQ(made, 2);
-    get(3);  // 2700 pixels would exceed 2500: the copy of 2 goes
-    EXPECT_EQ(cache.Size(), 2u);
-    EXPECT_LE(cache.Pixels(), cache.Budget());
-    EXPECT_EQ(get(1), first);
-    EXPECT_EQ(made, 3);
-    get(2);
-    EXPECT_EQ(made, 4);
+TEST(RenderTargetList, DrawsSharingPictureAndClipBecomeOneCall) {
+    auto a = std::make_shared<Texture>(4, 4), b = std::make_shared<Texture>(4, 4);
+    RenderTarget target(50, 50);
+    target.DrawImage(*a, 0, 0);
+    target.DrawImage(*a, 10, 0);
+    target.DrawImage(*b, 20, 0);
+    target.SetClip(PixelRect{0, 0, 10, 10});
+    target.DrawImage(*b, 30, 0);
+    target.SetClip(PixelRect{0, 0, 0, 10});
+    target.DrawImage(*b, 0, 0);  // clipped away entirely
+    const auto& commands = target.List().Commands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].texture, a.get());
+    EXPECT_EQ(commands[0].indexCount, 12);
+    EXPECT_EQ(commands[1].texture, b.get());
+    EXPECT_EQ(commands[2].clip.w, 10);
+    target.Reset(20, 30);
+    EXPECT_TRUE(target.List().Empty());
+    EXPECT_EQ(target.Clip(), (PixelRect{0, 0, 20, 30}));
+}
+
+// Pictures composed from other pictures stay premultiplied, so half-covered pixels keep their colour.
+TEST(SurfaceRendererCompose, TranslucentOverClearStaysPremultiplied) {
+    Texture picture(4, 4);
+    auto ink = std::make_shared<Texture>(2, 2);
+    ink->Fill(Color{1.0f, 0.0f, 0.0f, 0.5f});
+    RenderTarget target(4, 4);
+    target.DrawImage(*ink, 0, 0);
+    target.DrawImage(*ink, 0, 0, Color{0.0f, 0.0f, 1.0f, 1.0f});  // tinted blue: red * blue is black
+    SurfaceRenderer::DrawOnto(picture, target.List());
+    Color c = picture.GetPixel(1, 1);
+    EXPECT_NEAR(c.a, 0.75f, 0.02f);
+    EXPECT_NEAR(c.r, 1.0f / 3.0f, 0.03f);
+    EXPECT_NEAR(c.b, 0.0f, 0.02f);
+    EXPECT_EQ(picture.GetPixel(3, 3).a, 0.0f);
+}
+
+// A picture is uploaded once, and again when it changes.
+TEST(SurfaceRendererTextures, FollowChangesOfThePicture) {
+    auto tex = std::make_shared<Texture>(2, 2);
+    tex->Fill(Color::Red());
+    RenderTarget target(4, 4);
+    target.DrawImage(*tex, 0, 0);
+    SurfaceRenderer renderer;
+    renderer.Draw(target.List());
+    EXPECT_GT(renderer.Pixels().GetPixel(1, 1).r, 0.9f);
+    tex->Fill(Color::Green());
+    renderer.Draw(target.List());
+    EXPECT_GT(renderer.Pixels().GetPixel(1, 1).g, 0.9f);
+    EXPECT_LT(renderer.Pixels().GetPixel(1, 1).r, 0.1f);
 }

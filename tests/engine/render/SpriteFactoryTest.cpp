@@ -74,7 +74,7 @@ TEST(SpriteFactory, GlyphDrawsAFontSymbolCentred) {
     int inked = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) inked += note.GetPixel(x, y).a > 0.5f ? 1 : 0;
-    EXPECT_GT(inked, 200);
+    EXPECT_GT(inked, 150);  // an eighth note is about 200 pixels at this size
     EXPECT_EQ(note.GetPixel(0, 0).a, 0.0f);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/RenderTarget.h"
 #include "engine/render/WindowBackend.h"
 
 using namespace engine;
@@ -48,11 +49,11 @@ TEST(WindowBackend, PresentsFramesAndNoticesACloseRequest) {
     std::string error;
     auto window = WindowBackend::Open("test", 108, 192, error);
     ASSERT_NE(window, nullptr) << error;
-    Texture frame(108, 192);
-    frame.Fill(Color::Red());
-    window->Present(frame);
-    Texture resized(54, 96);
-    window->Present(resized);
+    RenderTarget frame(108, 192);
+    frame.Clear(Color::Red());
+    window->Present(frame.List());
+    frame.Reset(54, 96);
+    window->Present(frame.List());
     EXPECT_FALSE(window->CloseRequested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
