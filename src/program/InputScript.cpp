@@ -30,12 +30,14 @@ InputScript InputScript::Parse(const std::string& text) {
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
+        // A trailing comment: everything from a '#' on.
+        const std::string code = line.substr(0, line.find('#'));
+        const size_t first = code.find_first_not_of(" \t");
+        if (first == std::string::npos) continue;
         const auto fail = [&](const std::string& why) {
             throw std::runtime_error("line " + std::to_string(number) + ": " + why + " in \"" + line + "\"");
         };
-        std::istringstream in(line);
+        std::istringstream in(code);
         std::string at;
         std::string verb;
         Tap tap;

@@ -13,7 +13,7 @@ class InputSystem;
 // Timed input for headless runs, one line each:
 //   at SECONDS tap X Y          a tap at screen pixels (from the lower-left corner)
 //   at SECONDS tap-world X Y    a tap at world units, turned into pixels by the main camera when it is due
-// Blank lines and lines starting with '#' are skipped.
+// A '#' starts a comment that runs to the end of the line; blank lines are skipped.
 struct InputScript {
     struct Tap {
         double seconds = 0.0;

@@ -16,7 +16,9 @@
 #include "engine/runtime/Debug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Screen.h"
+#include "program/AutoPlayer.h"
 #include "program/InputScript.h"
+#include "program/LevelWatch.h"
 #include "program/RunReport.h"
 
 namespace {
@@ -33,6 +35,8 @@ std::unique_ptr<engine::RenderBackend> OpenDisplay(bool headless, const std::str
 
 bool ProgramLimitReached(const ProgramOptions& options, const engine::Runtime& runtime) {
     if (options.frames && runtime.FrameCount() >= *options.frames) return true;
+    if (const auto* player = runtime.GetSystem<AutoPlayer>(); player != nullptr && player->Done())
+        return true;
     // A little slack so 2 s at 1/60 s per frame counts 120 frames, not 121.
     if (options.seconds && runtime.GameTime() + 1e-6 >= *options.seconds) return true;
     return false;
@@ -66,6 +70,8 @@ int RunProgram(const ProgramOptions& options) {
     // Input first: it drains the window's events, quit and focus included.
     engine::InputSystem& input = engine::InputSystem::Require();
     script.Schedule(input);
+    LevelWatch::Require(runtime);
+    if (options.autoplay) runtime.GetOrAddSystem<AutoPlayer>(runtime, runtimeOptions.seed);
     auto& render = runtime.GetOrAddSystem<engine::RenderSystem>();
     render.SetBackend(std::move(display));
     content::RegisterScenes(runtime.Scenes());

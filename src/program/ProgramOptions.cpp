@@ -75,7 +75,9 @@ const std::map<std::string, OptionSpec>& Specs() {
               return std::string();
           }}},
         {"--script",
-         {"FILE", "timed input, one line each: at SECONDS tap X Y | at SECONDS tap-world X Y",
+         {"FILE",
+          "timed input, one line each: at SECONDS tap X Y | at SECONDS tap-world X Y, "
+          "each with an optional trailing # comment",
           [](ProgramOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--script needs a file name");
               o.script = v;
@@ -97,11 +99,20 @@ const std::map<std::string, OptionSpec>& Specs() {
               return std::string();
           }}},
         {"--scene",
-         {"NAME", "start in the named scene instead of the splash, e.g. a developer tool's: "
-                  "LevelSettingsEditor, LevelDownloader, Editor",
+         {"NAME",
+          "start in the named scene instead of the splash, e.g. a developer tool's: "
+          "LevelSettingsEditor, LevelDownloader, Editor",
           [](ProgramOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--scene needs a scene name");
               o.scene = v;
+              return std::string();
+          }}},
+        {"--autoplay",
+         {nullptr,
+          "play the level as a careful player would, through screen taps; the run ends when "
+          "the level has ended (with --seconds as the limit)",
+          [](ProgramOptions& o, const std::string&) {
+              o.autoplay = true;
               return std::string();
           }}},
         {"--help",

@@ -10,6 +10,8 @@
 struct ProgramOptions {
     bool headless = false;
     bool help = false;
+    // Let the auto-player play the run's level through screen taps (see AutoPlayer).
+    bool autoplay = false;
     std::optional<double> seconds;
     std::optional<uint64_t> frames;
     std::optional<uint32_t> seed;

@@ -19,6 +19,7 @@
 #include "level/PlayableObjectsHolder.h"
 #include "level/PoolManagerDataContainer.h"
 #include "play/TouchSystemPlayableObject.h"
+#include "program/LevelWatch.h"
 
 namespace {
 
@@ -83,6 +84,11 @@ engine::JsonDocument RunReport::Collect(engine::Runtime& runtime) {
     report["touchState"] =
         TouchSystemPlayableObject::StateName(TouchSystemPlayableObject::TouchStateCurrent());
     report["objects"] = ObjectsOnField();
+    report["lives"] = report["player"]["lives"];
+    const LevelWatch& watch = LevelWatch::Require(runtime);
+    report["result"] = LevelWatch::ResultName(watch.LevelResult());
+    report["lockedSeconds"] = watch.LockedSeconds();
+    report["openLayouts"] = LevelWatch::OpenLayouts();
     report["frames"] = runtime.FrameCount();
     report["gameTime"] = runtime.GameTime();
     return report;

@@ -16,8 +16,9 @@ TEST(InputScript, ReadsScreenAndWorldTapsAndSkipsComments) {
     const InputScript script = InputScript::Parse(
         "# warm-up\n"
         "\n"
-        "at 1.5 tap 540 960\r\n"
-        "  at 2 tap-world -1.25 3\n");
+        "at 1.5 tap 540 960   # the middle\r\n"
+        "  at 2 tap-world -1.25 3#no space\n"
+        "   # indented\n");
     ASSERT_EQ(script.taps.size(), 2u);
     EXPECT_DOUBLE_EQ(script.taps[0].seconds, 1.5);
     EXPECT_FALSE(script.taps[0].world);
@@ -40,6 +41,7 @@ TEST(InputScript, ABadLineIsAnErrorNamingItsLineNumber) {
         {"at 1 tap 1\n", "line 1: a tap needs two numbers"},
         {"at 1 tap-world 1 2 3\n", "line 1: unexpected \"3\""},
         {"at 1 tap 1 nan\n", "line 1: a tap needs two numbers"},
+        {"at 1 tap 1 # 2\n", "line 1: a tap needs two numbers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -78,8 +80,9 @@ TEST(RunReport, AHeadlessRunWritesTheReportWithItsKeys) {
 
     std::ifstream in(reportFile);
     const nlohmann::json report = nlohmann::json::parse(in);
-    for (const char* key : {"view", "level", "moves", "score", "goals", "stage", "touchState", "objects",
-                            "player", "frames", "gameTime"}) {
+    for (const char* key :
+         {"view", "level", "moves", "score", "goals", "stage", "touchState", "objects", "player", "lives",
+          "result", "lockedSeconds", "openLayouts", "frames", "gameTime"}) {
         EXPECT_TRUE(report.contains(key)) << key;
     }
     for (const char* key : {"coins", "lives", "maxAvailableLevel"})
@@ -87,6 +90,11 @@ TEST(RunReport, AHeadlessRunWritesTheReportWithItsKeys) {
     EXPECT_TRUE(report["view"] == "main" || report["view"] == "game");
     EXPECT_TRUE(report["goals"].is_array());
     EXPECT_TRUE(report["objects"].is_object());
+    // No level was played: nothing ended and nothing locked.
+    EXPECT_EQ(report["result"], "playing");
+    EXPECT_EQ(report["lockedSeconds"], 0.0);
+    EXPECT_TRUE(report["openLayouts"].is_array());
+    EXPECT_EQ(report["lives"], report["player"]["lives"]);
     EXPECT_EQ(report["frames"], 30);
     EXPECT_NEAR(report["gameTime"].get<double>(), 0.5, 1e-6);
 }

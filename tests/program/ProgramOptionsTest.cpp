@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Program, ProgramOptionsRejects,
 TEST(ProgramOptions, ReadsEveryOption) {
     ParseResult result = ParseProgramOptions({"--headless", "--seconds", "2.5", "--frames=10", "--seed", "7",
                                               "--data-dir", "/tmp/d", "--resources", "r", "--level", "4",
-                                              "--scene", "Editor"});
+                                              "--scene", "Editor", "--autoplay"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_DOUBLE_EQ(*result.options.seconds, 2.5);
@@ -48,6 +48,7 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_EQ(result.options.resourcesDir, "r");
     EXPECT_EQ(*result.options.level, 4);
     EXPECT_EQ(result.options.scene, "Editor");
+    EXPECT_TRUE(result.options.autoplay);
     EXPECT_NE(ProgramUsage().find("--headless"), std::string::npos);
 }
 
