@@ -1,4 +1,5 @@
 list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FieldInSightTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainViewChecksTest.cpp

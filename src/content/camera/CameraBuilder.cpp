@@ -18,6 +18,10 @@ namespace {
 // The design size of the game scene: a stage is 17 x 30 units.
 constexpr float DesignWidth = 18.0f;
 constexpr float DesignHeight = 32.0f;
+// The lens sits this far below the rig, which flies to a stage's middle: a bowl's floor (13 units below the
+// middle) then shows above the power-up bar (about 4.5 units high on a 1080 x 1920 screen), while the pile
+// stays well below the HUD's top panel. The fit keeps the offset, so taller screens show more sea above.
+constexpr float LensDrop = 3.0f;
 
 // The name of the game view's object, which the camera matches its rectangle by.
 constexpr const char* GameViewName = "GameScene";
@@ -32,7 +36,7 @@ engine::GameObject& BuildGameCamera(engine::Scene& scene) {
 
     engine::GameObject& lens = scene.CreateGameObject("Camera", &rig.GetTransform());
     lens.SetTag("MainCamera");
-    lens.GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    lens.GetTransform().SetLocalPosition({0.0f, -LensDrop, -10.0f});
     auto& camera = lens.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(DesignHeight * 0.5f);
     camera.SetBackgroundColor({0.02f, 0.1f, 0.2f, 1.0f});
