@@ -27,7 +27,7 @@ struct MainMenuFixture : testing::Test {
     // A real tap where the main camera shows the object, then three frames.
     void TapOnField(const engine::GameObject& object);
     // The middle of a screen element, in screen pixels.
-    static engine::Vector2 Middle(const engine::GameObject& element);
+    static engine::Vector2 Middle(const engine::GameObject& element) { return GameRun::Middle(element); }
     static engine::Vector2 Middle(const std::string& objectName) {
         return Middle(GameRun::Object(objectName));
     }
