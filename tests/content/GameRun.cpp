@@ -10,14 +10,12 @@
 #include "app/progress/PlayerDataSaveSys.h"
 #include "app/progress/PlayerProgressBinaryFormat.h"
 #include "content/Content.h"
-#include "engine/input/InputSystem.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "field/NormalColoredBallObject.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectsHolder.h"
+#include "support/ScreenTaps.h"
 
 namespace contenttest {
 
@@ -82,17 +80,7 @@ void GameRun::Press(const std::string& buttonName) {
 }
 
 void GameRun::Tap(const std::string& elementName) {
-    engine::InputSystem::Require().ScriptTap(Middle(Object(elementName)));
-    harness.RunFrames(2);
-}
-
-engine::Vector2 GameRun::Middle(const engine::GameObject& element) {
-    engine::Canvas::ForceUpdateCanvases();
-    auto* rect = element.GetComponent<engine::RectTransform>();
-    EXPECT_NE(rect, nullptr) << element.Name();
-    if (rect == nullptr) return {};
-    const auto corners = rect->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    support::TapElement(harness, Object(elementName));
 }
 
 }  // namespace contenttest

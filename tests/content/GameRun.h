@@ -35,8 +35,6 @@ public:
     // A real tap (press, then release a frame later) in screen pixels at the middle of the element of that
     // name, as a player's finger would land on it.
     void Tap(const std::string& elementName);
-    // The middle of a screen element, in screen pixels.
-    static engine::Vector2 Middle(const engine::GameObject& element);
 
     support::HeadlessHarness harness;
 };

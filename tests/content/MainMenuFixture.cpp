@@ -4,8 +4,6 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/menu/LayoutsMenuSlider.h"
 #include "ui/menu/PanelMainSceneMenuButtonAbstract.h"
 
