@@ -4,8 +4,6 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/menu/LayoutsMenuSlider.h"
 #include "ui/menu/PanelMainSceneMenuButtonAbstract.h"
 
@@ -33,15 +31,6 @@ void MainMenuFixture::TapAt(engine::Vector2 screenPoint, int frames) {
 
 void MainMenuFixture::TapOnField(const engine::GameObject& object) {
     TapAt(engine::Camera::Main()->WorldToScreenPoint(object.GetTransform().Position()).XY());
-}
-
-engine::Vector2 MainMenuFixture::Middle(const engine::GameObject& element) {
-    engine::Canvas::ForceUpdateCanvases();
-    auto* rect = element.GetComponent<engine::RectTransform>();
-    EXPECT_NE(rect, nullptr) << element.Name();
-    if (rect == nullptr) return {};
-    const auto corners = rect->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
 }
 
 engine::GameObject& MainMenuFixture::Below(const std::string& root, const std::string& name) {
