@@ -22,6 +22,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/templates/SceneryTemplates.cpp
   ${_content}/templates/ProjectileTemplates.cpp
   ${_content}/templates/TemplateSet.cpp
+  ${_content}/templates/UprightArt.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/screens/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/scenes/sources.cmake)

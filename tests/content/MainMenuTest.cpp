@@ -17,6 +17,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UILabel.h"
@@ -335,6 +336,22 @@ TEST_F(SettingsSwitches, ShowTheStoredStateAndStoreTheirChanges) {
     Switch("Switch Sounds").SetIsOn(false);
     EXPECT_TRUE(AccessorPlayerData::Music());
     EXPECT_FALSE(AccessorPlayerData::Sounds());
+}
+
+using PageStrip = contenttest::MainMenuFixture;
+
+// Five pages of the screen's width each, so that every page, its switches too, lines up with the screen.
+TEST_F(PageStrip, IsFivePagesOfTheScreenWide) {
+    Begin(7);
+    engine::RectTransform& strip = engine::RectTransform::Of(GameRun::Object("Layouts Container"));
+    EXPECT_FLOAT_EQ(strip.Size().x, 5.0f * 1080.0f);
+    Tap("Bar Settings");
+    run->RunSeconds(1.0);
+    engine::RectTransform& music = engine::RectTransform::Of(GameRun::Object("Switch Music"));
+    const engine::Vector3 middle = music.GetTransform().Position();
+    const engine::Vector2 onScreen = engine::RectTransformUtility::WorldToScreenPoint(music, middle);
+    EXPECT_GT(onScreen.x, 0.0f);
+    EXPECT_LT(onScreen.x, 1080.0f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -141,12 +142,22 @@ TEST_F(TutorialLevelOne, StepsThroughItsThreePagesOnTutorialTaps) {
     run.RunSeconds(0.5);
     EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::StepTwo);
     EXPECT_EQ(PageText(), pages.FirstLevelPage2);
-    EXPECT_EQ(TutorialKinds(), std::vector<PrefabName>(3, PrefabName::BallOrange));
+    // The page promises a booster for four or more: the lifted group is big enough to make one.
+    const std::vector<PrefabName> lifted = TutorialKinds();
+    EXPECT_GE(lifted.size(), 4u);
+    EXPECT_EQ(std::count(lifted.begin(), lifted.end(), PrefabName::BallOrange),
+              static_cast<std::ptrdiff_t>(lifted.size()));
 
     Tap(*First(PrefabName::BallOrange, true));
     EXPECT_EQ(Touch::TouchStateCurrent(), State::TappingOn);
     ASSERT_TRUE(RunUntil([] { return !LayoutOpen(); }, 2.0));
     EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves - 2);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return ObjectsStorage::RequireRegistry().GetObjectsAmountOfTypeByActiveState(typeid(IBooster),
+                                                                                         true) >= 1;
+        },
+        2.0));
     // Between the pages the power-ups and the way out stay shut: the last page would open over them.
     TapScreen("Button Pistol");
     TapScreen("Button Home");

@@ -2,6 +2,8 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FieldInSightTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloudsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GoalLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewKindsPageTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainViewChecksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PowerUpsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressOnQuitTest.cpp

@@ -17,8 +17,8 @@
 
 // The shipped levels: every one passes the validator against the shipped catalogue, and is laid out to be
 // played: a way down from the start stage to stage 0, a camera route, spawn rectangles where play goes,
-// colour goals of colours that fall, preset balls clear of each other and of the ground, and on levels 1-3 the
-// preset balls where the tutorial steps look for them. Layouts assume balls of radius 0.5.
+// colour goals of colours that fall, preset balls clear of each other and of the ground, and on levels 1-3
+// the preset balls where the tutorial steps look for them. Layouts assume balls of radius 0.5.
 namespace {
 
 using engine::Vector2;
@@ -206,7 +206,7 @@ TEST(ShippedLevels, TutorialLevelsPutTheBallsTheStepsLookForWhereTheyLook) {
         int removedBefore;  // balls below the text ball popped by the earlier step of the same level
     } table[] = {
         {1, 18, 17, PrefabName::BallRed, 2, 3, 0},
-        {1, 27, 26, PrefabName::BallOrange, 2, 3, 3},
+        {1, 27, 26, PrefabName::BallOrange, 4, 6, 3},  // its page promises a booster for four or more
         {2, 0, 1, PrefabName::BallBlue, 4, 6, 0},
         {3, 46, 37, PrefabName::BallBlue, 7, 11, 0},
     };

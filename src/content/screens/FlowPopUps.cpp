@@ -1,22 +1,24 @@
 #include "content/screens/FlowPopUpFrame.h"
 #include "content/screens/FlowScreens.h"
+#include "content/screens/HudParts.h"
 #include "content/screens/MainMenuScreens.h"
+#include "content/templates/ArtPieces.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/popups/BackLayoutWinEvent.h"
 #include "ui/popups/BoosterSelectionManager.h"
+#include "ui/popups/PopUpLayoutLeave.h"
+#include "ui/popups/PopUpLayoutOutOfLevels.h"
+#include "ui/popups/PopUpLayoutPlay.h"
+#include "ui/popups/PopUpLayoutRetry.h"
+#include "ui/popups/PopUpLayoutWin.h"
 #include "ui/popups/ProgressStars.h"
 #include "ui/popups/TitlePlayPopUpHeader.h"
 #include "ui/popups/TitleScorePopUpHeader.h"
 #include "ui/widgets/ButtonState.h"
 #include "ui/widgets/ButtonWithToggleStates.h"
 #include "ui/widgets/TextManager.h"
-#include "ui/popups/PopUpLayoutLeave.h"
-#include "ui/popups/PopUpLayoutOutOfLevels.h"
-#include "ui/popups/PopUpLayoutPlay.h"
-#include "ui/popups/PopUpLayoutRetry.h"
-#include "ui/popups/PopUpLayoutWin.h"
 
 namespace content {
 
@@ -49,7 +51,8 @@ engine::GameObject& AddLook(engine::Transform& parent, const std::string& name, 
 // (amount in stock, selected, buy) above them.
 void AddBoosterToggle(engine::Transform& window, Booster type, const std::string& name, float x) {
     engine::RectTransform& area = engine::UIBuilder::CreateElement(
-        window, "Booster " + name, engine::Placement::At({x, 260.0f}, ToggleSize, {0.5f, 0.0f}, {0.5f, 0.0f}));
+        window, "Booster " + name,
+        engine::Placement::At({x, 225.0f}, ToggleSize, {0.5f, 0.0f}, {0.5f, 0.0f}));
     engine::GameObject& toggleObject = area.GetGameObject();
     toggleObject.SetActive(false);
     engine::Transform& t = toggleObject.GetTransform();
@@ -64,13 +67,15 @@ void AddBoosterToggle(engine::Transform& window, Booster type, const std::string
     engine::GameObject& amount = AddLook(t, "State Amount", {1.0f, 1.0f, 1.0f, 0.0f});
     engine::UILabel& amountText = screens::AddText(amount.GetTransform(), "Amount", "0",
                                                    engine::Placement::At({0.0f, -60.0f}, {180.0f, 70.0f}));
-    screens::AddText(amount.GetTransform(), "Name", name, engine::Placement::At({0.0f, 30.0f}, {180.0f, 70.0f}));
+    screens::AddText(amount.GetTransform(), "Name", name,
+                     engine::Placement::At({0.0f, 30.0f}, {180.0f, 70.0f}));
     engine::GameObject& selected = AddLook(t, "State Selected", {1.0f, 1.0f, 1.0f, 0.0f});
     screens::AddText(selected.GetTransform(), "Name", name + "\nselected", engine::Placement::Stretch());
     engine::GameObject& buy = AddLook(t, "State Buy", {1.0f, 1.0f, 1.0f, 0.0f});
     screens::AddText(buy.GetTransform(), "Name", name + "\n+ buy", engine::Placement::Stretch());
 
-    auto& manager = toggleObject.AddComponent<BoosterSelectionManager>(type, &amount, &selected, &buy, &amountText);
+    auto& manager =
+        toggleObject.AddComponent<BoosterSelectionManager>(type, &amount, &selected, &buy, &amountText);
     auto& toggle = toggleObject.AddComponent<ButtonWithToggleStates>();
     toggle.SetStates(&idleOff, &clickOff, &idleOn, &clickOn);
     toggle.SetInitialState(&idleOff);
@@ -96,8 +101,9 @@ PopUp& BuildPrePlayPopUp(engine::Transform& parent, const std::string& name, con
     auto& headerText = header.GetGameObject().AddComponent<TextManager>();
     headerText.SetTextFields({engine::Ref<engine::UILabel>(&header)});
     header.GetGameObject().AddComponent<TitlePlayPopUpHeader>(&headerText);
+    // The goals sit between the win-streak panel and the booster toggles, clear of both.
     engine::UIBuilder::CreateElement(window, "Goals",
-                                     engine::Placement::At({0.0f, -20.0f}, {WindowSize.x - 120.0f, 200.0f}));
+                                     engine::Placement::At({0.0f, 30.0f}, {WindowSize.x - 120.0f, 200.0f}));
     AddBoosterToggle(window, Booster::Line, "Line", -250.0f);
     AddBoosterToggle(window, Booster::Cross, "Cross", 0.0f);
     AddBoosterToggle(window, Booster::Mine, "Mine", 250.0f);
@@ -113,9 +119,20 @@ ProsressStar& AddStar(engine::Transform& window, const std::string& name, float 
         engine::UIBuilder::CreateElement(window, name, engine::Placement::At({x, 40.0f}, {180.0f, 180.0f}))
             .GetGameObject();
     engine::Transform& t = star.GetTransform();
-    auto& inactive = AddLook(t, "Inactive", StarOff, true).AddComponent<ProsressStarState>();
-    auto& active = AddLook(t, "Active", StarOn).AddComponent<ProsressStarStateActive>();
-    auto& burst = AddLook(t, "Burst", {1.0f, 1.0f, 1.0f, 0.4f}).AddComponent<ProgressStarExplosion>();
+    auto look = [&t](const std::string& lookName, std::shared_ptr<const engine::Sprite> sprite, bool shown) {
+        engine::PanelDef def;
+        def.name = lookName;
+        def.color = engine::Color::White();
+        def.sprite = std::move(sprite);
+        def.raycastTarget = false;
+        engine::GameObject& made = engine::UIBuilder::CreatePanel(t, def).GetGameObject();
+        made.SetActive(shown);
+        return &made;
+    };
+    auto& inactive = look("Inactive", ArtPieces::Star(StarOff), true)->AddComponent<ProsressStarState>();
+    auto& active = look("Active", ArtPieces::Star(StarOn), false)->AddComponent<ProsressStarStateActive>();
+    auto& burst = look("Burst", ArtPieces::Ring({1.0f, 1.0f, 1.0f, 0.5f}, 0.15f), false)
+                      ->AddComponent<ProgressStarExplosion>();
     return star.AddComponent<ProsressStar>(&inactive, &active, &burst, FirstStarDelay);
 }
 
@@ -150,24 +167,27 @@ PopUpLayoutWin& BuildPopUpLayoutWin(engine::Transform& parent) {
 BackLayoutWinEvent& BuildBackLayoutWinEvent(engine::Transform& parent) {
     engine::GameObject& layer =
         engine::UIBuilder::CreateElement(parent, "Win Layer", engine::Placement::Stretch()).GetGameObject();
-    screens::AddText(layer.GetTransform(), "Title", "Well done!",
-                     engine::Placement::At({0.0f, 120.0f}, {WindowSize.x, 140.0f}), 96.0f);
-    screens::AddText(layer.GetTransform(), "Text", "Tap to continue",
-                     engine::Placement::At({0.0f, -60.0f}, {WindowSize.x, 90.0f}));
+    // Light letters with a dark outline: the layer lies straight over the dark sea.
+    hud::AddHudText(layer.GetTransform(), "Title", "Well done!",
+                    engine::Placement::At({0.0f, 120.0f}, {WindowSize.x, 140.0f}), 96.0f)
+        .SetColor(StarOn);
+    hud::AddHudText(layer.GetTransform(), "Text", "Tap to continue",
+                    engine::Placement::At({0.0f, -60.0f}, {WindowSize.x, 90.0f}), 44.0f);
     return layer.AddComponent<BackLayoutWinEvent>();
 }
 
 PopUpLayoutLeave& BuildPopUpLayoutLeave(engine::Transform& parent) {
-    auto [leave, window] = flow::BuildPopUp<PopUpLayoutLeave>(
-        parent, "PopUp Leave", "Leave level?", "If you leave now, the level counts as lost.");
+    auto [leave, window] = flow::BuildPopUp<PopUpLayoutLeave>(parent, "PopUp Leave", "Leave level?",
+                                                              "If you leave now, the level counts as lost.");
     flow::AddButtonThenHide(window, leave, "Button Leave", "Leave", flow::LowerButton(0.0f),
                             &PopUpLayoutLeave::Leave, screens::DeclineColor);
     return leave;
 }
 
 PopUpLayoutOutOfLevels& BuildPopUpLayoutOutOfLevels(engine::Transform& parent) {
-    return flow::BuildPopUp<PopUpLayoutOutOfLevels>(parent, "PopUp Out Of Levels", "Well done!",
-                                                    "You have played every level. New levels are coming soon!")
+    return flow::BuildPopUp<PopUpLayoutOutOfLevels>(
+               parent, "PopUp Out Of Levels", "Well done!",
+               "You have played every level. New levels are coming soon!")
         .first;
 }
 

@@ -49,15 +49,15 @@ engine::ParticleSystem& AddQuietParticles(engine::GameObject& object, float life
 PanelGameplayMovesState& AddMovesState(engine::Transform& box, const std::string& name, engine::Color color) {
     engine::Image& look = AddBox(box, name, Placement::Stretch(), color);
     engine::UILabel& amount = AddHudText(look.GetTransform(), "Amount", "0",
-                                         Placement::At({0.0f, -30.0f}, {180.0f, 110.0f}), 88.0f);
-    AddHudText(look.GetTransform(), "Caption", "Moves", Placement::At({0.0f, 62.0f}, {180.0f, 50.0f}), 38.0f);
+                                         Placement::At({0.0f, -30.0f}, {170.0f, 110.0f}), 88.0f);
+    AddHudText(look.GetTransform(), "Caption", "Moves", Placement::At({0.0f, 62.0f}, {170.0f, 50.0f}), 38.0f);
     auto& text = look.GetGameObject().AddComponent<TextManager>();
     text.SetTextFields({engine::Ref<engine::UILabel>(&amount)});
     return look.GetGameObject().AddComponent<PanelGameplayMovesState>(&text);
 }
 
 void AddMoves(engine::Transform& bar) {
-    engine::GameObject& box = AddElement(bar, "Moves", Placement::At({-300.0f, -20.0f}, {200.0f, 220.0f}));
+    engine::GameObject& box = AddElement(bar, "Moves", Placement::At({-320.0f, -20.0f}, {180.0f, 220.0f}));
     engine::Transform& t = box.GetTransform();
     PanelGameplayMovesState& green = AddMovesState(t, "State Green", GreenColor);
     PanelGameplayMovesState& red = AddMovesState(t, "State Red", RedColor);
@@ -91,23 +91,23 @@ void AddStar(engine::Transform& stars, int index) {
 }
 
 void AddScore(engine::Transform& bar) {
-    engine::Image& box = AddBox(bar, "Score", Placement::At({375.0f, -20.0f}, {300.0f, 220.0f}), BoxColor);
+    engine::Image& box = AddBox(bar, "Score", Placement::At({400.0f, -20.0f}, {250.0f, 220.0f}), BoxColor);
     engine::Transform& t = box.GetTransform();
-    AddHudText(t, "Caption", "Score", Placement::At({0.0f, 62.0f}, {260.0f, 50.0f}), 38.0f);
+    AddHudText(t, "Caption", "Score", Placement::At({0.0f, 62.0f}, {230.0f, 50.0f}), 38.0f);
     engine::UILabel& amount =
-        AddHudText(t, "Amount", "0", Placement::At({0.0f, 6.0f}, {260.0f, 70.0f}), 56.0f);
+        AddHudText(t, "Amount", "0", Placement::At({0.0f, 6.0f}, {230.0f, 70.0f}), 56.0f);
     box.GetGameObject().AddComponent<PanelGameplayScoreAmount>(&amount);
 
-    AddBox(t, "Bar Back", Placement::At({0.0f, -60.0f}, {250.0f, 34.0f}), {0.02f, 0.08f, 0.16f, 1.0f});
+    AddBox(t, "Bar Back", Placement::At({0.0f, -60.0f}, {210.0f, 34.0f}), {0.02f, 0.08f, 0.16f, 1.0f});
     engine::PanelDef fillDef;
     fillDef.name = "Bar Fill";
-    fillDef.placement = Placement::At({0.0f, -60.0f}, {244.0f, 26.0f});
+    fillDef.placement = Placement::At({0.0f, -60.0f}, {204.0f, 26.0f});
     fillDef.color = GoldColor;
     fillDef.type = engine::Image::Type::Filled;
     fillDef.raycastTarget = false;
     engine::Image& fill = engine::UIBuilder::CreatePanel(t, fillDef);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
-    engine::GameObject& stars = AddElement(t, "Stars", Placement::At({0.0f, -60.0f}, {244.0f, 26.0f}));
+    engine::GameObject& stars = AddElement(t, "Stars", Placement::At({0.0f, -60.0f}, {204.0f, 26.0f}));
     for (int i = 0; i < 3; ++i) AddStar(stars.GetTransform(), i);
     box.GetGameObject().AddComponent<PanelGameplayScores>(&fill, &stars);
 }

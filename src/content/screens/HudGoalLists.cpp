@@ -3,11 +3,13 @@
 
 #include "content/screens/HudParts.h"
 #include "content/screens/HudScreens.h"
+#include "content/screens/RowFitter.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/Screens.h"
 #include "content/templates/ArtPieces.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/canvases/CanvasManagerLayoutsPopUp.h"
 #include "ui/goals/Goal.h"
 #include "ui/goals/GoalData.h"
@@ -34,14 +36,16 @@ engine::Transform& Goals(engine::Transform& popUps, const std::string& popUp) {
     return *goals;
 }
 
-// A row that lines the list's entries up in the middle of the element.
+// A row that lines the list's entries up in the middle of the element, shrunk when they do not fit.
 engine::GameObject& AddRow(engine::Transform& goals) {
     engine::ListDef row;
     row.name = "Goals Row";
     row.horizontal = true;
     row.spacing = EntrySpacing - EntrySize.x;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
-    return engine::UIBuilder::CreateList(goals, row).GetGameObject();
+    engine::GameObject& made = engine::UIBuilder::CreateList(goals, row).GetGameObject();
+    made.AddComponent<RowFitter>(row.spacing);
+    return made;
 }
 
 engine::GameObject& AddIconPlace(engine::Transform& entry) {
@@ -114,8 +118,14 @@ void BuildGoalLists(ScreensCanvases& canvases) {
     engine::Transform* outOfMoves = popUps.Find("PopUp Out Of Moves/Window");
     if (outOfMoves == nullptr) throw std::logic_error("The out-of-moves pop-up has no window");
     engine::Transform& goals =
-        AddElement(*outOfMoves, "Goals", Placement::At({0.0f, -330.0f}, {780.0f, 220.0f}, {0.5f, 1.0f}))
+        AddElement(*outOfMoves, "Goals", Placement::At({0.0f, -325.0f}, {780.0f, 200.0f}, {0.5f, 1.0f}))
             .GetTransform();
+    // The question goes under the goals, above the offers.
+    if (engine::Transform* question = outOfMoves->Find("Text")) {
+        engine::RectTransform& place = engine::RectTransform::Of(question->GetGameObject());
+        place.SetAnchoredPosition({0.0f, -10.0f});
+        place.SetSizeDelta({780.0f, 140.0f});
+    }
     AttachGoalsData(goals, GoalsData::DataTypes::CurrentLevel);
 }
 

@@ -1,4 +1,5 @@
 #include "content/screens/HudParts.h"
+#include "content/screens/RowFitter.h"
 #include "content/templates/ArtPieces.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -70,15 +71,17 @@ engine::GameObject& BuildCellTemplate(engine::Transform& parent) {
 
 }  // namespace
 
-// The goal cells in the middle of the top bar, in a row.
+// The goal cells in the middle of the top bar, between the moves and the score, in a row: three at full
+// size, four or five smaller.
 void BuildPanelGameplayGoals(engine::Transform& parent) {
-    engine::GameObject& panel = AddElement(parent, "Goals", Placement::At({40.0f, -20.0f}, {470.0f, 230.0f}));
+    engine::GameObject& panel = AddElement(parent, "Goals", Placement::At({22.0f, -20.0f}, {485.0f, 230.0f}));
     engine::ListDef row;
     row.name = "Goals Container";
     row.horizontal = true;
     row.spacing = 10.0f;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
     engine::GameObject& container = engine::UIBuilder::CreateList(panel.GetTransform(), row).GetGameObject();
+    container.AddComponent<RowFitter>(row.spacing);
     auto& goals = panel.AddComponent<PanelGameplayGoals>();
     goals._container = &container;
     goals._goalTemplate = &BuildCellTemplate(panel.GetTransform());

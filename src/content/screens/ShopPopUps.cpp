@@ -41,9 +41,10 @@ PopUpLayoutBuyLives& BuildPopUpLayoutBuyLives(engine::Transform& parent) {
 }
 
 PopUpLayoutBuyBoostersAbstract& BuildPopUpLayoutBuyBoostersLine(engine::Transform& parent) {
-    return BuildBuyPopUp<PopUpLayoutBuyBoostersLine>(
-        parent, "PopUp Buy Boosters Line", "Row boosters", PackText(StoreOffline::AmountBoosters, "row boosters"),
-        StoreOffline::PriceBoostersLine, &PopUpLayoutBuyBoostersAbstract::BuyBoosters);
+    return BuildBuyPopUp<PopUpLayoutBuyBoostersLine>(parent, "PopUp Buy Boosters Line", "Row boosters",
+                                                     PackText(StoreOffline::AmountBoosters, "row boosters"),
+                                                     StoreOffline::PriceBoostersLine,
+                                                     &PopUpLayoutBuyBoostersAbstract::BuyBoosters);
 }
 
 PopUpLayoutBuyBoostersAbstract& BuildPopUpLayoutBuyBoostersCross(engine::Transform& parent) {
@@ -61,8 +62,9 @@ PopUpLayoutBuyBoostersAbstract& BuildPopUpLayoutBuyBoostersMine(engine::Transfor
 
 PopUpLayoutBuyPowerUpsAbstract& BuildPopUpLayoutBuyPowerUpsPistole(engine::Transform& parent) {
     return BuildBuyPopUp<PopUpLayoutBuyPowerUpsPistole>(
-        parent, "PopUp Buy Power-Ups Pistole", "Pistol", PackText(StoreOffline::AmountPowerUps, "pistol shots"),
-        StoreOffline::PricePowerUpsPistole, &PopUpLayoutBuyPowerUpsAbstract::BuyPowerUps);
+        parent, "PopUp Buy Power-Ups Pistole", "Pistol",
+        PackText(StoreOffline::AmountPowerUps, "pistol shots"), StoreOffline::PricePowerUpsPistole,
+        &PopUpLayoutBuyPowerUpsAbstract::BuyPowerUps);
 }
 
 PopUpLayoutBuyPowerUpsAbstract& BuildPopUpLayoutBuyPowerUpsRockets(engine::Transform& parent) {
@@ -81,12 +83,17 @@ PopUpLayoutOutOfMovesGoals& BuildPopUpLayoutOutOfMovesGoals(engine::Transform& p
     auto [outOfMoves, window] = flow::BuildPopUp<PopUpLayoutOutOfMovesGoals>(
         parent, "PopUp Out Of Moves", "Out of moves!", "Some goals are still missing. Keep playing?");
     using G = PopUpLayoutOutOfMovesGoals;
-    screens::AddButton(window, "Button Five Moves", "+" + std::to_string(StoreOffline::AmountMovesForCoins),
+    // Each offer shows what it gives and what it costs.
+    auto offer = [](int moves, int price) {
+        return "+" + std::to_string(moves) + " moves\n" + std::to_string(price) + " coins";
+    };
+    screens::AddButton(window, "Button Five Moves",
+                       offer(StoreOffline::AmountMovesForCoins, StoreOffline::PriceMovesForCoins),
                        flow::LowerButton(-190.0f, 230.0f), screens::AcceptColor)
         .OnClick()
         .AddListener(outOfMoves, &G::BuyFiveMoves);
     screens::AddButton(window, "Button Three Moves",
-                       "+" + std::to_string(StoreOffline::AmountMovesForAdvertising),
+                       offer(StoreOffline::AmountMovesForAdvertising, StoreOffline::PriceMovesForAdvertising),
                        flow::LowerButton(190.0f, 230.0f), screens::AcceptColor)
         .OnClick()
         .AddListener(outOfMoves, &G::BuyThreeMoves);
@@ -97,9 +104,9 @@ PopUpLayoutOutOfMovesGoals& BuildPopUpLayoutOutOfMovesGoals(engine::Transform& p
 
 PopUpLayoutOutOfMovesWinStreak& BuildPopUpLayoutOutOfMovesWinStreak(engine::Transform& parent) {
     auto [outOfMoves, window] = flow::BuildPopUp<PopUpLayoutOutOfMovesWinStreak>(
-        parent, "PopUp Out Of Moves Win Streak", "Out of moves!",
-        "Giving up now ends your win streak.");
-    screens::AddButton(window, "Button Lose Streak", "Give up", flow::LowerButton(0.0f), screens::DeclineColor)
+        parent, "PopUp Out Of Moves Win Streak", "Out of moves!", "Giving up now ends your win streak.");
+    screens::AddButton(window, "Button Lose Streak", "Give up", flow::LowerButton(0.0f),
+                       screens::DeclineColor)
         .OnClick()
         .AddListener(outOfMoves, &PopUpLayoutOutOfMovesWinStreak::LoseWinStreak);
     AddWinStreakBar(window, WinStreakBarKind::Regress, WinStreakIndicatorAbstract::TypesAnimation::Part);

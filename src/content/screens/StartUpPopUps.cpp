@@ -5,6 +5,7 @@
 #include "content/screens/ScreenParts.h"
 #include "content/screens/Screens.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "ui/layouts/PopUpLayoutButtonHider.h"
@@ -90,6 +91,12 @@ PopUpLayoutGiftTime& BuildPopUpLayoutGiftTime(engine::Transform& parent) {
     auto [giftTime, window] = BuildTextPopUp<PopUpLayoutGiftTime>(
         parent, "PopUp Gift Time", "Gift time!",
         "A gift for you: power-ups, boosters and time with unlimited lives.");
+    // The text goes above the gift icons, which fill the window's middle.
+    if (engine::Transform* text = window.Find("Text")) {
+        engine::RectTransform& place = engine::RectTransform::Of(text->GetGameObject());
+        place.SetAnchoredPosition({0.0f, 230.0f});
+        place.SetSizeDelta({WindowSize.x - 120.0f, 160.0f});
+    }
     AddGiftTimeIcons(window);
     BindHider(AddButton(window, "Button Collect", "Collect", LowerButton(0.0f), screens::AcceptColor));
     return giftTime;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/screens/LayoutAnimations.h"
+#include "content/screens/NewKindsPage.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/TutorialAnimations.h"
 #include "content/screens/WorldPinned.h"
@@ -190,6 +191,9 @@ AdditionalLayoutTutorialWithIcons& BuildLayoutTutorialWithIcons(engine::Transfor
     icons._rightImage =
         &AddImage(page.GetTransform(), "Right Icon", ArtPieces::Ball(ArtPieces::ColorNamed("Blue")),
                   engine::Placement::At({200.0f, 130.0f}, {260.0f, 260.0f}));
+    auto& kinds = page.AddComponent<NewKindsPage>();
+    kinds._leftImage = icons._leftImage;
+    kinds._rightImage = icons._rightImage;
     icons._textDescription = &screens::AddText(
         page.GetTransform(), "Text",
         "Something new waits on this level. <color=#276BA1>Pop the balls next to it</color> to clear it!",

@@ -27,11 +27,13 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HudGoals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HudParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RowFitter.cpp
 )
 
 # The tutorials' screens.
 list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TutorialAnimations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewKindsPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WorldPinned.cpp
 )

@@ -1,4 +1,5 @@
 #include "content/templates/BoosterTemplates.h"
+#include "content/templates/UprightArt.h"
 
 #include <memory>
 #include <string>
@@ -112,7 +113,8 @@ void Prepare(FieldObjectAbstract& fieldObject, engine::GameObject& sprites) {
 }
 
 // The painter of a bottle colour: a drop of paint that jumps toward the balls it picks.
-engine::GameObject& PainterTemplate(TemplateSet& set, PrefabName kind, std::string_view colour, engine::Color color) {
+engine::GameObject& PainterTemplate(TemplateSet& set, PrefabName kind, std::string_view colour,
+                                    engine::Color color) {
     const std::string name = "PaintDrop" + std::string(colour);
     if (engine::GameObject* existing = set.Find(name)) return *existing;
     engine::GameObject& painter = set.Create(name, ProjectLayers::Decorations);
@@ -151,6 +153,8 @@ bool BoosterTemplates::Attach(TemplateSet& set, PrefabName kind, engine::GameObj
     animation.SetPlayAutomatically(false);
     booster->_stateAnimation = &animation;
     booster->_animationClipData = BoosterClips();
+    // Row and cross boosters fire along the world's axes: their arrows must not roll with the body.
+    if (booster->_boosterType != IBooster::BoosterTypes::Mine) sprites.AddComponent<UprightArt>();
     return true;
 }
 

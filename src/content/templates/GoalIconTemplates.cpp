@@ -64,19 +64,7 @@ engine::GameObject& GoalIconTemplates::BuildInterfaceIcon(TemplateSet& set, Pref
     const int ui = engine::LayerMask::NameToLayer("UI");
     engine::GameObject& icon = set.Create(name, ui);
     engine::RectTransform::Of(icon).SetSizeDelta({IconUnit, IconUnit});
-    for (const SpritePart& part : KindArtTable::ArtOf(kind)) {
-        engine::GameObject& picture = icon.GetScene()->CreateGameObject("Sprite", &icon.GetTransform());
-        picture.SetLayer(ui);
-        engine::RectTransform& rect = engine::RectTransform::Of(picture);
-        const engine::Vector2 size =
-            part.sprite != nullptr ? part.sprite->Size() : engine::Vector2{1.0f, 1.0f};
-        rect.SetSizeDelta(size * (part.scale * IconUnit));
-        rect.SetAnchoredPosition(part.offset * IconUnit);
-        auto& image = picture.AddComponent<engine::Image>();
-        image.SetSprite(part.sprite);
-        image.SetColor(part.color);
-        image.SetRaycastTarget(false);
-    }
+    KindArtTable::AddImages(icon, kind, IconUnit);
     return icon;
 }
 

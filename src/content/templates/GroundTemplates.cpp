@@ -64,8 +64,9 @@ std::vector<engine::GameObject*> GroundTemplates::BuildBackgrounds(TemplateSet& 
     std::vector<engine::GameObject*> backgrounds;
     for (const Backdrop& backdrop : backdrops) {
         engine::GameObject& background = set.Create(backdrop.name);
-        // A stage is 17 x 30 units; the water reaches a little beyond it.
-        KindArt art{{ArtPieces::Gradient(backdrop.top, backdrop.bottom, 19.0f, 32.0f)}};
+        // A stage is 17 x 30 units; the water reaches a little beyond it, and down past the view's lower
+        // edge, which hangs 3 units below the stage's.
+        KindArt art{{ArtPieces::Gradient(backdrop.top, backdrop.bottom, 19.0f, 38.0f)}};
         Color light = backdrop.top;
         light.a = 0.12f;
         for (int i = 0; i < 3; ++i) {

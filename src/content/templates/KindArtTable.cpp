@@ -4,6 +4,11 @@
 #include <string_view>
 
 #include "content/templates/ArtPieces.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace content {
 
@@ -100,12 +105,27 @@ KindArt ObstacleArt(std::string_view name) {
                 {Box(Shade(Brown, -0.2f), 0.8f, 0.08f, 0.02f)}};
     if (name == "Chest") return ChestArt();
     if (StartsWith(name, "Treasure") || name == "Comb" || name == "Crown" || name == "Goblet") {
-        if (name == "Comb" || name.ends_with("Comb"))
-            return {{Box(Gold, 0.9f, 0.35f, 0.08f, Shade(Gold, -0.3f))}};
-        if (name == "Crown" || name.ends_with("Crown")) return {{Star(Gold, 5, 0.6f)}};
-        if (name == "Goblet" || name.ends_with("Goble") || name.ends_with("Goblet"))
-            return {{Ball(Gold), {0.0f, 0.15f}, 0.6f}, {Box(Gold, 0.15f, 0.5f, 0.05f), {0.0f, -0.25f}}};
-        return ChestArt();
+        // Each layer looks different, so opening a chest shows progress: locked chest, open chest with the
+        // piece inside, the piece alone.
+        KindArt piece;
+        if (name.ends_with("Comb")) {
+            piece = {{Box(Gold, 0.9f, 0.35f, 0.08f, Shade(Gold, -0.3f))}};
+        } else if (name.ends_with("Crown")) {
+            piece = {{Star(Gold, 5, 0.6f)}};
+        } else if (name.ends_with("Goble") || name.ends_with("Goblet")) {
+            piece = {{Ball(Gold), {0.0f, 0.15f}, 0.6f}, {Box(Gold, 0.15f, 0.5f, 0.05f), {0.0f, -0.25f}}};
+        }
+        if (piece.empty() || StartsWith(name, "Treasure3")) return ChestArt();
+        if (!StartsWith(name, "Treasure2")) return piece;
+        KindArt open{{Box(Shade(Brown, -0.3f), 1.0f, 0.3f, 0.08f), {0.0f, 0.42f}}};
+        for (SpritePart part : piece) {
+            part.offset = part.offset * 0.6f + engine::Vector2{0.0f, 0.12f};
+            part.scale *= 0.6f;
+            open.push_back(part);
+        }
+        open.push_back({Box(Brown, 1.0f, 0.5f, 0.1f, Shade(Brown, -0.4f)), {0.0f, -0.22f}});
+        open.push_back({Box(Gold, 1.0f, 0.12f, 0.04f), {0.0f, -0.05f}});
+        return open;
     }
     if (StartsWith(name, "Flower"))
         return {{Star(Shade(Coral, 0.3f - 0.1f * state), 6, 0.6f)}, {Ball(Gold), {}, 0.35f}};
@@ -191,6 +211,22 @@ KindArt KindArtTable::ArtOf(PrefabName kind) {
             return {{Star(Gold, 10, 0.55f), {}, 1.5f}};
         default:
             return ObstacleArt(name);
+    }
+}
+
+void KindArtTable::AddImages(engine::GameObject& holder, PrefabName kind, float unit) {
+    for (const SpritePart& part : ArtOf(kind)) {
+        engine::GameObject& picture = holder.GetScene()->CreateGameObject("Sprite", &holder.GetTransform());
+        picture.SetLayer(holder.Layer());
+        engine::RectTransform& rect = engine::RectTransform::Of(picture);
+        const engine::Vector2 size =
+            part.sprite != nullptr ? part.sprite->Size() : engine::Vector2{1.0f, 1.0f};
+        rect.SetSizeDelta(size * (part.scale * unit));
+        rect.SetAnchoredPosition(part.offset * unit);
+        auto& image = picture.AddComponent<engine::Image>();
+        image.SetSprite(part.sprite);
+        image.SetColor(part.color);
+        image.SetRaycastTarget(false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/events/EventsHolderMenuLayouts.h"
 #include "core/events/SceneSwitcherEventHolder.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ void CanvasManagerLayoutsMenu::FitContainerToScreen() {
     if (container == nullptr || scroll == nullptr) return;
     auto* pager = scroll->GetGameObject().GetComponent<engine::RectTransform>();
     if (pager == nullptr) return;
+    // The canvas may not have been laid out yet when it is enabled: size it to the screen first, or the
+    // pager reads its unresolved size and the strip comes out too wide.
+    if (auto* canvas = GetGameObject().GetComponentInParent<engine::Canvas>(true))
+        canvas->RootCanvas().UpdateRootRect();
     const engine::Vector2 size = pager->Size();
     if (size.y <= 0.0f) return;
     const float k = size.x / (size.y / DesignHeight * DesignWidth);
