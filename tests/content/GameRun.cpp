@@ -10,8 +10,11 @@
 #include "app/progress/PlayerDataSaveSys.h"
 #include "app/progress/PlayerProgressBinaryFormat.h"
 #include "content/Content.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace contenttest {
 
@@ -29,7 +32,8 @@ EvilPlayerProgressContainer ReturningPlayer(int maxAvailableLevel) {
     return record;
 }
 
-GameRun::GameRun(const std::optional<EvilPlayerProgressContainer>& progress) {
+GameRun::GameRun(const std::optional<EvilPlayerProgressContainer>& progress, engine::RuntimeOptions options)
+    : harness(std::move(options)) {
     if (progress) {
         const std::vector<std::uint8_t> bytes = PlayerProgressBinaryFormat::Write(*progress);
         std::ofstream(harness.DataDir() / std::string(PlayerDataSaveSys::_suffixNormal).substr(1),
@@ -63,6 +67,41 @@ void GameRun::Press(const std::string& buttonName) {
     engine::Button* button = Object(buttonName).GetComponent<engine::Button>();
     ASSERT_NE(button, nullptr) << buttonName;
     button->Press();
+}
+
+}  // namespace contenttest
+
+namespace contenttest {
+
+engine::Vector2 GameRun::ScreenCentre(const engine::GameObject& element) {
+    engine::Canvas::ForceUpdateCanvases();
+    const auto* rect = element.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        ADD_FAILURE() << element.Name() << " is no screen element";
+        return {};
+    }
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+void GameRun::Tap(const engine::GameObject& element) {
+    engine::InputSystem::Require().ScriptTap(ScreenCentre(element));
+    harness.RunFrames(3);
+}
+
+engine::GameObject& GameRun::Child(const engine::GameObject& parent, const std::string& objectName) {
+    std::vector<const engine::Transform*> open{&parent.GetTransform()};
+    while (!open.empty()) {
+        const engine::Transform* at = open.back();
+        open.pop_back();
+        for (size_t i = 0; i < at->ChildCount(); ++i) {
+            engine::Transform& child = at->GetChild(i);
+            if (child.GetGameObject().Name() == objectName) return child.GetGameObject();
+            open.push_back(&child);
+        }
+    }
+    ADD_FAILURE() << "no object \"" << objectName << "\" under " << parent.Name();
+    throw std::runtime_error("no object " + objectName);
 }
 
 }  // namespace contenttest

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/progress/EvilPlayerProgressContainer.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "support/HeadlessHarness.h"
 
@@ -16,7 +17,8 @@ EvilPlayerProgressContainer ReturningPlayer(int maxAvailableLevel);
 // file, when given, is written into the fresh data folder first.
 class GameRun {
 public:
-    explicit GameRun(const std::optional<EvilPlayerProgressContainer>& progress = std::nullopt);
+    explicit GameRun(const std::optional<EvilPlayerProgressContainer>& progress = std::nullopt,
+                     engine::RuntimeOptions options = support::HeadlessHarness::DefaultOptions());
 
     // Loads the splash scene (after a direct level launch was requested, when wanted) and runs the frames of
     // start-up: the splash, the load of "Main" and the storage driver's first frame.
@@ -29,6 +31,12 @@ public:
     static engine::GameObject& Object(const std::string& objectName);
     // Presses the button on the object of that name.
     static void Press(const std::string& buttonName);
+    // The screen point (pixels from the lower-left) at the middle of a screen element, as laid out now.
+    static engine::Vector2 ScreenCentre(const engine::GameObject& element);
+    // A real tap (press, release a frame later) at the middle of the screen element.
+    void Tap(const engine::GameObject& element);
+    // The object of that name under `parent`, active or not; fails the test when there is none.
+    static engine::GameObject& Child(const engine::GameObject& parent, const std::string& objectName);
 
     support::HeadlessHarness harness;
 };

@@ -1,11 +1,13 @@
 list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainViewChecksTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlacedComponentsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PowerUpsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedWinTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartUpTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialLevelsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewSwitchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinStreakRunTest.cpp
 )
 
 # The main menu, the level dots and the win streak in the main view.

@@ -3,6 +3,11 @@
 #include "content/screens/FlowPopUpFrame.h"
 #include "content/screens/FlowScreens.h"
 #include "content/screens/MainMenuScreens.h"
+#include "content/screens/ScreenParts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/layouts/AdditionalLayoutButtonBack.h"
+#include "ui/layouts/AdditionalLayoutStore.h"
 #include "ui/popups/PopUpLayoutBuyLives.h"
 #include "ui/popups/PopUpLayoutBuyOf.h"
 #include "ui/popups/PopUpLayoutOutOfMovesGoals.h"
@@ -41,9 +46,10 @@ PopUpLayoutBuyLives& BuildPopUpLayoutBuyLives(engine::Transform& parent) {
 }
 
 PopUpLayoutBuyBoostersAbstract& BuildPopUpLayoutBuyBoostersLine(engine::Transform& parent) {
-    return BuildBuyPopUp<PopUpLayoutBuyBoostersLine>(
-        parent, "PopUp Buy Boosters Line", "Row boosters", PackText(StoreOffline::AmountBoosters, "row boosters"),
-        StoreOffline::PriceBoostersLine, &PopUpLayoutBuyBoostersAbstract::BuyBoosters);
+    return BuildBuyPopUp<PopUpLayoutBuyBoostersLine>(parent, "PopUp Buy Boosters Line", "Row boosters",
+                                                     PackText(StoreOffline::AmountBoosters, "row boosters"),
+                                                     StoreOffline::PriceBoostersLine,
+                                                     &PopUpLayoutBuyBoostersAbstract::BuyBoosters);
 }
 
 PopUpLayoutBuyBoostersAbstract& BuildPopUpLayoutBuyBoostersCross(engine::Transform& parent) {
@@ -61,8 +67,9 @@ PopUpLayoutBuyBoostersAbstract& BuildPopUpLayoutBuyBoostersMine(engine::Transfor
 
 PopUpLayoutBuyPowerUpsAbstract& BuildPopUpLayoutBuyPowerUpsPistole(engine::Transform& parent) {
     return BuildBuyPopUp<PopUpLayoutBuyPowerUpsPistole>(
-        parent, "PopUp Buy Power-Ups Pistole", "Pistol", PackText(StoreOffline::AmountPowerUps, "pistol shots"),
-        StoreOffline::PricePowerUpsPistole, &PopUpLayoutBuyPowerUpsAbstract::BuyPowerUps);
+        parent, "PopUp Buy Power-Ups Pistole", "Pistol",
+        PackText(StoreOffline::AmountPowerUps, "pistol shots"), StoreOffline::PricePowerUpsPistole,
+        &PopUpLayoutBuyPowerUpsAbstract::BuyPowerUps);
 }
 
 PopUpLayoutBuyPowerUpsAbstract& BuildPopUpLayoutBuyPowerUpsRockets(engine::Transform& parent) {
@@ -97,13 +104,28 @@ PopUpLayoutOutOfMovesGoals& BuildPopUpLayoutOutOfMovesGoals(engine::Transform& p
 
 PopUpLayoutOutOfMovesWinStreak& BuildPopUpLayoutOutOfMovesWinStreak(engine::Transform& parent) {
     auto [outOfMoves, window] = flow::BuildPopUp<PopUpLayoutOutOfMovesWinStreak>(
-        parent, "PopUp Out Of Moves Win Streak", "Out of moves!",
-        "Giving up now ends your win streak.");
-    screens::AddButton(window, "Button Lose Streak", "Give up", flow::LowerButton(0.0f), screens::DeclineColor)
+        parent, "PopUp Out Of Moves Win Streak", "Out of moves!", "Giving up now ends your win streak.");
+    screens::AddButton(window, "Button Lose Streak", "Give up", flow::LowerButton(0.0f),
+                       screens::DeclineColor)
         .OnClick()
         .AddListener(outOfMoves, &PopUpLayoutOutOfMovesWinStreak::LoseWinStreak);
     AddWinStreakBar(window, WinStreakBarKind::Regress, WinStreakIndicatorAbstract::TypesAnimation::Part);
     return outOfMoves;
+}
+
+AdditionalLayoutStore& BuildAdditionalLayoutStore(engine::Transform& parent) {
+    screens::LayoutFrame frame =
+        screens::BuildLayoutFrame(parent, "Layout Store", "Online store", {900.0f, 900.0f});
+    auto& layout = frame.root.AddComponent<AdditionalLayoutStore>();
+    screens::AddText(frame.window, "Text", "Coin packs will be on sale here soon.",
+                     engine::Placement::At({0.0f, 40.0f}, {760.0f, 260.0f}));
+    engine::Button& back =
+        screens::AddButton(frame.window, "Button Back", "Back",
+                           engine::Placement::At({0.0f, 90.0f}, {340.0f, 120.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}),
+                           screens::AcceptColor);
+    auto& relay = back.GetGameObject().AddComponent<AdditionalLayoutButtonBack>();
+    back.OnClick().AddListener(relay, &AdditionalLayoutButtonBack::Click);
+    return layout;
 }
 
 }  // namespace content
