@@ -10,11 +10,9 @@
 #include "app/progress/PlayerDataSaveSys.h"
 #include "app/progress/PlayerProgressBinaryFormat.h"
 #include "content/Content.h"
-#include "engine/input/InputSystem.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "support/ScreenTaps.h"
 
 namespace contenttest {
 
@@ -69,24 +67,16 @@ void GameRun::Press(const std::string& buttonName) {
     button->Press();
 }
 
+void GameRun::Tap(const std::string& elementName) {
+    support::TapElement(harness, Object(elementName));
+}
+
 }  // namespace contenttest
 
 namespace contenttest {
 
-engine::Vector2 GameRun::ScreenCentre(const engine::GameObject& element) {
-    engine::Canvas::ForceUpdateCanvases();
-    const auto* rect = element.GetComponent<engine::RectTransform>();
-    if (rect == nullptr) {
-        ADD_FAILURE() << element.Name() << " is no screen element";
-        return {};
-    }
-    const auto corners = rect->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
-}
-
 void GameRun::Tap(const engine::GameObject& element) {
-    engine::InputSystem::Require().ScriptTap(ScreenCentre(element));
-    harness.RunFrames(3);
+    support::TapElement(harness, element);
 }
 
 engine::GameObject& GameRun::Child(const engine::GameObject& parent, const std::string& objectName) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/progress/EvilPlayerProgressContainer.h"
-#include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "support/HeadlessHarness.h"
 
@@ -31,9 +30,10 @@ public:
     static engine::GameObject& Object(const std::string& objectName);
     // Presses the button on the object of that name.
     static void Press(const std::string& buttonName);
-    // The screen point (pixels from the lower-left) at the middle of a screen element, as laid out now.
-    static engine::Vector2 ScreenCentre(const engine::GameObject& element);
-    // A real tap (press, release a frame later) at the middle of the screen element.
+    // A real tap (press, then release a frame later) in screen pixels at the middle of the element of that
+    // name, as a player's finger would land on it.
+    void Tap(const std::string& elementName);
+    // The same on the element itself.
     void Tap(const engine::GameObject& element);
     // The object of that name under `parent`, active or not; fails the test when there is none.
     static engine::GameObject& Child(const engine::GameObject& parent, const std::string& objectName);

@@ -13,7 +13,7 @@ void MainMenuFixture::Begin(const EvilPlayerProgressContainer& progress) {
 }
 
 void MainMenuFixture::Tap(const std::string& objectName) {
-    run->Tap(GameRun::Object(objectName));
+    run->Tap(objectName);
 }
 
 LayoutsMenuSlider& MainMenuFixture::Pager() {

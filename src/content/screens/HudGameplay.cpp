@@ -75,10 +75,10 @@ void AddMovesFlag(engine::Transform& box) {
     output._flag = &flag;
     output._greenFlag = ArtPieces::FlatDisc(GreenColor);
     output._redFlag = ArtPieces::FlatDisc(RedColor);
-    output._outlineMoveLeftGreenFlag = engine::Color::White();
-    output._outlineMovestGreenFlag = engine::Color::White();
-    output._outlineMoveLeftRedFlag = {1.0f, 0.9f, 0.5f, 1.0f};
-    output._outlineMovesRedFlag = {1.0f, 0.9f, 0.5f, 1.0f};
+    output._outlineMoveLeftGreenFlag = {0.1f, 0.35f, 0.15f, 1.0f};
+    output._outlineMovestGreenFlag = {0.1f, 0.35f, 0.15f, 1.0f};
+    output._outlineMoveLeftRedFlag = {0.45f, 0.1f, 0.08f, 1.0f};
+    output._outlineMovesRedFlag = {0.45f, 0.1f, 0.08f, 1.0f};
 }
 
 void AddMoves(engine::Transform& bar) {
