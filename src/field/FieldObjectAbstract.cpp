@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/audio/AudioManagerBall.h"
 #include "app/clock/TimeTools.h"
 #include "app/settings/AccessorGameSessionSettings.h"
 #include "core/events/EventsHolderPlayableObject.h"
@@ -147,7 +148,11 @@ void FieldObjectAbstract::RemoveSelf(const Sprites& goalIconSprite, float delay,
         request = requestToSpawn;
     }
     PlayableObjectSpawner::Require().RemoveFromScene(GetGameObject(), _objectId, request, delay);
-    PlaySoundOfDestruction();
+    // An object with a sound player of its own plays that in place of its kind's cue.
+    if (auto* sound = GetGameObject().GetComponent<AudioManagerBall>())
+        sound->Play();
+    else
+        PlaySoundOfDestruction();
 }
 
 bool FieldObjectAbstract::GoalReceiverAnswer(const std::vector<IGoalIconReceiver*>& receivers,

@@ -29,6 +29,7 @@ void AddPlayer(engine::JsonDocument& report) {
     report["moves"] = 0;
     report["score"] = 0;
     report["stage"] = 0;
+    report["winStreak"] = 0;
     report["goals"] = engine::JsonDocument::array();
     const auto* holder = engine::FindObjectOfType<PlayerDataSingleton>(true);
     const PlayerData* data = holder != nullptr ? holder->PlayerData().get() : nullptr;
@@ -37,6 +38,7 @@ void AddPlayer(engine::JsonDocument& report) {
         report["moves"] = data->MovesRemain();
         report["score"] = data->Score();
         report["stage"] = data->Stage();
+        report["winStreak"] = data->WinStreakCount();
         for (const std::string& id : data->GoalObjectsId())
             report["goals"].push_back({{"id", id}, {"left", data->GetAmountToCollect(id)}});
         player = {{"coins", data->Coins()},

@@ -33,7 +33,8 @@ EvilPlayerProgressContainer ReturningPlayer(int maxAvailableLevel) {
     return record;
 }
 
-GameRun::GameRun(const std::optional<EvilPlayerProgressContainer>& progress) {
+GameRun::GameRun(const std::optional<EvilPlayerProgressContainer>& progress, engine::RuntimeOptions options)
+    : harness(std::move(options)) {
     if (progress) {
         const std::vector<std::uint8_t> bytes = PlayerProgressBinaryFormat::Write(*progress);
         std::ofstream(harness.DataDir() / std::string(PlayerDataSaveSys::_suffixNormal).substr(1),
@@ -81,6 +82,29 @@ void GameRun::Press(const std::string& buttonName) {
 
 void GameRun::Tap(const std::string& elementName) {
     support::TapElement(harness, Object(elementName));
+}
+
+}  // namespace contenttest
+
+namespace contenttest {
+
+void GameRun::Tap(const engine::GameObject& element) {
+    support::TapElement(harness, element);
+}
+
+engine::GameObject& GameRun::Child(const engine::GameObject& parent, const std::string& objectName) {
+    std::vector<const engine::Transform*> open{&parent.GetTransform()};
+    while (!open.empty()) {
+        const engine::Transform* at = open.back();
+        open.pop_back();
+        for (size_t i = 0; i < at->ChildCount(); ++i) {
+            engine::Transform& child = at->GetChild(i);
+            if (child.GetGameObject().Name() == objectName) return child.GetGameObject();
+            open.push_back(&child);
+        }
+    }
+    ADD_FAILURE() << "no object \"" << objectName << "\" under " << parent.Name();
+    throw std::runtime_error("no object " + objectName);
 }
 
 }  // namespace contenttest

@@ -17,7 +17,8 @@ EvilPlayerProgressContainer ReturningPlayer(int maxAvailableLevel);
 // file, when given, is written into the fresh data folder first.
 class GameRun {
 public:
-    explicit GameRun(const std::optional<EvilPlayerProgressContainer>& progress = std::nullopt);
+    explicit GameRun(const std::optional<EvilPlayerProgressContainer>& progress = std::nullopt,
+                     engine::RuntimeOptions options = support::HeadlessHarness::DefaultOptions());
 
     // Loads the splash scene (after a direct level launch was requested, when wanted) and runs the frames of
     // start-up: the splash, the load of "Main" and the storage driver's first frame.
@@ -35,6 +36,10 @@ public:
     // A real tap (press, then release a frame later) in screen pixels at the middle of the element of that
     // name, as a player's finger would land on it.
     void Tap(const std::string& elementName);
+    // The same on the element itself.
+    void Tap(const engine::GameObject& element);
+    // The object of that name under `parent`, active or not; fails the test when there is none.
+    static engine::GameObject& Child(const engine::GameObject& parent, const std::string& objectName);
 
     support::HeadlessHarness harness;
 };

@@ -5,6 +5,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GoalLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewKindsPageTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainViewChecksTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlacedComponentsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PowerUpsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgressOnQuitTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedWinTest.cpp
@@ -12,6 +13,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TutorialLevelsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UserConsentPopUpsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewSwitchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WinStreakRunTest.cpp
 )
 
 # The main menu, the level dots and the win streak in the main view, and taps through the real screens.

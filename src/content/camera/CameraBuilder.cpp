@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "play/camera/CamSizeLimitter.h"
 #include "play/camera/CameraKelvo.h"
 #include "play/path/QelBezierFollower.h"
 #include "play/path/QelSplineTransmitter.h"
@@ -44,6 +45,16 @@ engine::GameObject& BuildGameCamera(engine::Scene& scene) {
     engine::GameObject& size = scene.CreateGameObject("GameSceneSize", &rig.GetTransform());
     auto& rect = engine::RectTransform::Of(size);
     rect.SetSizeDelta({DesignWidth, DesignHeight});
+
+    // The left and right edges of the game area ride with the camera.
+    for (const auto type :
+         {CamSizeLimitter::LimmiterType::GameLeft, CamSizeLimitter::LimmiterType::GameRight}) {
+        const bool left = type == CamSizeLimitter::LimmiterType::GameLeft;
+        engine::GameObject& edge =
+            scene.CreateGameObject(left ? "Game Left" : "Game Right", &rig.GetTransform());
+        edge.GetTransform().SetLocalPosition({(left ? -0.5f : 0.5f) * DesignWidth, 0.0f, 0.0f});
+        edge.AddComponent<CamSizeLimitter>(type);
+    }
 
     // The scene's template object, matched by name with the game view.
     engine::GameObject& sceneTemplate = engine::Runtime::Require().Templates().CreateGameObject(GameViewName);

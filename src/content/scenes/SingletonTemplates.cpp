@@ -16,6 +16,7 @@
 #include "app/audio/AudioManagerPlayableObjects.h"
 #include "app/audio/AudioManagerPowerUps.h"
 #include "app/lives/LivesManager.h"
+#include "app/lives/WinStreakObserver.h"
 #include "app/screen/SafeAreaData.h"
 #include "content/scenes/SoundClips.h"
 #include "engine/audio/AudioSource.h"
@@ -103,6 +104,9 @@ void SingletonTemplates::Build(engine::Runtime& runtime) {
     engine::GameObject& lives = templates.CreateGameObject("LivesManager");
     lives.AddComponent<LivesManager>();
     _prefabs.emplace_back(&lives);
+    engine::GameObject& winStreak = templates.CreateGameObject("WinStreakObserver");
+    winStreak.AddComponent<WinStreakObserver>();
+    _prefabs.emplace_back(&winStreak);
     _prefabs.emplace_back(&BuildAudio(templates));
     engine::GameObject& safeArea = templates.CreateGameObject("SafeAreaData");
     safeArea.AddComponent<SafeAreaData>();

@@ -12,8 +12,9 @@ class Runtime;
 
 namespace content {
 
-// The long-lived objects that the storage driver instantiates at start-up, as templates: lives, the audio
-// singleton with its (inactive) container of sound players, and the safe-area anchors. Made once per run.
+// The long-lived objects that the storage driver instantiates at start-up, as templates: lives, the
+// win-streak count, the audio singleton with its (inactive) container of sound players, and the safe-area
+// anchors. Made once per run.
 class SingletonTemplates final : public engine::RuntimeSystem {
 public:
     static SingletonTemplates& Of(engine::Runtime& runtime);

@@ -12,6 +12,7 @@ class PopUpLayoutOutOfMovesWinStreak;
 class PopUpLayoutPlay;
 class PopUpLayoutRetry;
 class PopUpLayoutWin;
+class AdditionalLayoutStore;
 class PopUpLayoutBuyLives;
 class PopUpLayoutBuyBoostersAbstract;
 class PopUpLayoutBuyPowerUpsAbstract;
@@ -53,5 +54,8 @@ PopUpLayoutBuyPowerUpsAbstract& BuildPopUpLayoutBuyPowerUpsFan(engine::Transform
 PopUpLayoutOutOfMovesGoals& BuildPopUpLayoutOutOfMovesGoals(engine::Transform& parent);
 // Out of moves with a streak: "Button Lose Streak" (LoseWinStreak); the close button does the same.
 PopUpLayoutOutOfMovesWinStreak& BuildPopUpLayoutOutOfMovesWinStreak(engine::Transform& parent);
+// The store layout ("Layout Store") where a purchase the coins do not cover leads: a text and "Button Back",
+// which returns to the pop-up that led there. Parent: the additional layouts' canvas manager's object.
+AdditionalLayoutStore& BuildAdditionalLayoutStore(engine::Transform& parent);
 
 }  // namespace content

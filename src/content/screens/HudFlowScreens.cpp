@@ -2,6 +2,7 @@
 #include "content/screens/Screens.h"
 #include "engine/scene/GameObject.h"
 #include "ui/canvases/CanvasManagerBackLayouts.h"
+#include "ui/canvases/CanvasManagerLayoutsAdditional.h"
 #include "ui/canvases/CanvasManagerLayoutsPopUp.h"
 
 namespace content {
@@ -23,6 +24,7 @@ void BuildFlowScreens(ScreensCanvases& canvases) {
     BuildPopUpLayoutBuyPowerUpsFan(popUps);
     BuildPopUpLayoutOutOfMovesGoals(popUps);
     BuildPopUpLayoutOutOfMovesWinStreak(popUps);
+    BuildAdditionalLayoutStore(canvases.additionalLayouts.GetTransform());
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@
 #include "ui/hud/CoinsAmount.h"
 #include "ui/hud/GameMenuContainer.h"
 #include "ui/hud/MovesTextAnimated.h"
+#include "ui/hud/MovesTextOutput.h"
 #include "ui/hud/PanelGameSceneMenuButtonSettings.h"
 #include "ui/hud/PanelGameplay.h"
 #include "ui/hud/PanelGameplayMovesManager.h"
@@ -56,6 +57,30 @@ PanelGameplayMovesState& AddMovesState(engine::Transform& box, const std::string
     return look.GetGameObject().AddComponent<PanelGameplayMovesState>(&text);
 }
 
+// The flag below the moves counter: the moves left on a green flag, or a red one when few are left; the
+// captions' outlines follow the flag.
+void AddMovesFlag(engine::Transform& box) {
+    engine::Image& flag =
+        AddBox(box, "Moves Flag", Placement::At({0.0f, -145.0f}, {200.0f, 60.0f}), GreenColor);
+    flag.SetColor(engine::Color::White());
+    engine::Transform& t = flag.GetTransform();
+    engine::UILabel& caption =
+        AddHudText(t, "Moves Left", "Left", Placement::At({-45.0f, 0.0f}, {100.0f, 50.0f}), 32.0f);
+    engine::UILabel& amount =
+        AddHudText(t, "Moves Left Amount", "0", Placement::At({50.0f, 0.0f}, {90.0f, 50.0f}), 40.0f);
+    auto& output = flag.GetGameObject().AddComponent<MovesTextOutput>();
+    output._movesTexts = {&amount};
+    output._outlineMoveLeftText = &caption;
+    output._outlineMovesText = &amount;
+    output._flag = &flag;
+    output._greenFlag = ArtPieces::FlatDisc(GreenColor);
+    output._redFlag = ArtPieces::FlatDisc(RedColor);
+    output._outlineMoveLeftGreenFlag = {0.1f, 0.35f, 0.15f, 1.0f};
+    output._outlineMovestGreenFlag = {0.1f, 0.35f, 0.15f, 1.0f};
+    output._outlineMoveLeftRedFlag = {0.45f, 0.1f, 0.08f, 1.0f};
+    output._outlineMovesRedFlag = {0.45f, 0.1f, 0.08f, 1.0f};
+}
+
 void AddMoves(engine::Transform& bar) {
     engine::GameObject& box = AddElement(bar, "Moves", Placement::At({-320.0f, -20.0f}, {180.0f, 220.0f}));
     engine::Transform& t = box.GetTransform();
@@ -69,6 +94,7 @@ void AddMoves(engine::Transform& bar) {
     particles.GetGameObject().SetActive(false);
     auto& animator = box.AddComponent<engine::Animator>(MovesPulsationController());
     box.AddComponent<MovesTextAnimated>(&particles, &animator);
+    AddMovesFlag(t);
 }
 
 // A star marker: its idle and lit looks, anchored at the bar's left edge so that its x is the bar's share.

@@ -1,5 +1,7 @@
 #include <string>
+#include <vector>
 
+#include "app/lives/WinStreakState.h"
 #include "content/scenes/SoundClips.h"
 #include "content/screens/MainMenuAnimations.h"
 #include "content/screens/MainMenuParts.h"
@@ -99,6 +101,32 @@ void BuildCoinsPanel(engine::Transform& canvas) {
     open.OnClick().AddListener(coins, &PanelCoins::OpenLayoutStore);
 }
 
+// "Win Streak State" between the two top panels: one image per streak from 0 to 3, a row of that many stars,
+// of which the player data's streak shows.
+void BuildWinStreakState(engine::Transform& canvas) {
+    engine::Image& back =
+        AddImage(canvas, "Win Streak State",
+                 engine::Placement::At({0.0f, -300.0f}, {330.0f, 110.0f}, {0.5f, 1.0f}), menu::PanelColor);
+    engine::StarSpec spec;
+    spec.color = {1.0f, 0.85f, 0.3f, 1.0f};
+    const auto star = engine::SpriteFactory::Star(spec);
+    std::vector<engine::Ref<engine::GameObject>> images;
+    for (int streak = 0; streak <= 3; ++streak) {
+        engine::RectTransform& image = engine::UIBuilder::CreateElement(
+            back.GetTransform(), "Win Streak " + std::to_string(streak), engine::Placement::Stretch());
+        if (streak == 0)
+            AddLabel(image.GetTransform(), "Text", "No streak", engine::Placement::Stretch(), 40.0f, true);
+        for (int i = 0; i < streak; ++i) {
+            const float x = (static_cast<float>(i) - static_cast<float>(streak - 1) / 2.0f) * 95.0f;
+            AddImage(image.GetTransform(), "Star " + std::to_string(i + 1),
+                     engine::Placement::At({x, 0.0f}, {90.0f, 90.0f}), engine::Color::White(), star);
+        }
+        image.GetGameObject().SetActive(false);
+        images.emplace_back(&image.GetGameObject());
+    }
+    back.GetGameObject().AddComponent<WinStreakState>(std::move(images));
+}
+
 // A bar button at `index`: its face, its label and its grow animation.
 template <class Button>
 Button& AddBarButton(engine::Transform& bar, int index, const std::string& name, const std::string& text) {
@@ -123,6 +151,7 @@ Button& AddBarButton(engine::Transform& bar, int index, const std::string& name,
 void BuildMainMenuTopPanels(engine::Transform& canvas) {
     BuildLivesPanel(canvas);
     BuildCoinsPanel(canvas);
+    BuildWinStreakState(canvas);
 }
 
 PanelMenuSceneMain& BuildMainMenuBar(engine::Transform& canvas) {

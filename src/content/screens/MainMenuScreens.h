@@ -27,7 +27,7 @@ CanvasManagerLayoutsMenu& BuildMainMenu(engine::Transform& container);
 
 // The bottom bar with its five buttons; the map button carries the level label ("Lvl N").
 PanelMenuSceneMain& BuildMainMenuBar(engine::Transform& canvas);
-// "Panel Lives" and "Panel Coins" at the top of the main view.
+// "Panel Lives" and "Panel Coins" at the top of the main view, and the streak's images ("Win Streak State").
 void BuildMainMenuTopPanels(engine::Transform& canvas);
 // The map page's dot bar ("Level Dots"), its chest and the level label ("Panel Level").
 LayoutDotProgress& BuildLevelDots(engine::Transform& page);

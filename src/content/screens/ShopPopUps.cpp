@@ -3,6 +3,11 @@
 #include "content/screens/FlowPopUpFrame.h"
 #include "content/screens/FlowScreens.h"
 #include "content/screens/MainMenuScreens.h"
+#include "content/screens/ScreenParts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/layouts/AdditionalLayoutButtonBack.h"
+#include "ui/layouts/AdditionalLayoutStore.h"
 #include "ui/popups/PopUpLayoutBuyLives.h"
 #include "ui/popups/PopUpLayoutBuyOf.h"
 #include "ui/popups/PopUpLayoutOutOfMovesGoals.h"
@@ -111,6 +116,21 @@ PopUpLayoutOutOfMovesWinStreak& BuildPopUpLayoutOutOfMovesWinStreak(engine::Tran
         .AddListener(outOfMoves, &PopUpLayoutOutOfMovesWinStreak::LoseWinStreak);
     AddWinStreakBar(window, WinStreakBarKind::Regress, WinStreakIndicatorAbstract::TypesAnimation::Part);
     return outOfMoves;
+}
+
+AdditionalLayoutStore& BuildAdditionalLayoutStore(engine::Transform& parent) {
+    screens::LayoutFrame frame =
+        screens::BuildLayoutFrame(parent, "Layout Store", "Online store", {900.0f, 900.0f});
+    auto& layout = frame.root.AddComponent<AdditionalLayoutStore>();
+    screens::AddText(frame.window, "Text", "Coin packs will be on sale here soon.",
+                     engine::Placement::At({0.0f, 40.0f}, {760.0f, 260.0f}));
+    engine::Button& back =
+        screens::AddButton(frame.window, "Button Back", "Back",
+                           engine::Placement::At({0.0f, 90.0f}, {340.0f, 120.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}),
+                           screens::AcceptColor);
+    auto& relay = back.GetGameObject().AddComponent<AdditionalLayoutButtonBack>();
+    back.OnClick().AddListener(relay, &AdditionalLayoutButtonBack::Click);
+    return layout;
 }
 
 }  // namespace content

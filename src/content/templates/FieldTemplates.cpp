@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "app/audio/AudioManagerBall.h"
 #include "content/ProjectLayers.h"
+#include "content/scenes/SoundClips.h"
 #include "content/templates/BallAnimations.h"
 #include "content/templates/BoosterTemplates.h"
 #include "content/templates/ComposedTemplates.h"
@@ -12,6 +14,7 @@
 #include "content/templates/ObstacleTemplates.h"
 #include "content/templates/ProjectileTemplates.h"
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -118,6 +121,11 @@ void BallParts(NormalColoredBallObject& ball, engine::GameObject& sprites) {
     animation.SetPlayAutomatically(false);
     ball._animation = &animation;
     ball._animationArray = {&animation};
+    // The pop sound is the ball's own, played by its removal.
+    auto& pop = ball.GetGameObject().AddComponent<engine::AudioSource>();
+    pop.SetPlayOnAwake(false);
+    pop.SetClip(SoundClips::Removal("BallPop", 0.95f));
+    ball.GetGameObject().AddComponent<AudioManagerBall>();
 }
 
 }  // namespace
@@ -133,8 +141,10 @@ engine::GameObject& FieldTemplates::Build(TemplateSet& set, PrefabName kind, con
     engine::GameObject& sprites = TemplateSet::AddArt(object, KindArtTable::ArtOf(kind), sortingLayer);
     AddCollider(object, recipe);
     if (recipe.body) object.AddComponent<engine::Rigidbody2D>().SetBodyType(recipe.bodyType);
-    if (ObstacleTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
-    if (BoosterTemplates::Attach(set, kind, object, sprites)) return EffectTemplates::GiveDestructionEffect(object, kind);
+    if (ObstacleTemplates::Attach(set, kind, object, sprites))
+        return EffectTemplates::GiveDestructionEffect(object, kind);
+    if (BoosterTemplates::Attach(set, kind, object, sprites))
+        return EffectTemplates::GiveDestructionEffect(object, kind);
     if (ProjectileTemplates::Attach(set, kind, object, sprites)) return object;
     switch (recipe.role) {
         case Role::Ball:
