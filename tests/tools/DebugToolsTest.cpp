@@ -70,7 +70,8 @@ protected:
         engine::GameObject& bankObject = engine::CreateGameObject("LevelBank");
         auto& bank = bankObject.AddComponent<JSONBank>();
         for (int moves : {11, 22, 33}) {
-            bank.m_JsonFiles.push_back(level_test::LevelText("\"movesToComplete\": " + std::to_string(moves)));
+            bank.m_JsonFiles.push_back(level_test::WithPlayableDefaults(
+                level_test::LevelText("\"movesToComplete\": " + std::to_string(moves))));
         }
         ObjectsStorage::Require().SetPlayableObjectPrefabHolder(fixture.Catalogue());
         auto& levelData = engine::CreateGameObject("LevelData").AddComponent<LevelData>();
@@ -125,7 +126,8 @@ TEST(FpsOutputTest, WarmsUpThenShowsHighestLowestAndAverageRates) {
     engine::GameObject& meter = engine::CreateGameObject("Fps");
     auto& fps = meter.AddComponent<FpsOutput>();
     auto& max = engine::CreateGameObject("Max", &meter.GetTransform()).AddComponent<engine::UILabel>();
-    auto& average = engine::CreateGameObject("Average", &meter.GetTransform()).AddComponent<engine::UILabel>();
+    auto& average =
+        engine::CreateGameObject("Average", &meter.GetTransform()).AddComponent<engine::UILabel>();
     fps._fpsMaxText = {&max};
     fps._fpsText = {&average};
     harness.RunSeconds(2.9);

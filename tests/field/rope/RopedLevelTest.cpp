@@ -17,7 +17,7 @@ TEST(RopedLevel, AnchorsACheckerAPetAndPenguinsPlayForTenSecondsWithoutAComplain
     support::LogCapture log;
     run.Launch(level_test::LevelText(level_test::TwoStages(R"(
         "movesToComplete": 20, "ballsAmount": 30,
-        "ballsInGame": [{"ballId": "BallRed", "dropChance": 50}, {"ballId": "BallBlue", "dropChance": 50}],
+        "ballsInGame": [{"ballId": "BallRed", "dropChanceRelative": 1}, {"ballId": "BallBlue", "dropChanceRelative": 1}],
         "objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}],
         "goal": [{"objectToCollectID": "penguin", "amountToCollect": 2}],
         "locksInGame": [
