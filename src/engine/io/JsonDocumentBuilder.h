@@ -74,9 +74,12 @@ public:
     // empty at the top.
     std::string Where() const {
         std::string path;
-        for (const Frame& frame : _stack) {
+        for (std::size_t i = 0; i < _stack.size(); ++i) {
+            const Frame& frame = _stack[i];
             if (frame.value->is_array()) {
-                path += "[" + std::to_string(frame.value->size()) + "]";
+                // An open array holds the container being parsed last; the innermost one, not yet the value.
+                const std::size_t size = frame.value->size();
+                path += "[" + std::to_string(i + 1 < _stack.size() ? size - 1 : size) + "]";
             } else if (!frame.lastKey.empty()) {
                 path += (path.empty() ? "" : ".") + frame.lastKey;
             }

@@ -120,10 +120,10 @@ TEST(JsonRecord, TextThatIsNotJsonIsAnError) {
     EXPECT_THROW(JsonRecord::ReadText("", table), JsonRecordError);
     // A number beyond a double is refused like a syntax error, naming where it stands.
     try {
-        JsonRecord::Parse(R"({"a": {"b": [1, -8.5e400]}})");
+        JsonRecord::Parse(R"({"x": [{}, {"a": {"b": [1, -8.5e400]}}]})");
         ADD_FAILURE() << "parsed";
     } catch (const JsonRecordError& error) {
-        EXPECT_NE(std::string(error.what()).find("key 'a.b[1]'"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("key 'x[1].a.b[1]'"), std::string::npos) << error.what();
     }
 }
 
