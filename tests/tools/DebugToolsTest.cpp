@@ -10,6 +10,7 @@
 #include "core/events/EventsHolderPopUpLayouts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UILabel.h"
 #include "level/LevelData.h"
 #include "level/LevelFixture.h"
@@ -22,7 +23,6 @@
 #include "tools/DebugLaunchLevel.h"
 #include "tools/DebugListener.h"
 #include "tools/FpsOutput.h"
-#include "tools/ToolInputField.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ protected:
         levelData._levelBankPrefab = &bankObject;
         engine::GameObject& launcherObject = engine::CreateGameObject("Launcher");
         launcher = &launcherObject.AddComponent<DebugLaunchLevel>();
-        field = &launcherObject.AddComponent<ToolInputField>();
+        field = &launcherObject.AddComponent<engine::InputField>();
         launcher->_inputField = field;
         DebugLaunchLevel::SetLevelNum(0);
         fixture.Harness().RunFrames(1);
@@ -88,7 +88,7 @@ protected:
     level_test::LevelFixture fixture;
     support::LogCapture log;
     DebugLaunchLevel* launcher = nullptr;
-    ToolInputField* field = nullptr;
+    engine::InputField* field = nullptr;
     apptest::EventRecorder<> opened{EventsHolderPopUpLayouts::OnOpenLayoutPlay};
 };
 
