@@ -9,6 +9,10 @@ namespace {
 constexpr int CellsPerCandidate = 4;
 constexpr int MinCells = 64;
 
+bool IsFinite(engine::Vector2 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
 }  // namespace
 
 const std::vector<int>& BallGroupSearch::Find(const std::vector<Candidate>& candidates, engine::Vector2 start,
@@ -25,18 +29,25 @@ const std::vector<int>& BallGroupSearch::Find(const std::vector<Candidate>& cand
 }
 
 void BallGroupSearch::Bucket(const std::vector<Candidate>& candidates, float reach) {
-    float maxX = candidates.front().position.x;
-    float maxY = candidates.front().position.y;
-    _minX = maxX;
-    _minY = maxY;
+    // Extents in double: floats near their limit overflow when subtracted. Candidates off the number line
+    // (NaN, infinite) sit in no cell; no distance to them is within reach.
+    bool any = false;
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
     for (const Candidate& candidate : candidates) {
-        _minX = std::min(_minX, candidate.position.x);
-        _minY = std::min(_minY, candidate.position.y);
-        maxX = std::max(maxX, candidate.position.x);
-        maxY = std::max(maxY, candidate.position.y);
+        if (!IsFinite(candidate.position)) continue;
+        const double x = candidate.position.x;
+        const double y = candidate.position.y;
+        minX = any ? std::min(minX, x) : x;
+        minY = any ? std::min(minY, y) : y;
+        maxX = any ? std::max(maxX, x) : x;
+        maxY = any ? std::max(maxY, y) : y;
+        any = true;
     }
+    _minX = minX;
+    _minY = minY;
     const double limit = static_cast<double>(candidates.size()) * CellsPerCandidate + MinCells;
-    _cellSize = std::max(reach, 1e-3f);
+    _cellSize = std::max(static_cast<double>(reach), 1e-3);
+    // Each doubling quarters the cells; finite extents end this within a few hundred steps.
     while (true) {
         const double columns = std::floor((maxX - _minX) / _cellSize) + 1.0;
         const double rows = std::floor((maxY - _minY) / _cellSize) + 1.0;
@@ -45,40 +56,51 @@ void BallGroupSearch::Bucket(const std::vector<Candidate>& candidates, float rea
             _rows = static_cast<int>(rows);
             break;
         }
-        _cellSize *= 2.0f;
+        _cellSize *= 2.0;
     }
     const size_t cells = static_cast<size_t>(_columns) * static_cast<size_t>(_rows);
     _cellStart.assign(cells + 1, 0);
-    std::vector<int> cellOf(candidates.size());
+    std::vector<int> cellOf(candidates.size(), -1);
     for (size_t i = 0; i < candidates.size(); ++i) {
-        const int column = std::clamp(static_cast<int>((candidates[i].position.x - _minX) / _cellSize), 0,
-                                      _columns - 1);
-        const int row =
-            std::clamp(static_cast<int>((candidates[i].position.y - _minY) / _cellSize), 0, _rows - 1);
-        cellOf[i] = row * _columns + column;
+        if (!IsFinite(candidates[i].position)) continue;
+        cellOf[i] = CellRow(candidates[i].position.y) * _columns + CellColumn(candidates[i].position.x);
         ++_cellStart[static_cast<size_t>(cellOf[i]) + 1];
     }
     for (size_t cell = 0; cell < cells; ++cell) _cellStart[cell + 1] += _cellStart[cell];
-    _cellItems.resize(candidates.size());
+    _cellItems.resize(static_cast<size_t>(_cellStart[cells]));
     std::vector<int> fill(_cellStart.begin(), _cellStart.end() - 1);
-    for (size_t i = 0; i < candidates.size(); ++i)
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (cellOf[i] < 0) continue;
         _cellItems[static_cast<size_t>(fill[static_cast<size_t>(cellOf[i])]++)] = static_cast<int>(i);
+    }
+}
+
+int BallGroupSearch::CellColumn(double x) const {
+    return static_cast<int>(std::clamp(std::floor((x - _minX) / _cellSize), 0.0, _columns - 1.0));
+}
+
+int BallGroupSearch::CellRow(double y) const {
+    return static_cast<int>(std::clamp(std::floor((y - _minY) / _cellSize), 0.0, _rows - 1.0));
 }
 
 void BallGroupSearch::Visit(const std::vector<Candidate>& candidates, engine::Vector2 from, PrefabName kind,
                             float reach) {
-    const int column = static_cast<int>(std::floor((from.x - _minX) / _cellSize));
-    const int row = static_cast<int>(std::floor((from.y - _minY) / _cellSize));
+    if (!IsFinite(from)) return;
+    // A point beyond the grid looks at the border cells, which hold everything within reach of it.
+    const int column = CellColumn(from.x);
+    const int row = CellRow(from.y);
     for (int r = std::max(row - 1, 0); r <= std::min(row + 1, _rows - 1); ++r) {
         for (int c = std::max(column - 1, 0); c <= std::min(column + 1, _columns - 1); ++c) {
             const size_t cell = static_cast<size_t>(r * _columns + c);
             for (int slot = _cellStart[cell]; slot < _cellStart[cell + 1]; ++slot) {
                 const int index = _cellItems[static_cast<size_t>(slot)];
                 const Candidate& candidate = candidates[static_cast<size_t>(index)];
-                if (_visited[static_cast<size_t>(index)] || !candidate.free || candidate.kind != kind) continue;
+                if (_visited[static_cast<size_t>(index)] || !candidate.free || candidate.kind != kind)
+                    continue;
                 const float dx = candidate.position.x - from.x;
                 const float dy = candidate.position.y - from.y;
-                if (std::sqrt(dx * dx + dy * dy) > reach) continue;  // as Vector2 distance: equal counts
+                // As Vector2 distance: equal counts.
+                if (!(std::sqrt(dx * dx + dy * dy) <= reach)) continue;
                 _visited[static_cast<size_t>(index)] = 1;
                 _members.push_back(index);
             }

@@ -26,9 +26,13 @@ private:
     void Bucket(const std::vector<Candidate>& candidates, float reach);
     void Visit(const std::vector<Candidate>& candidates, engine::Vector2 from, PrefabName kind, float reach);
 
-    float _cellSize = 1.0f;
-    float _minX = 0.0f;
-    float _minY = 0.0f;
+    // The cell of a coordinate, clamped to the grid.
+    int CellColumn(double x) const;
+    int CellRow(double y) const;
+
+    double _cellSize = 1.0;
+    double _minX = 0.0;
+    double _minY = 0.0;
     int _columns = 1;
     int _rows = 1;
     std::vector<int> _cellStart;  // per cell, its first slot in _cellItems; one extra at the end

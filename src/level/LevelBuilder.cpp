@@ -109,11 +109,13 @@ void LevelBuilder::Construct() {
         Build();
     } catch (const std::exception& error) {
         engine::Debug::LogError("Level " + std::to_string(levelNum) + " cannot be built: " + error.what());
-        // Nothing of a half-built level stays on the field.
+        // Nothing of a half-built level stays on the field, and nothing of the player's is spent on it.
+        _broughtBoosters.clear();
         ClearBuilt();
         EventsHolderLevel::LevelLoadFailed(levelNum);
         return;
     }
+    BringBoosters();
     EventsHolderCommon::LevelBuilded();
     IReadyToUseExtention::ChangeReadyToUseStatus(*this, true);
     _cleareSceneIsAllowed = true;

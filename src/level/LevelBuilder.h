@@ -131,6 +131,16 @@ private:
     engine::Routine ClearStageAfter(float delay, int stageId, engine::Ref<engine::GameObject> playableHolder);
     // The placement of one object of a kind from the pool.
     engine::GameObject& Spawn(PrefabName kind);
+    // Requests the boosters the booster step chose and spends the player's chosen ones.
+    void BringBoosters();
+
+    // A booster brought into the level: requested, and spent when it was the player's choice, only once the
+    // whole level stands, so a build that fails costs the player nothing.
+    struct BroughtBooster {
+        PrefabName kind;
+        float delay;
+        void (*spend)();  // null for a win-streak reward
+    };
 
     // For each named event the builder owns, by id, the readers of its variables.
     static inline std::map<std::string, std::shared_ptr<const Qel::ReaderArray>> _eventDataContainers;
@@ -140,4 +150,5 @@ private:
     std::vector<GeometryData> _geometryData;
     std::vector<StageStructureData> _stageStructureData;
     int counttttt = 0;
+    std::vector<BroughtBooster> _broughtBoosters;
 };

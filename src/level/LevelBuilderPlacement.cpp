@@ -105,17 +105,26 @@ void LevelBuilder::SetBoostersOnScene() {
              EventsHolderPlayerData::ChangeBoosterMineAmount(-1);
          }},
     };
+    _broughtBoosters.clear();
     for (const Chosen& booster : chosen) {
         if (!booster.selected) continue;
-        RequestBooster(booster.kind, delay);
-        booster.clear();
+        _broughtBoosters.push_back({booster.kind, delay, booster.clear});
         delay += AccessorGameSessionSettings::DelayBetweenBoosterSpawn();
     }
     const float gap = AccessorGameSessionSettings::DelayBetweenBoosterSpawn();
     const int streak = AccessorPlayerData::WinStreakCount();
-    if (streak >= 1) RequestBooster(UserBoosterRowPrefab, delay);
-    if (streak >= 2) RequestBooster(UserBoosterCrossPrefab, delay + gap);
-    if (streak >= 3) RequestBooster(UserBoosterMinePrefab, delay + gap + gap);
+    if (streak >= 1) _broughtBoosters.push_back({UserBoosterRowPrefab, delay, nullptr});
+    if (streak >= 2) _broughtBoosters.push_back({UserBoosterCrossPrefab, delay + gap, nullptr});
+    if (streak >= 3) _broughtBoosters.push_back({UserBoosterMinePrefab, delay + gap + gap, nullptr});
+}
+
+void LevelBuilder::BringBoosters() {
+    const std::vector<BroughtBooster> boosters = std::move(_broughtBoosters);
+    _broughtBoosters.clear();
+    for (const BroughtBooster& booster : boosters) {
+        RequestBooster(booster.kind, booster.delay);
+        if (booster.spend != nullptr) booster.spend();
+    }
 }
 
 void LevelBuilder::SetDecorativeGroundObjectOnScene() {

@@ -7,8 +7,11 @@
 #include "core/events/EventsHolderCommon.h"
 #include "engine/runtime/Debug.h"
 #include "level/EventsHolderLevel.h"
+#include "level/LevelDataScripObj.h"
 #include "level/LevelJsonFile.h"
 #include "level/LevelStorage.h"
+#include "level/LevelValidator.h"
+#include "level/ObjectsStorage.h"
 
 void LevelData::OnEnable() {
     EventsHolderCommon::OnPrepareLevelToLaunch.Subscribe(this, &LevelData::LoadCurrentLevelData);
@@ -59,8 +62,12 @@ bool LevelData::Load(int levelNum, LevelDataScripObj& target) {
             throw std::out_of_range("the level bank holds levels 1 to " +
                                     std::to_string(bank->m_JsonFiles.size()));
         }
-        target.InsertLevelData(LevelJsonFile::Parse(*text), path != nullptr ? *path : std::string(),
-                               levelNum);
+        LevelDataScripObj prepared =
+            LevelDataScripObj::Prepare(LevelJsonFile::Parse(*text), path != nullptr ? *path : std::string(),
+                                       levelNum, ObjectsStorage::RequireCatalogue());
+        // Refused before anything changes: a level nobody can play would take the life for nothing.
+        LevelValidator::CheckPlayable(prepared);
+        target.Insert(std::move(prepared));
         return true;
     } catch (const std::exception& error) {
         engine::Debug::LogError(name + " cannot be loaded: " + error.what());

@@ -44,7 +44,11 @@ void LevelDataScripObj::InsertLevelData(const LevelJsonData& currentLevelJsonDat
 void LevelDataScripObj::InsertLevelData(const LevelJsonData& currentLevelJsonData, std::string levelFileName,
                                         int levelNum,
                                         std::shared_ptr<const PlayableObjectPrefabHolder> catalogue) {
-    *this = Prepare(currentLevelJsonData, std::move(levelFileName), levelNum, std::move(catalogue));
+    Insert(Prepare(currentLevelJsonData, std::move(levelFileName), levelNum, std::move(catalogue)));
+}
+
+void LevelDataScripObj::Insert(LevelDataScripObj prepared) {
+    *this = std::move(prepared);
     LogAllowedAmounts();
 }
 

@@ -46,6 +46,8 @@ public:
     void InsertLevelData(const LevelJsonData& currentLevelJsonData, std::string levelFileName, int levelNum);
     void InsertLevelData(const LevelJsonData& currentLevelJsonData, std::string levelFileName, int levelNum,
                          std::shared_ptr<const PlayableObjectPrefabHolder> catalogue);
+    // Takes a prepared record as InsertLevelData would store it.
+    void Insert(LevelDataScripObj prepared);
     // The filled record without touching any other: what InsertLevelData would store.
     static LevelDataScripObj Prepare(const LevelJsonData& levelJsonData, std::string levelFileName,
                                      int levelNum,
@@ -140,6 +142,9 @@ public:
     std::vector<std::string> GetPetLifebuoyLockId(int petLifebuoyId) const;
     std::vector<int> GetPetLifebuoyLocksAmountToCollect(int petLifebuoyId) const;
 
+    // The catalogue the record was filled against.
+    const PlayableObjectPrefabHolder& Catalogue() const;
+
     // The checkers the level places, none when it has none.
     const std::optional<std::vector<LevelJsonData::CheckerOnScene>>& CheckerDataArray() const {
         return _checkerDataArray;
@@ -152,7 +157,6 @@ private:
     };
 
     const LevelJsonData::Level& Level() const { return _currentLevelJsonData.gameLevel; }
-    const PlayableObjectPrefabHolder& Catalogue() const;
     bool IsLegacyStaged() const { return Level().stageData.empty(); }
     const LevelJsonData::StageData& Stage(int stageId) const;
     const LevelJsonData::LevelMesh* Mesh(int meshId) const;  // null for the legacy mesh

@@ -14,4 +14,17 @@ struct LevelLimits {
     static constexpr int DrawWeight = 1000000;     // 128 weights of this size still sum within 32 bits
     static constexpr int AmountToCollect = 99999;
     static constexpr int StarSteps = 16;
+
+    // No level reaches this far from the origin (the shipped ones stay within 150 units); every float of a
+    // level (positions, tangents, scales, rotations in degrees) stays within it.
+    static constexpr float Coordinate = 10000.0f;
+    // The camera's start flight: a longer one never reaches the start stage within a session.
+    static constexpr float StartFlightSeconds = 30.0f;
+    // Ropes are chains of physics bodies: more of them, or bodies packed closer than a segment's reach,
+    // stall the physics step. Straight ropes space their points 1.25 apart.
+    static constexpr int Anchors = 12;
+    static constexpr int RopePoints = 48;
+    static constexpr float RopePointSpacing = 0.5f;
+    // Anchors placed on each other pile their ropes and wheels into one knot of contacts.
+    static constexpr float AnchorSpacing = 1.0f;
 };

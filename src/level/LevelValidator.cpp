@@ -1,11 +1,15 @@
 #include "level/LevelValidator.h"
 
+#include <cmath>
+#include <cstdint>
+#include <sstream>
 #include <string>
 
 #include "level/LevelDataError.h"
 #include "level/LevelDataScripObj.h"
 #include "level/LevelKey.h"
 #include "level/LevelLimits.h"
+#include "level/PlayableObjectPrefabHolder.h"
 
 namespace {
 
@@ -32,6 +36,59 @@ void CheckList(const std::vector<T>& list, int max, const engine::JsonPath& list
 template <class T>
 void CheckList(const std::vector<T>& list, int max, const engine::JsonPath& listKey) {
     CheckCount(list, max, listKey);
+}
+
+std::string Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// Every float the level holds, wherever it stands, as the record writes it back.
+void CheckFloats(const engine::JsonDocument& json, const engine::JsonPath& where) {
+    if (json.is_number_float()) {
+        const double value = json.get<double>();
+        if (std::isfinite(value) && std::fabs(value) <= LevelLimits::Coordinate) return;
+        throw LevelDataError(where.ToString(), Number(value) + " is beyond the " +
+                                                   Number(LevelLimits::Coordinate) +
+                                                   " that any position, scale or angle of a level may reach");
+    }
+    if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i) CheckFloats(json[i], where.Element(i));
+    } else if (json.is_object()) {
+        for (const auto& [key, value] : json.items()) CheckFloats(value, where.Child(key));
+    }
+}
+
+float Distance(float ax, float ay, float bx, float by) {
+    return std::hypot(ax - bx, ay - by);
+}
+
+void CheckRope(const std::vector<LevelJsonData::Vector3Points>& points, const engine::JsonPath& where) {
+    CheckCount(points, LevelLimits::RopePoints, where);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const float spacing = Distance(points[i].x, points[i].y, points[i - 1].x, points[i - 1].y);
+        if (spacing >= LevelLimits::RopePointSpacing) continue;
+        throw LevelDataError(where.Element(i).ToString(), "the rope point is " + Number(spacing) +
+                                                              " from the one before; rope points stand " +
+                                                              Number(LevelLimits::RopePointSpacing) +
+                                                              " or more apart");
+    }
+}
+
+// Only anchors whose position is a point; a malformed one is refused by its reader.
+void CheckAnchorsApart(const std::vector<LevelJsonData::LocksInGame>& locks, const engine::JsonPath& where) {
+    for (std::size_t i = 0; i < locks.size(); ++i) {
+        const auto& a = locks[i].positionAnchor;
+        if (a.size() < 2) continue;
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto& b = locks[j].positionAnchor;
+            if (b.size() < 2 || Distance(a[0], a[1], b[0], b[1]) >= LevelLimits::AnchorSpacing) continue;
+            throw LevelDataError(where.Element(i).Child("positionAnchor").ToString(),
+                                 "the anchor stands on anchor " + std::to_string(j) + "; anchors stand " +
+                                     Number(LevelLimits::AnchorSpacing) + " or more apart");
+        }
+    }
 }
 
 void CheckSpline(const std::vector<LevelJsonData::LevelSplineVertex>& vertices,
@@ -73,11 +130,12 @@ void LevelValidator::CheckLimits(const LevelJsonData::Level& level) {
         CheckValue(goal.amountToCollect, 0, LevelLimits::AmountToCollect, at.Child("amountToCollect"));
     });
     CheckList(level.key, LevelLimits::StarSteps, key.Child("key"));
-    CheckList(level.locksInGame, LevelLimits::ListEntries, key.Child("locksInGame"),
+    CheckList(level.locksInGame, LevelLimits::Anchors, key.Child("locksInGame"),
               [](const auto& lock, const auto& at) {
                   CheckValue(lock.amount, 0, LevelLimits::AmountToCollect, at.Child("amount"));
-                  CheckCount(lock.ropeSegments, LevelLimits::VerticesPerSpline, at.Child("ropeSegments"));
+                  CheckRope(lock.ropeSegments, at.Child("ropeSegments"));
               });
+    CheckAnchorsApart(level.locksInGame, key.Child("locksInGame"));
     CheckList(level.groundObjects, LevelLimits::ListEntries, key.Child("groundObjects"));
     CheckList(level.ballOnScene, LevelLimits::ListEntries, key.Child("ballOnScene"));
     CheckList(level.objectsOnScene, LevelLimits::ListEntries, key.Child("objectsOnScene"));
@@ -89,12 +147,10 @@ void LevelValidator::CheckLimits(const LevelJsonData::Level& level) {
                             });
               });
     CheckList(level.spinner, LevelLimits::ListEntries, key.Child("spinner"));
-    CheckList(level._checkerOnSceneArray, LevelLimits::ListEntries, key.Child("_checkerOnSceneArray"),
-              [](const auto& checker, const auto& at) {
-                  CheckCount(checker.ropePoints, LevelLimits::VerticesPerSpline, at.Child("ropePoints"));
-              });
-    CheckCount(level.checkerOnScene.ropePoints, LevelLimits::VerticesPerSpline,
-               key.Child("checkerOnScene").Child("ropePoints"));
+    CheckList(
+        level._checkerOnSceneArray, LevelLimits::ListEntries, key.Child("_checkerOnSceneArray"),
+        [](const auto& checker, const auto& at) { CheckRope(checker.ropePoints, at.Child("ropePoints")); });
+    CheckRope(level.checkerOnScene.ropePoints, key.Child("checkerOnScene").Child("ropePoints"));
     CheckList(level.fan, LevelLimits::ListEntries, key.Child("fan"));
     CheckList(level.coral, LevelLimits::ListEntries, key.Child("coral"));
     CheckList(level.spawnRect, LevelLimits::Stages, key.Child("spawnRect"));
@@ -107,6 +163,13 @@ void LevelValidator::CheckLimits(const LevelJsonData::Level& level) {
                   CheckCount(stage.spawnRects, LevelLimits::RectanglesPerStage, at.Child("spawnRects"));
               });
     CheckSpline(level._cameraStartRout, key.Child("_cameraStartRout"));
+    const float flight = level._cameraStartMovingDuration;
+    if (!(flight >= 0.0f && flight <= LevelLimits::StartFlightSeconds)) {
+        throw LevelDataError(
+            key.Child("_cameraStartMovingDuration").ToString(),
+            Number(flight) + " s is outside 0 to " + Number(LevelLimits::StartFlightSeconds) + " s");
+    }
+    CheckFloats(engine::JsonRecord::Write(level), key);
 }
 
 void LevelValidator::CheckReadable(const LevelDataScripObj& record) {
@@ -155,5 +218,48 @@ void LevelValidator::CheckReadable(const LevelDataScripObj& record) {
         throw LevelDataError(petKey.Child("amountToCollect").ToString(),
                              std::to_string(pets[p].amountToCollect.size()) + " amounts for " +
                                  std::to_string(pets[p].locksId.size()) + " locks");
+    }
+}
+
+void LevelValidator::CheckPlayable(const LevelDataScripObj& record) {
+    const engine::JsonPath& key = LevelKey();
+    const LevelJsonData::Level& level = record.CurrentLevelJsonData().gameLevel;
+    const int stages = record.GetStageAmount();
+    if (stages < 1) {
+        throw LevelDataError(
+            key.Child(level.stageData.empty() && level.stages != 0 ? "stages" : "stageData").ToString(),
+            "the level has no stage to play in");
+    }
+    const engine::JsonPath stagesKey = key.Child("stageData");
+    for (int s = 0; s < stages; ++s) {
+        if (!record.GetStageSpawnRectPoints(s).empty()) continue;
+        const engine::JsonPath stageKey = stagesKey.Element(static_cast<std::size_t>(s));
+        throw LevelDataError(
+            stageKey.Child("spawnRects").ToString(),
+            "stage " + std::to_string(s) + " has no spawn rectangle: nothing could fall there");
+    }
+
+    const engine::JsonPath ballsKey = key.Child("ballsInGame");
+    if (level.ballsInGame.empty()) throw LevelDataError(ballsKey.ToString(), "the level drops no ball kinds");
+    const std::vector<PrefabName> kinds = record.GetBallKindsUsedInLevel();
+    std::int64_t weights = 0;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        weights += level.ballsInGame[i].dropChanceRelative;
+        if (IsPlainBallColour(kinds[i])) continue;
+        const engine::JsonPath entryKey = ballsKey.Element(i);
+        throw LevelDataError(entryKey.Child("ballId").ToString(),
+                             "\"" + level.ballsInGame[i].ballId + "\" is no plain coloured ball");
+    }
+    if (weights <= 0) {
+        throw LevelDataError(ballsKey.ToString(), "every dropChanceRelative is 0: no ball would ever fall");
+    }
+
+    const engine::JsonPath goalsKey = key.Child("goal");
+    for (std::size_t i = 0; i < level.goal.size(); ++i) {
+        const std::string& id = level.goal[i].objectToCollectID;
+        if (record.Catalogue().GetPrefabEnumIdByGoalStringId(id) != PrefabName::Non) continue;
+        const engine::JsonPath goalKey = goalsKey.Element(i);
+        throw LevelDataError(goalKey.Child("objectToCollectID").ToString(),
+                             "\"" + id + "\" is no goal id of the object catalogue");
     }
 }

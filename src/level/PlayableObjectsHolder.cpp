@@ -10,6 +10,7 @@
 #include "engine/scene/Objects.h"
 #include "field/boosters/FieldObjectBoosterAbstract.h"
 #include "level/ObjectsStorage.h"
+#include "level/PooledObjectReset.h"
 #include "play/hints/HintManager.h"
 
 namespace {
@@ -97,6 +98,11 @@ PlayableObjectsHolder::ContainerPtr PlayableObjectsHolder::GetFreeObject(PrefabN
     for (size_t i = 0; i < _inactiveObjectsList.size(); ++i) {
         ContainerPtr container = _inactiveObjectsList[i];
         if (container->DataContainer().ObjectId() != objectId) continue;
+        // What its last life changed on it goes; the new one starts as a fresh copy would.
+        if (engine::GameObject* reused = container->PlayableGameObject()) {
+            if (const engine::GameObject* prefab = ObjectsStorage::RequireCatalogue()->GetPrefab(objectId))
+                PooledObjectReset::Restore(*reused, *prefab);
+        }
         container->DataContainer().ChangeActiveStatus(true);
         ChangePlayableActiveCollectionPresence(container, true);
         container->RemoveLinkParent();
@@ -159,6 +165,13 @@ void PlayableObjectsHolder::ChangePlayableActiveCollectionPresence(const Contain
 
 void PlayableObjectsHolder::RemoveFromScene(engine::GameObject& objectToRemove) {
     const ContainerPtr container = ContainerOf(objectToRemove);
+    // A second park would list the object twice, and two later requests would share it.
+    if (std::find(_inactiveObjectsList.begin(), _inactiveObjectsList.end(), container) !=
+        _inactiveObjectsList.end()) {
+        engine::Debug::LogError("PlayableObjectsHolder: " + NameOf(&objectToRemove) +
+                                " is parked already; it is not parked again");
+        return;
+    }
     container->DataContainer().ChangeActiveStatus(false);
     ChangePlayableActiveCollectionPresence(container, false);
     TrimPool();

@@ -23,6 +23,7 @@ list(APPEND GAME_SOURCES
   ${_level}/PlayableObjectPrefabHolder.cpp
   ${_level}/PlayableObjectTable.cpp
   ${_level}/PlayableObjectsHolder.cpp
+  ${_level}/PooledObjectReset.cpp
   ${_level}/PlayableObjectsHolderQueries.cpp
   ${_level}/PoolManagerDataContainer.cpp
   ${_level}/PrefabHolder.cpp

@@ -22,10 +22,6 @@
 
 namespace {
 
-bool IsPlainBallColour(PrefabName kind) {
-    return kind >= PrefabName::BallBlue && kind <= PrefabName::BallRed;
-}
-
 engine::Vector2 CornerOf(const engine::Ref<engine::GameObject>& corner) {
     engine::GameObject* object = corner.Get();
     if (object == nullptr) throw std::logic_error("PlayableObjectSpawner: a spawn rectangle lost its corner");

@@ -6,41 +6,24 @@
 
 #include <gtest/gtest.h>
 
-#include "app/clock/DeviceTimer.h"
-#include "app/progress/PlayerDataSaveSys.h"
-#include "app/progress/PlayerProgressBinaryFormat.h"
 #include "content/Content.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
 #include "field/NormalColoredBallObject.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectsHolder.h"
+#include "support/ReturningPlayer.h"
 #include "support/ScreenTaps.h"
 
 namespace contenttest {
 
 EvilPlayerProgressContainer ReturningPlayer(int maxAvailableLevel) {
-    EvilPlayerProgressContainer record;
-    record.Coins = 100;
-    record.playerCurrentLevel = maxAvailableLevel;
-    record.SetPlayerMaxAvailableLevel(maxAvailableLevel);
-    record.lifeAmount = 5;
-    record.lifeTimer = DeviceTimer::CpuSeconds();
-    record.music = true;
-    record.sounds = true;
-    record.terms = true;
-    record.unlockGiftLevels = std::vector<std::int32_t>{0};
-    return record;
+    return support::ReturningPlayer(maxAvailableLevel);
 }
 
 GameRun::GameRun(const std::optional<EvilPlayerProgressContainer>& progress, engine::RuntimeOptions options)
     : harness(std::move(options)) {
-    if (progress) {
-        const std::vector<std::uint8_t> bytes = PlayerProgressBinaryFormat::Write(*progress);
-        std::ofstream(harness.DataDir() / std::string(PlayerDataSaveSys::_suffixNormal).substr(1),
-                      std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    if (progress) support::WriteProgress(harness.DataDir(), *progress);
     content::RegisterScenes(harness.Runtime().Scenes());
 }
 

@@ -19,6 +19,7 @@
 #include "level/CatalogueGoalIds.h"
 #include "level/CurrentLevelRecord.h"
 #include "level/LevelBuilder.h"
+#include "level/LevelFixture.h"
 #include "level/LevelStorage.h"
 #include "level/ObjectsStorage.h"
 
@@ -77,7 +78,7 @@ void FieldRun::Launch(const std::string& levelText, int levelNum) {
     JSONBank& bank = Bank();
     if (bank.m_JsonFiles.size() < static_cast<size_t>(levelNum))
         bank.m_JsonFiles.resize(static_cast<size_t>(levelNum));
-    bank.m_JsonFiles[static_cast<size_t>(levelNum) - 1] = levelText;
+    bank.m_JsonFiles[static_cast<size_t>(levelNum) - 1] = WithPlayableDefaults(levelText);
     Launch(levelNum);
 }
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/player/AccessorPlayerData.h"
 #include "content/templates/ContentTemplates.h"
 #include "core/events/EventsHolderCommon.h"
+#include "core/events/EventsHolderPlayerData.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Label.h"
@@ -205,11 +207,20 @@ TEST(LevelBuilder, ALevelThatCannotBeBuiltRaisesLoadFailedAndLeavesNothingBehind
     EventsHolderLevel::OnLevelLoadFailed.Subscribe(onFailed);
     EventsHolderCommon::OnLevelBuilded.Subscribe(onBuilt);
 
-    // The anchor has no template: the build fails after the balls, objects and checker stand.
+    // The anchor has no template: the build fails after the balls, objects, checker and the player's chosen
+    // booster are placed.
     engine::DestroyImmediate(
         *content::ContentTemplates::Of(run.Harness().Runtime()).Templates().Find("AnchorHawser"));
+    EventsHolderPlayerData::ChangeBoosterRowAmount(3);
+    EventsHolderPlayerData::SetStateBoosterLine(true);
+    const int rowBoosters = AccessorPlayerData::BoosterRow();
     run.Launch(kEverything, 5);
     EXPECT_EQ(failed, std::vector<int>{5});
+    // Nothing is spent on a level that does not stand, and no booster turns up later.
+    EXPECT_EQ(AccessorPlayerData::BoosterRow(), rowBoosters);
+    EXPECT_TRUE(AccessorPlayerData::SelectBoosterRow());
+    run.Harness().RunSeconds(4.0);
+    EXPECT_TRUE(run.OnFieldOfKind(AccessorPlayerData::UserBoosterRowPrefab()).empty());
     EXPECT_EQ(built, 0);
     EXPECT_TRUE(log.Contains(
         "Level 5 cannot be built: PlayableObjectsHolder: the catalogue has no field template for "
@@ -218,7 +229,6 @@ TEST(LevelBuilder, ALevelThatCannotBeBuiltRaisesLoadFailedAndLeavesNothingBehind
     EXPECT_EQ(run.Registry().InactiveObjects().size(), 8u);
     EXPECT_TRUE(run.Builder().Geometry().empty());
     EXPECT_TRUE(run.Builder().StageStructures().empty());
-    run.Harness().RunFrames(1);
     EXPECT_EQ(engine::FindGameObject("GeometryHolder")->GetTransform().ChildCount(), 0u);
     EXPECT_EQ(engine::FindGameObject("LevelStructureHolder")->GetTransform().ChildCount(), 0u);
 

@@ -1,25 +1,31 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/events/EventsHolderCommon.h"
+#include "engine/io/ResourceFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "level/EventsHolderLevel.h"
+#include "level/LevelBankResources.h"
 #include "level/LevelData.h"
 #include "level/LevelFixture.h"
 #include "level/LevelStorage.h"
 #include "level/ObjectsStorage.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using level_test::LevelText;
 
 namespace {
 
 std::string GoalLevel(const std::string& goalId, int moves) {
-    return LevelText(R"("movesToComplete": )" + std::to_string(moves) +
-                     R"(, "goal": [{"objectToCollectID": ")" + goalId + R"(", "amountToCollect": 3}])");
+    return level_test::WithPlayableDefaults(LevelText(R"("movesToComplete": )" + std::to_string(moves) +
+                                                      R"(, "goal": [{"objectToCollectID": ")" + goalId +
+                                                      R"(", "amountToCollect": 3}])"));
 }
 
 // A scene with the level bank (three levels), the level store, the catalogue and LevelData, and a record of
@@ -133,4 +139,29 @@ TEST_F(LevelDataTest, DisabledLevelDataNoLongerHearsPrepareLevel) {
     levelData->GetGameObject().SetActive(true);
     EventsHolderCommon::PrepareLevelToLaunch(1);
     EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST(LevelBank, AGapInTheLevelFilesEndsTheBankThereAndIsLogged) {
+    support::TempDir dir;
+    const std::filesystem::path folder = dir.Path() / std::string(LevelBankResources::Folder);
+    std::filesystem::create_directories(folder);
+    const engine::ResourceFolder resources(dir.Path());
+    JSONBank bank;
+    {
+        support::LogCapture log;
+        EXPECT_EQ(LevelBankResources::Fill(bank, resources), 0);
+        EXPECT_TRUE(log.Contains("The level bank is empty: Levels Json/Level 1 is missing"));
+    }
+    for (const int level : {1, 2, 4, 12})
+        std::ofstream(folder / ("Level " + std::to_string(level) + ".json")) << "{}";
+    support::LogCapture log;
+    EXPECT_EQ(LevelBankResources::Fill(bank, resources), 2);
+    EXPECT_EQ(bank.m_JsonFiles.size(), 2u);
+    EXPECT_TRUE(log.Contains("Levels Json/Level 3 is missing: the level bank ends at level 2"));
+    EXPECT_TRUE(log.Contains("up to level 12"));
+    std::filesystem::remove(folder / "Level 4.json");
+    std::filesystem::remove(folder / "Level 12.json");
+    support::LogCapture quiet;
+    EXPECT_EQ(LevelBankResources::Fill(bank, resources), 2);
+    EXPECT_EQ(quiet.Count(engine::LogLevel::Error), 0);
 }

@@ -27,6 +27,12 @@ private:
     std::shared_ptr<PlayableObjectPrefabHolder> _catalogue;
 };
 
+// The level text with what every level the game loads must have, where the text leaves it out: one stage
+// with one spawn rectangle (and a spawn rectangle for each of its stages that has none), one ball kind
+// (also in place of an empty list).
+// For fixtures that are about something else.
+std::string WithPlayableDefaults(std::string_view levelText);
+
 // `{"gameLevel": {<levelBody>}}`.
 std::string LevelText(std::string_view levelBody);
 

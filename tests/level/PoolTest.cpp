@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
-#include "field/boosters/FieldObjectBoosterAbstract.h"
 #include "field/IBooster.h"
 #include "field/IFieldObject.h"
 #include "field/NormalColoredBallObject.h"
+#include "field/boosters/FieldObjectBoosterAbstract.h"
 #include "level/FieldRun.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectsHolder.h"
@@ -232,4 +234,55 @@ TEST(Pool, TheWinCleanUpParksTheBoostersAndPopsTheBalls) {
     EXPECT_TRUE(ball.ActiveSelf());
     EXPECT_TRUE(pool.Registry().CheckIfActiveOnScene(stone));
     EXPECT_TRUE(pool.Registry().CheckIfActiveOnScene(checker));
+}
+
+TEST(Pool, ASecondParkIsRefusedSoTheObjectIsListedAndHandedOutOnce) {
+    Pool pool;
+    support::LogCapture log;
+    engine::GameObject& ball = pool.Add(P::BallRed);
+    pool.Registry().RemoveFromScene(ball);
+    pool.Registry().RemoveFromScene(ball);
+    EXPECT_TRUE(log.Contains("is parked already"));
+    EXPECT_EQ(pool.Registry().InactiveObjects().size(), 1u);
+    EXPECT_EQ(&pool.Add(P::BallRed), &ball);
+    EXPECT_NE(&pool.Add(P::BallRed), &ball);
+}
+
+TEST(Pool, AReusedObjectStartsAsItsTemplateDoes) {
+    Pool pool;
+    engine::GameObject& ball = pool.Add(P::BallRed);
+    const engine::GameObject& original = *ObjectsStorage::RequireCatalogue()->GetPrefab(P::BallRed);
+    auto* body = ball.GetComponent<engine::Rigidbody2D>();
+    auto* sprite = ball.GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(sprite, nullptr);
+    const std::string layer = sprite->SortingLayerName();
+    const int order = sprite->SortingOrder();
+    const engine::RigidbodyType2D type = body->BodyType();
+    // What a tutorial, a power-up lift and play leave on it.
+    ball.SetTag("Tutorial");
+    sprite->SetSortingLayerName("UI");
+    sprite->SetSortingOrder(order + 40);
+    sprite->SetColor({1.0f, 1.0f, 1.0f, 0.2f});
+    body->SetBodyType(engine::RigidbodyType2D::Static);
+    body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    body->SetVelocity({3.0f, -7.0f});
+    body->SetAngularVelocity(270.0f);
+    body->SetBodyType(engine::RigidbodyType2D::Static);
+    ball.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    ball.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 75.0f});
+    pool.Registry().RemoveFromScene(ball);
+
+    ASSERT_EQ(&pool.Add(P::BallRed), &ball);
+    EXPECT_EQ(ball.Tag(), original.Tag());
+    EXPECT_EQ(sprite->SortingLayerName(), layer);
+    EXPECT_EQ(sprite->SortingOrder(), order);
+    EXPECT_EQ(sprite->GetColor().a,
+              original.GetComponentInChildren<engine::SpriteRenderer>(true)->GetColor().a);
+    EXPECT_EQ(body->BodyType(), type);
+    EXPECT_EQ(body->Velocity().x, 0.0f);
+    EXPECT_EQ(body->Velocity().y, 0.0f);
+    EXPECT_EQ(body->AngularVelocity(), 0.0f);
+    EXPECT_EQ(ball.GetTransform().LocalScale().x, original.GetTransform().LocalScale().x);
+    EXPECT_NEAR(ball.GetTransform().LocalRotation().AngleAroundZ(), 0.0f, 1e-4f);
 }

@@ -70,8 +70,8 @@ protected:
         engine::GameObject& bankObject = engine::CreateGameObject("LevelBank");
         auto& bank = bankObject.AddComponent<JSONBank>();
         for (int moves : {11, 22, 33}) {
-            bank.m_JsonFiles.push_back(
-                level_test::LevelText("\"movesToComplete\": " + std::to_string(moves)));
+            bank.m_JsonFiles.push_back(level_test::WithPlayableDefaults(
+                level_test::LevelText("\"movesToComplete\": " + std::to_string(moves))));
         }
         ObjectsStorage::Require().SetPlayableObjectPrefabHolder(fixture.Catalogue());
         auto& levelData = engine::CreateGameObject("LevelData").AddComponent<LevelData>();

@@ -89,7 +89,12 @@ void ProjectSceneManager::CheckIfNeedToLaunchRoundFirst() {
         InitializationSceneMain();
         return;
     }
-    LevelData::Require().LoadInspectLevel(1);
+    // A level 1 that cannot be loaded leaves the player in the main view, with the life untouched.
+    if (!LevelData::Require().LoadInspectLevel(1)) {
+        engine::Debug::LogError("\t Level 1 could not be loaded; the main view opens");
+        InitializationSceneMain();
+        return;
+    }
     OpenLevelOnTheGameView();
 }
 

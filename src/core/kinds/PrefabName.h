@@ -142,6 +142,11 @@ struct PrefabNameEntry {
 std::span<const PrefabNameEntry> PrefabNameEntries();
 // The member name; a value that no member has reads as its number.
 std::string PrefabNameToString(PrefabName kind);
+
+// The five plain colours that fall as new balls and replace popped ones.
+constexpr bool IsPlainBallColour(PrefabName kind) {
+    return kind >= PrefabName::BallBlue && kind <= PrefabName::BallRed;
+}
 // The member of that exact name, none for any other text.
 std::optional<PrefabName> TryParsePrefabName(std::string_view name);
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/io/JsonDocumentBuilder.h"
+
 namespace engine {
 
 std::string JsonPath::ToString() const {
@@ -16,8 +18,8 @@ namespace json_detail {
 
 void Fail(const JsonPath& path, std::string_view expected, const JsonDocument& found) {
     const std::string where = path.ToString();
-    throw JsonRecordError((where.empty() ? std::string("the document") : "key '" + where + "'") + " should be " +
-                          std::string(expected) + " but is " + found.type_name() +
+    throw JsonRecordError((where.empty() ? std::string("the document") : "key '" + where + "'") +
+                          " should be " + std::string(expected) + " but is " + found.type_name() +
                           (found.is_number() ? " " + found.dump() : std::string()));
 }
 
@@ -89,10 +91,16 @@ double ShortestDouble(float value) {
 }  // namespace json_detail
 
 JsonDocument JsonRecord::Parse(std::string_view text) {
+    JsonDocument document;
+    JsonDocumentBuilder<JsonDocument> builder(document);
     try {
-        return JsonDocument::parse(text);
-    } catch (const JsonDocument::parse_error& error) {
-        throw JsonRecordError(std::string("the text is not valid JSON: ") + error.what());
+        JsonDocument::sax_parse(text, &builder);
+        return document;
+    } catch (const JsonDocument::exception& error) {
+        // Syntax errors and numbers beyond a double alike; the key tells where in a long text.
+        const std::string where = builder.Where();
+        throw JsonRecordError((where.empty() ? std::string() : "key '" + where + "': ") +
+                              "the text is not valid JSON: " + error.what());
     }
 }
 

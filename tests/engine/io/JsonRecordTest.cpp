@@ -17,7 +17,8 @@ struct Entry {
     int _value = 0;
 
     static constexpr auto JsonFields() {
-        return std::make_tuple(JsonField("_objectId", &Entry::_objectId), JsonField("_value", &Entry::_value));
+        return std::make_tuple(JsonField("_objectId", &Entry::_objectId),
+                               JsonField("_value", &Entry::_value));
     }
     bool operator==(const Entry&) const = default;
 };
@@ -117,4 +118,32 @@ TEST(JsonRecord, TextThatIsNotJsonIsAnError) {
     Table table;
     EXPECT_THROW(JsonRecord::ReadText(R"({"_scorePerMove": )", table), JsonRecordError);
     EXPECT_THROW(JsonRecord::ReadText("", table), JsonRecordError);
+    // A number beyond a double is refused like a syntax error, naming where it stands.
+    try {
+        JsonRecord::Parse(R"({"x": [{}, {"a": {"b": [1, -8.5e400]}}]})");
+        ADD_FAILURE() << "parsed";
+    } catch (const JsonRecordError& error) {
+        EXPECT_NE(std::string(error.what()).find("key 'x[1].a.b[1]'"), std::string::npos) << error.what();
+    }
+}
+
+TEST(JsonRecord, ParsingKeepsKeyOrderAndARepeatedKeyKeepsItsPlaceWithTheLastValueInSmallAndLargeObjects) {
+    for (const int keys : {3, 40, 5000}) {
+        std::string text = "{";
+        for (int k = 0; k < keys; ++k) text += "\"k" + std::to_string(k) + "\": " + std::to_string(k) + ", ";
+        text += R"("k1": "again", "nested": {"a": [1, {"b": null}], "a": true}, "k0": -1})";
+        const JsonDocument document = JsonRecord::Parse(text);
+        ASSERT_EQ(document.size(), static_cast<std::size_t>(keys) + 1) << keys;
+        auto it = document.begin();
+        EXPECT_EQ(it.key(), "k0");
+        EXPECT_EQ(*it, -1);
+        EXPECT_EQ((++it).key(), "k1");
+        EXPECT_EQ(*it, "again");
+        EXPECT_EQ(document.back(), (JsonDocument{{"a", true}}));
+        EXPECT_EQ(std::prev(document.end()).key(), "nested");
+        EXPECT_EQ(document.at("k2"), 2) << keys;
+    }
+    EXPECT_THROW(JsonRecord::Parse(R"({"a": 1} x)"), JsonRecordError);
+    EXPECT_EQ(JsonRecord::Parse("[1, [], {}]"),
+              (JsonDocument{1, JsonDocument::array(), JsonDocument::object()}));
 }

@@ -21,7 +21,7 @@ namespace {
 // Balls and two penguins pour onto two anchors' ropes, one straight and one drawn through level points.
 const std::string kBallsOnTwoAnchors = R"(
         "movesToComplete": 20, "ballsAmount": 30,
-        "ballsInGame": [{"ballId": "BallRed", "dropChance": 50}, {"ballId": "BallBlue", "dropChance": 50}],
+        "ballsInGame": [{"ballId": "BallRed", "dropChanceRelative": 1}, {"ballId": "BallBlue", "dropChanceRelative": 1}],
         "objectsInGame": [{"objectId": "PetPenguin", "objectsAmount": 2}],
         "goal": [{"objectToCollectID": "penguin", "amountToCollect": 2}],
         "locksInGame": [
