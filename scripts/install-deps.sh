@@ -7,6 +7,10 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the fuzz targets (libFuzzer and the sanitizers' runtimes come with clang's runtime package)
+  clang libclang-rt-dev
+  # the real-window test: a virtual X display and real mouse clicks
+  xvfb xdotool
 )
 
 missing=()
