@@ -12,6 +12,7 @@
 #include "content/Content.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
+#include "support/ScreenTaps.h"
 
 namespace contenttest {
 
@@ -63,6 +64,10 @@ void GameRun::Press(const std::string& buttonName) {
     engine::Button* button = Object(buttonName).GetComponent<engine::Button>();
     ASSERT_NE(button, nullptr) << buttonName;
     button->Press();
+}
+
+void GameRun::Tap(const std::string& elementName) {
+    support::TapElement(harness, Object(elementName));
 }
 
 }  // namespace contenttest

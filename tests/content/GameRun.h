@@ -29,6 +29,9 @@ public:
     static engine::GameObject& Object(const std::string& objectName);
     // Presses the button on the object of that name.
     static void Press(const std::string& buttonName);
+    // A real tap (press, then release a frame later) in screen pixels at the middle of the element of that
+    // name, as a player's finger would land on it.
+    void Tap(const std::string& elementName);
 
     support::HeadlessHarness harness;
 };
