@@ -7,8 +7,12 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  # Mesa's OpenGL for the window's accelerated renderer; Xvfb for the window benchmark without a screen.
-  libgl1-mesa-dri libglx-mesa0 xvfb
+  # Mesa's OpenGL for the window's accelerated renderer
+  libgl1-mesa-dri libglx-mesa0
+  # the fuzz targets (libFuzzer and the sanitizers' runtimes come with clang's runtime package)
+  clang libclang-rt-dev
+  # the real-window test and the window benchmark: a virtual X display and real mouse clicks
+  xvfb xdotool
 )
 
 missing=()

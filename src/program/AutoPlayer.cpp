@@ -120,93 +120,108 @@ bool AutoPlayer::Done() const {
 
 void AutoPlayer::OnEndOfFrame() {
     const double now = _runtime.GameTime();
-    if (const LevelWatch* watch = _runtime.GetSystem<LevelWatch>(); watch != nullptr && watch->InLevel())
-        _levelStarted = true;
     const std::vector<std::string> open = LevelWatch::OpenLayouts();
     if (open != _lastOpen) {
         _lastOpen = open;
         _nextDecision = std::max(_nextDecision, now + SettleAfterChange);
     }
-    if (_levelStarted && !_levelEndedAt && (Contains(open, "PopUp Win") || Contains(open, "PopUp Retry")))
+    if (LevelStarted() && !_levelEndedAt && (Contains(open, "PopUp Win") || Contains(open, "PopUp Retry")))
         _levelEndedAt = now;
     if (_levelEndedAt || now < _nextDecision) return;
-    if (AnswerLayouts(open) || FollowTutorial() || PlayField()) return;
-    _nextDecision = now + PauseWhenIdle;
-}
-
-void AutoPlayer::Tapped(engine::Vector2 pixel, double pause) {
-    ScreenTaps::Tap(pixel);
+    // A field tap that changed no move was refused: that object is left alone for a while.
+    if (const PlayerData* data = CurrentPlayerData();
+        data != nullptr && _lastFieldTarget != 0 && data->MovesRemain() == _movesAtLastFieldTap)
+        _refused[_lastFieldTarget] = now + RefusedFor;
+    _lastFieldTarget = 0;
+    const std::optional<PlannedTap> tap = NextTap();
+    if (!tap) {
+        _nextDecision = now + PauseWhenIdle;
+        return;
+    }
+    if (tap->fieldObject != nullptr) {
+        _lastFieldTarget = tap->fieldObject->GetInstanceID();
+        if (const PlayerData* data = CurrentPlayerData()) _movesAtLastFieldTap = data->MovesRemain();
+    }
+    ScreenTaps::Tap(tap->pixel);
     ++_taps;
-    _nextDecision = _runtime.GameTime() + pause;
+    _nextDecision = now + (tap->onField ? PauseAfterFieldTap : PauseAfterScreenTap);
 }
 
-bool AutoPlayer::AnswerLayouts(const std::vector<std::string>& open) {
-    const auto tapObject = [this](const engine::GameObject* object) {
-        if (object == nullptr) return false;
+bool AutoPlayer::LevelStarted() {
+    if (const LevelWatch* watch = _runtime.GetSystem<LevelWatch>(); watch != nullptr && watch->InLevel())
+        _levelStarted = true;
+    return _levelStarted;
+}
+
+std::optional<AutoPlayer::PlannedTap> AutoPlayer::NextTap() {
+    const std::vector<std::string> open = LevelWatch::OpenLayouts();
+    if (auto tap = PlanForLayouts(open)) return tap;
+    if (auto tap = PlanForTutorial(open)) return tap;
+    if (open.empty()) return PlanForField();
+    return std::nullopt;
+}
+
+std::optional<AutoPlayer::PlannedTap> AutoPlayer::PlanForLayouts(const std::vector<std::string>& open) {
+    const auto tapObject = [](const engine::GameObject* object) -> std::optional<PlannedTap> {
+        if (object == nullptr) return std::nullopt;
         const auto pixel = ScreenTaps::ReachablePixelOf(*object);
-        if (!pixel) return false;
-        Tapped(*pixel, PauseAfterScreenTap);
-        return true;
+        if (!pixel) return std::nullopt;
+        return PlannedTap{object->Name(), *pixel};
     };
     const auto tapButton = [&](const std::string& name) { return tapObject(ActiveObjectNamed(name)); };
-    const auto tapObjectOf = [&](const auto* component) {
-        return component != nullptr && tapObject(&component->GetGameObject());
+    const auto tapObjectOf = [&](const auto* component) -> std::optional<PlannedTap> {
+        if (component == nullptr) return std::nullopt;
+        return tapObject(&component->GetGameObject());
     };
     if (Contains(open, "PopUp Terms")) return tapButton("Button Accept");
     if (Contains(open, "PopUp Out Of Moves Win Streak")) return tapButton("Button Lose Streak");
     if (Contains(open, "PopUp Out Of Moves")) return tapButton("Button Give Up");
     if (Contains(open, "Win Layer")) return tapObjectOf(engine::FindObjectOfType<CanvasBlocker>());
     if (Contains(open, "PopUp Level Goals")) return tapObjectOf(engine::FindObjectOfType<PopUpBackground>());
-    if (Contains(open, "Layout Tutorial")) return false;
-    if (Contains(open, "PopUp Play") && !_levelStarted) return tapButton("Button Play");
+    if (Contains(open, "Layout Tutorial")) return std::nullopt;
+    if (Contains(open, "PopUp Win") || Contains(open, "PopUp Retry")) return std::nullopt;
+    if (Contains(open, "PopUp Play") && !LevelStarted()) return tapButton("Button Play");
     // Anything else a person closes or backs out of (the information pages).
     for (const std::string& name : open) {
         const engine::GameObject* layout = ActiveObjectNamed(name);
         if (layout == nullptr) continue;
         for (engine::GameObject* object : engine::detail::ObjectsInLoadedScenes(false)) {
             const bool closes = object->Name() == "Button Close" || object->Name() == "Button Back";
-            if (closes && object->GetTransform().IsChildOf(layout->GetTransform()) && tapObject(object))
-                return true;
+            if (!closes || !object->GetTransform().IsChildOf(layout->GetTransform())) continue;
+            if (auto tap = tapObject(object)) return tap;
         }
     }
     // The main view with nothing open: the map opens the highest level.
-    if (!_levelStarted && open.empty()) return tapButton("Bar Map");
-    return false;
+    if (!LevelStarted() && open.empty()) return tapButton("Bar Map");
+    return std::nullopt;
 }
 
-bool AutoPlayer::FollowTutorial() {
-    if (!Contains(_lastOpen, "Layout Tutorial")) return false;
+std::optional<AutoPlayer::PlannedTap> AutoPlayer::PlanForTutorial(const std::vector<std::string>& open) {
+    if (!Contains(open, "Layout Tutorial")) return std::nullopt;
     if (ActiveObjectNamed("Tap To Continue") == nullptr) {
         if (const engine::GameObject* hand = ActiveObjectNamed("Tutorial Hand")) {
-            if (const auto pixel = ScreenTaps::PixelOfWorldPoint(Position(*hand))) {
-                Tapped(*pixel, PauseAfterFieldTap);
-                return true;
-            }
+            // Where the hand points, whatever covers it: that is where a person taps. A hand off the
+            // screen is still on its way.
+            const auto pixel = ScreenTaps::PixelOfWorldPoint(Position(*hand));
+            if (!pixel || !ScreenTaps::OnScreen(*pixel)) return std::nullopt;
+            return PlannedTap{hand->Name(), *pixel, nullptr, true};
         }
     }
-    engine::GameObject* close = ActiveObjectNamed("Button Tutorial Close");
-    if (close == nullptr) return false;
+    const engine::GameObject* close = ActiveObjectNamed("Button Tutorial Close");
+    if (close == nullptr) return std::nullopt;
     const auto pixel = ScreenTaps::ReachablePixelOf(*close);
-    if (!pixel) return false;
-    Tapped(*pixel, PauseAfterScreenTap);
-    return true;
+    if (!pixel) return std::nullopt;
+    return PlannedTap{close->Name(), *pixel};
 }
 
-bool AutoPlayer::PlayField() {
+std::optional<AutoPlayer::PlannedTap> AutoPlayer::PlanForField() {
     const PlayerData* data = CurrentPlayerData();
-    if (data == nullptr) return false;
-    if (_lastFieldTarget != 0 && data->MovesRemain() == _movesAtLastFieldTap)
-        _refused[_lastFieldTarget] = _runtime.GameTime() + RefusedFor;
-    _lastFieldTarget = 0;
-    if (!_lastOpen.empty() || Touch::TouchStateCurrent() != Touch::TouchState::TappingOn) return false;
-    if (data->MovesRemain() < 1 || data->GoalCollected()) return false;
-    if (!FieldObjectBoosterAbstract::BoostersToExplode().empty()) return false;
+    if (data == nullptr || Touch::TouchStateCurrent() != Touch::TouchState::TappingOn) return std::nullopt;
+    if (data->MovesRemain() < 1 || data->GoalCollected()) return std::nullopt;
+    if (!FieldObjectBoosterAbstract::BoostersToExplode().empty()) return std::nullopt;
     const std::optional<FieldTap> tap = ChooseFieldTap();
-    if (!tap) return false;
-    _lastFieldTarget = tap->object->GetInstanceID();
-    _movesAtLastFieldTap = data->MovesRemain();
-    Tapped(tap->pixel, PauseAfterFieldTap);
-    return true;
+    if (!tap) return std::nullopt;
+    return PlannedTap{tap->object->Name(), tap->pixel, tap->object, true};
 }
 
 std::optional<AutoPlayer::FieldTap> AutoPlayer::ChooseFieldTap() {

@@ -31,6 +31,16 @@ public:
     bool Done() const;
     int TapsMade() const { return _taps; }
 
+    // A tap the player means to make: what it is for (the object's name) and where.
+    struct PlannedTap {
+        std::string target;
+        engine::Vector2 pixel{};
+        engine::GameObject* fieldObject = nullptr;  // set for taps on field objects
+        bool onField = false;                       // a tap on the field (the tutorial's included)
+    };
+    // What the player would tap now, without tapping; none while it would wait.
+    std::optional<PlannedTap> NextTap();
+
     // A target on the field and the pixel a tap reaches it at.
     struct FieldTap {
         engine::GameObject* object = nullptr;
@@ -41,10 +51,11 @@ public:
     std::optional<FieldTap> ChooseFieldTap();
 
 private:
-    bool AnswerLayouts(const std::vector<std::string>& open);
-    bool FollowTutorial();
-    bool PlayField();
-    void Tapped(engine::Vector2 pixel, double pause);
+    std::optional<PlannedTap> PlanForLayouts(const std::vector<std::string>& open);
+    std::optional<PlannedTap> PlanForTutorial(const std::vector<std::string>& open);
+    std::optional<PlannedTap> PlanForField();
+    // Whether the run's level has been built (remembered once it has).
+    bool LevelStarted();
     // Whether a tap at the pixel lands on the object (the last collider there belongs to it).
     static bool TapReaches(engine::Vector2 pixel, const engine::GameObject& object);
     std::optional<engine::Vector2> ReachingPixel(const engine::GameObject& object) const;

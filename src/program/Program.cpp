@@ -83,9 +83,18 @@ int RunProgram(const ProgramOptions& options) {
     runtime.Scenes().LoadScene(options.scene.empty() ? content::FirstSceneName() : options.scene);
 
     using Clock = std::chrono::steady_clock;
+    double nextReport = options.reportEvery.value_or(0.0);
     while (!runtime.QuitRequested() && !ProgramLimitReached(options, runtime)) {
         auto frameStart = Clock::now();
         runtime.Frame();
+        if (options.reportEvery && !options.report.empty() && runtime.GameTime() >= nextReport) {
+            nextReport = runtime.GameTime() + *options.reportEvery;
+            try {
+                RunReport::Write(options.report, RunReport::Collect(runtime));
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "reefpop: %s\n", error.what());
+            }
+        }
         if (window && window->CloseRequested()) runtime.RequestQuit();
         if (!options.headless && runtime.Options().targetFrameRate > 0) {
             auto frameBudget = std::chrono::duration<double>(1.0 / runtime.Options().targetFrameRate);

@@ -90,6 +90,15 @@ const std::map<std::string, OptionSpec>& Specs() {
               o.report = v;
               return std::string();
           }}},
+        {"--report-every",
+         {"S", "with --report: also write the report every S seconds of game time while the run goes on",
+          [](ProgramOptions& o, const std::string& v) {
+              double s = 0;
+              if (!ParseNumber(v, s) || !std::isfinite(s) || !(s > 0))
+                  return "--report-every needs a number > 0, not \"" + v + "\"";
+              o.reportEvery = s;
+              return std::string();
+          }}},
         {"--level",
          {"N", "start in level N: the game view opens on it at once",
           [](ProgramOptions& o, const std::string& v) {

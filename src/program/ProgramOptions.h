@@ -23,6 +23,8 @@ struct ProgramOptions {
     std::filesystem::path script;
     // Where to write the run's report (see RunReport) when the run ends; empty for none.
     std::filesystem::path report;
+    // Also write the report every this many seconds of game time while the run goes on.
+    std::optional<double> reportEvery;
     // A level to start in directly (the game view opens on it), for trying levels out.
     std::optional<int> level;
     // Empty: the game's first scene.

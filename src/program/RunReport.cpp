@@ -19,6 +19,7 @@
 #include "level/PlayableObjectsHolder.h"
 #include "level/PoolManagerDataContainer.h"
 #include "play/TouchSystemPlayableObject.h"
+#include "program/AutoPlayer.h"
 #include "program/LevelWatch.h"
 
 namespace {
@@ -91,14 +92,27 @@ engine::JsonDocument RunReport::Collect(engine::Runtime& runtime) {
     report["result"] = LevelWatch::ResultName(watch.LevelResult());
     report["lockedSeconds"] = watch.LockedSeconds();
     report["openLayouts"] = LevelWatch::OpenLayouts();
+    // What a careful player would tap now, for tools that tap from outside (a real window's clicks).
+    AutoPlayer planner(runtime, 0);
+    report["nextTap"] = nullptr;
+    if (const auto tap = planner.NextTap())
+        report["nextTap"] = {{"target", tap->target}, {"x", tap->pixel.x}, {"y", tap->pixel.y}};
     report["frames"] = runtime.FrameCount();
     report["gameTime"] = runtime.GameTime();
     return report;
 }
 
 void RunReport::Write(const std::filesystem::path& file, const engine::JsonDocument& report) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot write the report " + file.string());
-    out << report.dump(2) << '\n';
-    if (!out) throw std::runtime_error("cannot write the report " + file.string());
+    // Written beside and then moved over the file, so a reader never sees half a report.
+    std::filesystem::path part = file;
+    part += ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out) throw std::runtime_error("cannot write the report " + file.string());
+        out << report.dump(2) << '\n';
+        if (!out) throw std::runtime_error("cannot write the report " + file.string());
+    }
+    std::error_code error;
+    std::filesystem::rename(part, file, error);
+    if (error) throw std::runtime_error("cannot write the report " + file.string() + ": " + error.message());
 }

@@ -17,6 +17,6 @@ class Runtime;
 // field) leave their values at 0 or empty.
 struct RunReport {
     static engine::JsonDocument Collect(engine::Runtime& runtime);
-    // Throws std::runtime_error when the file cannot be written.
+    // Replaces the file as a whole; throws std::runtime_error when it cannot be written.
     static void Write(const std::filesystem::path& file, const engine::JsonDocument& report);
 };

@@ -19,12 +19,12 @@ namespace {
 // How finely an element is searched for a reachable pixel: a grid of this many steps each way.
 constexpr int ReachSearchSteps = 8;
 
-bool OnScreen(engine::Vector2 pixel) {
+}  // namespace
+
+bool ScreenTaps::OnScreen(engine::Vector2 pixel) {
     return pixel.x >= 0.0f && pixel.y >= 0.0f && pixel.x < static_cast<float>(engine::Screen::Width()) &&
            pixel.y < static_cast<float>(engine::Screen::Height());
 }
-
-}  // namespace
 
 engine::GameObject* ScreenTaps::TopElementAt(engine::Vector2 pixel) {
     engine::EventSystem& events = engine::EventSystem::Current();

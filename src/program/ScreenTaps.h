@@ -15,6 +15,7 @@ class ScreenTaps {
 public:
     // The topmost screen element that takes raycasts at the pixel; null when the pixel shows the field.
     static engine::GameObject* TopElementAt(engine::Vector2 pixel);
+    static bool OnScreen(engine::Vector2 pixel);
     // Whether the pixel lies on the screen and no screen element takes a tap there.
     static bool FieldOpenAt(engine::Vector2 pixel);
     // A pixel of the element where a tap reaches it (the topmost element there is the element or one of its

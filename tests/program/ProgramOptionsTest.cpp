@@ -33,12 +33,13 @@ INSTANTIATE_TEST_SUITE_P(Program, ProgramOptionsRejects,
                                            BadArguments{{"--seed", "99999999999"}, "whole number"},
                                            BadArguments{{"--headless=yes"}, "takes no value"},
                                            BadArguments{{"--level", "0"}, "level number >= 1"},
+                                           BadArguments{{"--report-every", "0"}, "number > 0"},
                                            BadArguments{{"--level", "four"}, "level number >= 1"}));
 
 TEST(ProgramOptions, ReadsEveryOption) {
     ParseResult result = ParseProgramOptions({"--headless", "--seconds", "2.5", "--frames=10", "--seed", "7",
                                               "--data-dir", "/tmp/d", "--resources", "r", "--level", "4",
-                                              "--scene", "Editor", "--autoplay"});
+                                              "--scene", "Editor", "--autoplay", "--report-every", "0.5"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_DOUBLE_EQ(*result.options.seconds, 2.5);
@@ -49,6 +50,7 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_EQ(*result.options.level, 4);
     EXPECT_EQ(result.options.scene, "Editor");
     EXPECT_TRUE(result.options.autoplay);
+    EXPECT_DOUBLE_EQ(*result.options.reportEvery, 0.5);
     EXPECT_NE(ProgramUsage().find("--headless"), std::string::npos);
 }
 
