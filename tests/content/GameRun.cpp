@@ -10,11 +10,9 @@
 #include "app/progress/PlayerDataSaveSys.h"
 #include "app/progress/PlayerProgressBinaryFormat.h"
 #include "content/Content.h"
-#include "engine/input/InputSystem.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "support/ScreenTaps.h"
 
 namespace contenttest {
 
@@ -69,13 +67,7 @@ void GameRun::Press(const std::string& buttonName) {
 }
 
 void GameRun::Tap(const std::string& elementName) {
-    engine::Canvas::ForceUpdateCanvases();
-    auto* rect = Object(elementName).GetComponent<engine::RectTransform>();
-    ASSERT_NE(rect, nullptr) << elementName;
-    const auto corners = rect->GetWorldCorners();
-    engine::InputSystem::Require().ScriptTap(
-        {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
-    harness.RunFrames(2);
+    support::TapElement(harness, Object(elementName));
 }
 
 }  // namespace contenttest
