@@ -7,6 +7,7 @@
 
 #include "content/tools/ToolScenes.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
