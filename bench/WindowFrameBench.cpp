@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/startup/DirectLevelLaunch.h"
@@ -57,18 +58,25 @@ public:
     BareReplay(SDL_Renderer* renderer, const engine::DrawList& list) : _renderer(renderer), _list(list) {
         for (const engine::DrawCommand& command : _list.Commands())
             if (command.texture != nullptr && !_textures.contains(command.texture))
-                _textures[command.texture] = engine::DrawListPlayer::Upload(renderer, *command.texture);
+                _textures[command.texture] = {engine::DrawListPlayer::Upload(renderer, *command.texture),
+                                              engine::DrawListPlayer::IsOpaque(*command.texture)};
     }
     ~BareReplay() {
-        for (auto& [picture, texture] : _textures) SDL_DestroyTexture(texture);
+        for (auto& [picture, texture] : _textures) SDL_DestroyTexture(texture.first);
     }
     void Frame() {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
         for (const engine::DrawCommand& command : _list.Commands()) {
             SDL_RenderSetClipRect(_renderer, &command.clip);
-            SDL_SetRenderDrawBlendMode(_renderer, command.replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_Texture* texture = command.texture != nullptr ? _textures.at(command.texture) : nullptr;
+            SDL_Texture* texture = nullptr;
+            if (command.texture != nullptr) {
+                auto [made, opaque] = _textures.at(command.texture);
+                texture = made;
+                SDL_SetTextureBlendMode(texture, engine::DrawListPlayer::BlendFor(command, opaque));
+            } else {
+                SDL_SetRenderDrawBlendMode(_renderer, engine::DrawListPlayer::BlendFor(command, false));
+            }
             SDL_RenderGeometry(_renderer, texture, _list.Vertices().data() + command.firstVertex,
                                command.vertexCount, _list.Indices().data() + command.firstIndex,
                                command.indexCount);
@@ -80,7 +88,7 @@ public:
 private:
     SDL_Renderer* _renderer;
     engine::DrawList _list;
-    std::map<const engine::Texture*, SDL_Texture*> _textures;
+    std::map<const engine::Texture*, std::pair<SDL_Texture*, bool>> _textures;  // and whether opaque
 };
 
 }  // namespace

@@ -22,10 +22,16 @@ void DrawList::Add(const Texture* texture, const SDL_Rect& clip, bool replace,
                 last.clip.y == clip.y && last.clip.w == clip.w && last.clip.h == clip.h;
     }
     if (!joins) {
-        _commands.push_back({texture, clip, replace, static_cast<int>(_vertices.size()), 0,
-                             static_cast<int>(_indices.size()), 0});
+        DrawCommand started;
+        started.texture = texture;
+        started.clip = clip;
+        started.replace = replace;
+        started.firstVertex = static_cast<int>(_vertices.size());
+        started.firstIndex = static_cast<int>(_indices.size());
+        _commands.push_back(started);
     }
     DrawCommand& command = _commands.back();
+    for (const SDL_Vertex& v : vertices) command.opaqueColors = command.opaqueColors && v.color.a == 255;
     const int base = command.vertexCount;
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     for (int index : indices) _indices.push_back(base + index);

@@ -14,6 +14,7 @@ struct DrawCommand {
     const Texture* texture = nullptr;  // null: the vertices' colours alone
     SDL_Rect clip{};                   // in frame pixels; never empty
     bool replace = false;              // overwrites the pixels (clearing) instead of blending over them
+    bool opaqueColors = true;          // every vertex colour has full alpha
     int firstVertex = 0;
     int vertexCount = 0;
     int firstIndex = 0;

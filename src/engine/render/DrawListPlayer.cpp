@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,46 +75,64 @@ SDL_Texture* DrawListPlayer::Upload(SDL_Renderer* renderer, const Texture& textu
     return made;
 }
 
-SDL_Texture* DrawListPlayer::TextureFor(const Texture& texture) {
+const DrawListPlayer::Entry& DrawListPlayer::EntryFor(const Texture& texture) {
     Entry& entry = _textures[texture.Id()];
     entry.lastUse = _plays;
-    if (entry.texture != nullptr && entry.version == texture.Version()) return entry.texture;
+    if (entry.texture != nullptr && entry.version == texture.Version()) return entry;
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     entry.texture = Upload(_renderer, texture);
     entry.version = texture.Version();
-    return entry.texture;
+    entry.opaque = IsOpaque(texture);
+    return entry;
+}
+
+bool DrawListPlayer::IsOpaque(const Texture& texture) {
+    const uint32_t* pixels = texture.Pixels();
+    return std::all_of(pixels, pixels + static_cast<size_t>(texture.Width()) * texture.Height(),
+                       [](uint32_t p) { return pf::A(p) == 255; });
+}
+
+SDL_BlendMode DrawListPlayer::BlendFor(const DrawCommand& command, bool opaqueTexture) {
+    if (command.replace) return SDL_BLENDMODE_NONE;
+    bool opaque = command.opaqueColors && (command.texture == nullptr || opaqueTexture);
+    return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 void DrawListPlayer::Play(const DrawList& list) {
     ++_plays;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    bool replacing = false;
     const SDL_Rect* clip = nullptr;
     for (const DrawCommand& command : list.Commands()) {
         if (clip == nullptr || !SDL_RectEquals(clip, &command.clip)) {
             clip = &command.clip;
             SDL_RenderSetClipRect(_renderer, clip);
         }
-        if (command.replace != replacing) {
-            replacing = command.replace;
-            SDL_SetRenderDrawBlendMode(_renderer, replacing ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Texture* texture = nullptr;
+        if (command.texture != nullptr) {
+            const Entry& entry = EntryFor(*command.texture);
+            if (entry.texture == nullptr) continue;
+            texture = entry.texture;
+            SDL_SetTextureBlendMode(texture, BlendFor(command, entry.opaque));
+        } else {
+            SDL_SetRenderDrawBlendMode(_renderer, BlendFor(command, false));
         }
-        SDL_Texture* texture = command.texture != nullptr ? TextureFor(*command.texture) : nullptr;
-        if (command.texture != nullptr && texture == nullptr) continue;
-        const SDL_Vertex* vertices = list.Vertices().data() + command.firstVertex;
-        if (_roundPositions) {
-            _rounded.assign(vertices, vertices + command.vertexCount);
-            for (SDL_Vertex& v : _rounded) {
-                v.position.x += 0.5f;
-                v.position.y += 0.5f;
-            }
-            vertices = _rounded.data();
-        }
-        SDL_RenderGeometry(_renderer, texture, vertices, command.vertexCount,
-                           list.Indices().data() + command.firstIndex, command.indexCount);
+        Draw(list, command, texture);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     DropUnused();
+}
+
+void DrawListPlayer::Draw(const DrawList& list, const DrawCommand& command, SDL_Texture* texture) {
+    const SDL_Vertex* vertices = list.Vertices().data() + command.firstVertex;
+    if (_roundPositions) {
+        _rounded.assign(vertices, vertices + command.vertexCount);
+        for (SDL_Vertex& v : _rounded) {
+            v.position.x += 0.5f;
+            v.position.y += 0.5f;
+        }
+        vertices = _rounded.data();
+    }
+    SDL_RenderGeometry(_renderer, texture, vertices, command.vertexCount,
+                       list.Indices().data() + command.firstIndex, command.indexCount);
 }
 
 void DrawListPlayer::DropUnused() {
