@@ -10,8 +10,11 @@
 #include "app/progress/PlayerDataSaveSys.h"
 #include "app/progress/PlayerProgressBinaryFormat.h"
 #include "content/Content.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace contenttest {
 
@@ -29,7 +32,8 @@ EvilPlayerProgressContainer ReturningPlayer(int maxAvailableLevel) {
     return record;
 }
 
-GameRun::GameRun(const std::optional<EvilPlayerProgressContainer>& progress) {
+GameRun::GameRun(const std::optional<EvilPlayerProgressContainer>& progress, engine::RuntimeOptions options)
+    : harness(std::move(options)) {
     if (progress) {
         const std::vector<std::uint8_t> bytes = PlayerProgressBinaryFormat::Write(*progress);
         std::ofstream(harness.DataDir() / std::string(PlayerDataSaveSys::_suffixNormal).substr(1),
@@ -37,6 +41,21 @@ GameRun::GameRun(const std::optional<EvilPlayerProgressContainer>& progress) {
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     content::RegisterScenes(harness.Runtime().Scenes());
+}
+
+std::filesystem::path GameRun::ShippedDataWithLevel(const std::filesystem::path& into, int number,
+                                                    const engine::JsonDocument& level) {
+    std::filesystem::copy(
+        support::HeadlessHarness::SourceDataDir(), into,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(into / "Levels Json" / ("Level " + std::to_string(number) + ".json")) << level.dump(2);
+    return into;
+}
+
+engine::JsonDocument GameRun::ShippedLevel(int number) {
+    std::ifstream in(support::HeadlessHarness::SourceDataDir() / "Levels Json" /
+                     ("Level " + std::to_string(number) + ".json"));
+    return engine::JsonDocument::parse(in);
 }
 
 void GameRun::Start() {
@@ -63,6 +82,39 @@ void GameRun::Press(const std::string& buttonName) {
     engine::Button* button = Object(buttonName).GetComponent<engine::Button>();
     ASSERT_NE(button, nullptr) << buttonName;
     button->Press();
+}
+
+engine::Vector2 GameRun::ScreenCentre(const engine::GameObject& element) {
+    engine::Canvas::ForceUpdateCanvases();
+    const auto* rect = element.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        ADD_FAILURE() << "\"" << element.Name() << "\" is no screen element";
+        return {};
+    }
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+bool GameRun::TapOkOnNewObjectsPage() {
+    const std::string page = "Layout Tutorial With Icons";
+    if (!IsShown(page)) return false;
+    engine::InputSystem::Require().ScriptTap(ScreenCentre(Child(Object(page), "Button Back")));
+    return true;
+}
+
+engine::GameObject& GameRun::Child(const engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* found = nullptr;
+    parent.VisitHierarchy(
+        [&](const engine::GameObject& object) {
+            if (found == nullptr && object.Name() == name) found = const_cast<engine::GameObject*>(&object);
+            return found == nullptr;
+        },
+        true);
+    if (found == nullptr) {
+        ADD_FAILURE() << "no \"" << name << "\" below \"" << parent.Name() << "\"";
+        throw std::runtime_error("no object " + name);
+    }
+    return *found;
 }
 
 }  // namespace contenttest

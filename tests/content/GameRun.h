@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/progress/EvilPlayerProgressContainer.h"
+#include "engine/io/JsonRecord.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "support/HeadlessHarness.h"
 
@@ -16,7 +19,15 @@ EvilPlayerProgressContainer ReturningPlayer(int maxAvailableLevel);
 // file, when given, is written into the fresh data folder first.
 class GameRun {
 public:
-    explicit GameRun(const std::optional<EvilPlayerProgressContainer>& progress = std::nullopt);
+    explicit GameRun(const std::optional<EvilPlayerProgressContainer>& progress = std::nullopt,
+                     engine::RuntimeOptions options = support::HeadlessHarness::DefaultOptions());
+
+    // Copies the shipped data folder into `into`, with the level file of that number replaced by `level`
+    // (a fixture level), and returns it, to serve as a run's resources.
+    static std::filesystem::path ShippedDataWithLevel(const std::filesystem::path& into, int number,
+                                                      const engine::JsonDocument& level);
+    // The shipped level file of that number.
+    static engine::JsonDocument ShippedLevel(int number);
 
     // Loads the splash scene (after a direct level launch was requested, when wanted) and runs the frames of
     // start-up: the splash, the load of "Main" and the storage driver's first frame.
@@ -29,6 +40,12 @@ public:
     static engine::GameObject& Object(const std::string& objectName);
     // Presses the button on the object of that name.
     static void Press(const std::string& buttonName);
+    // The screen pixel at the middle of a screen element, where a person taps it.
+    static engine::Vector2 ScreenCentre(const engine::GameObject& element);
+    // When the page that shows a level's new objects is open, taps its OK as a person does; true then.
+    static bool TapOkOnNewObjectsPage();
+    // The element of that name below `parent`, active or not; fails the test when there is none.
+    static engine::GameObject& Child(const engine::GameObject& parent, const std::string& name);
 
     support::HeadlessHarness harness;
 };

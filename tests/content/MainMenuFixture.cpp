@@ -1,8 +1,6 @@
 #include "MainMenuFixture.h"
 
 #include "engine/input/InputSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/menu/LayoutsMenuSlider.h"
 #include "ui/menu/PanelMainSceneMenuButtonAbstract.h"
 
@@ -16,12 +14,7 @@ void MainMenuFixture::Begin(const EvilPlayerProgressContainer& progress) {
 }
 
 void MainMenuFixture::Tap(const std::string& objectName) {
-    engine::Canvas::ForceUpdateCanvases();
-    auto* rect = GameRun::Object(objectName).GetComponent<engine::RectTransform>();
-    ASSERT_NE(rect, nullptr) << objectName;
-    const auto corners = rect->GetWorldCorners();
-    engine::InputSystem::Require().ScriptTap(
-        {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+    engine::InputSystem::Require().ScriptTap(GameRun::ScreenCentre(GameRun::Object(objectName)));
     run->harness.RunFrames(3);
 }
 

@@ -1,5 +1,9 @@
 list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BlastTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeadEndTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GreedyPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelWinTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainViewChecksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PowerUpsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedWinTest.cpp
