@@ -4,9 +4,9 @@
 
 #include "core/events/EventsHolderPopUpLayouts.h"
 #include "engine/runtime/Debug.h"
+#include "engine/ui/InputField.h"
 #include "level/LevelData.h"
 #include "tools/DecimalText.h"
-#include "tools/ToolInputField.h"
 
 void DebugLaunchLevel::IncreaseLevelNum() {
     ++_levelNum;
@@ -20,17 +20,18 @@ void DebugLaunchLevel::DecreaseLevelNum() {
 }
 
 void DebugLaunchLevel::UpdateText() {
-    if (ToolInputField* field = _inputField.Get()) field->SetText(std::to_string(_levelNum));
+    if (engine::InputField* field = _inputField.Get()) field->SetText(std::to_string(_levelNum));
 }
 
 void DebugLaunchLevel::EnteredLevelNum() {
-    if (ToolInputField* field = _inputField.Get()) _levelNum = DecimalText::ParseOrZero(field->Text());
+    if (engine::InputField* field = _inputField.Get()) _levelNum = DecimalText::ParseOrZero(field->Text());
 }
 
 bool DebugLaunchLevel::LaunchLevel() {
     LevelData* levelData = LevelData::Instance();
     if (levelData == nullptr) {
-        engine::Debug::LogError("Level " + std::to_string(_levelNum) + " cannot be launched: there is no level data");
+        engine::Debug::LogError("Level " + std::to_string(_levelNum) +
+                                " cannot be launched: there is no level data");
         return false;
     }
     // LoadInspectLevel logs why a level cannot be had and leaves the inspected level alone.

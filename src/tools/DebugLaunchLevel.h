@@ -3,7 +3,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
-class ToolInputField;
+namespace engine {
+class InputField;
+}  // namespace engine
 
 // Opens the play pop-up for any level number. The number is shared by every launcher.
 class DebugLaunchLevel : public engine::Component {
@@ -22,7 +24,7 @@ public:
     bool LaunchLevel();
 
     // Editor-set.
-    engine::Ref<ToolInputField> _inputField;
+    engine::Ref<engine::InputField> _inputField;
 
 private:
     static inline int _levelNum = 0;

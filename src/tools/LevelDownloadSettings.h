@@ -34,6 +34,9 @@ struct LevelDownloadSettings {
 
     // What is missing before a level download can be asked for ("" when nothing is).
     std::string Missing() const;
+    // Why a download must not be asked for with these settings ("" when it may): something missing, or a
+    // credential that would cross the network in clear text (plain http to any host but this machine).
+    std::string Problem() const;
     // The address of one level file of the repository; the file name is percent-encoded.
     std::string FileUrl(std::string_view fileName) const;
     std::string AuthorizationHeader() const { return "Basic " + _credential; }

@@ -20,10 +20,11 @@ class BtnEvenetHolderLevelDownloadSrc;
 class JSONBank;
 class PlayableObjectPrefabHolder;
 
-// Downloads the level files of a range of numbers from the level repository, all at once, and writes each
-// that arrived (and is a valid level) over the file the level bank stores for it. A monitor looks once a
-// second; when all have arrived or the allowed seconds are over it writes what it has, shows the download
-// button again and abandons the rest. Everything is reported in the log, the credential excepted.
+// Downloads the level files of a range of numbers from the level repository, a few at a time, and writes
+// each that arrived (and is a valid level) over the file the level bank stores for it. A monitor looks once
+// a second; when all have arrived or the allowed seconds are over it writes what it has, shows the download
+// button again and abandons the rest. Everything is reported in the log (sizes, never bodies or the
+// credential); why a run cannot start, and how it ended, also shows in the status label.
 class LevelUpdateListener : public engine::Component {
 public:
     struct FileDownloadedFlag {
@@ -33,8 +34,15 @@ public:
 
     void SetDownloadFrom(int from) { _downloadFrom = from; }
     void SetDownloadUntil(int until) { _downloadUntil = until; }
+    static constexpr int MaxLevelsPerRun = 1000;
+    static constexpr int MaxRequestsInFlight = 4;
+    // No level file comes near this; a larger answer is cut off as failed.
+    static constexpr std::size_t MaxLevelFileBytes = 4u * 1024u * 1024u;
+
     // Starts a download run of levels from (included) to until (excluded), hiding btn while it lasts. A range
-    // that runs backwards, missing settings or a run already going are refused with a logged error.
+    // that runs backwards, starts below level 1 or holds more than MaxLevelsPerRun levels, settings that are
+    // missing or unsafe, or a run already going are refused, before anything changes, with an error in the
+    // log and the status label.
     void UpdateLevels(engine::GameObject* btn);
 
     bool IsRunning() const { return _running; }
@@ -45,6 +53,7 @@ public:
     // Editor-set.
     std::shared_ptr<BtnEvenetHolderLevelDownloadSrc> _btnEventHolder;
     engine::Ref<engine::UILabel> _downloadedFileNumInfoText;
+    engine::Ref<engine::UILabel> _statusText;
     int _downloadFrom = 0;
     int _downloadUntil = 0;
     int _downloadSecondsAllowed = 20;
@@ -57,11 +66,16 @@ public:
     std::filesystem::path _resourcesRoot;
 
 private:
-    engine::Routine Download(std::size_t index, std::string fileName);
+    // One of the MaxRequestsInFlight workers: downloads the next file not yet asked for until none is left.
+    engine::Routine DownloadWorker();
+    engine::Routine Download(std::size_t index);
+    void Refuse(const std::string& reason);
+    void ShowStatus(const std::string& status);
     engine::Routine Monitor();
     void ShowCount(int count);
     void Finish();
-    void AssignDownloaded();
+    // Writes the files that arrived; how many were written.
+    int AssignDownloaded();
 
     int _downloadSeconds = 0;
     bool _running = false;
@@ -69,4 +83,5 @@ private:
     std::vector<FileDownloadedFlag> _flags;
     std::vector<std::string> _texts;
     std::vector<std::shared_ptr<engine::HttpOperation>> _requests;
+    std::size_t _nextToAsk = 0;
 };

@@ -3,17 +3,17 @@
 #include <exception>
 
 #include "engine/runtime/Debug.h"
-#include "engine/scene/Objects.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UILabel.h"
 #include "tools/DecimalText.h"
 #include "tools/SettingsBallObject.h"
 #include "tools/SettingsExtraObject.h"
 #include "tools/SettingsGoalObject.h"
-#include "tools/ToolInputField.h"
 
 using engine::Debug;
 
@@ -64,8 +64,8 @@ std::vector<Row*> Live(const std::vector<engine::Ref<Row>>& rows) {
     return live;
 }
 
-void ShowNumber(const engine::Ref<ToolInputField>& field, int value) {
-    if (ToolInputField* input = field.Get()) {
+void ShowNumber(const engine::Ref<engine::InputField>& field, int value) {
+    if (engine::InputField* input = field.Get()) {
         input->SetText("");
         input->SetPlaceholder(std::to_string(value));
     }
@@ -96,13 +96,15 @@ void SettingsEditor::SelectLevel(std::string_view levelToSelect) {
 }
 
 void SettingsEditor::SetLevelData() {
-    if (auto* events = engine::FindObjectOfType<engine::EventSystem>()) events->SetSelectedGameObject(nullptr);
+    if (auto* events = engine::FindObjectOfType<engine::EventSystem>())
+        events->SetSelectedGameObject(nullptr);
     const LevelJsonData::Level& record = levelJsonData.gameLevel;
     ShowNumber(stagesField, record.stages);
     ShowNumber(movesField, record.movesToComplete);
     ShowNumber(ballAmountField, record.ballsAmount);
-    // Ball rows keep what they showed when the level does not list their colour.
+    // Every row starts from 0 for each level, so nothing of the level shown before stays.
     for (SettingsBallObject* row : Live(ballObjects)) {
+        row->SetBallPercentageData("0");
         for (const auto& ball : record.ballsInGame) {
             if (ball.ballId == row->ballId()) row->SetBallPercentageData(std::to_string(ball.dropChance));
         }
@@ -110,13 +112,15 @@ void SettingsEditor::SetLevelData() {
     for (SettingsExtraObject* row : Live(extraObjects)) {
         row->SetObjectAmountData("0");
         for (const auto& object : record.objectsInGame) {
-            if (object.objectId == row->objectId()) row->SetObjectAmountData(std::to_string(object.objectsAmount));
+            if (object.objectId == row->objectId())
+                row->SetObjectAmountData(std::to_string(object.objectsAmount));
         }
     }
     for (SettingsGoalObject* row : Live(goalObjects)) {
         row->SetGoalAmountData("0");
         for (const auto& goal : record.goal) {
-            if (goal.objectToCollectID == row->goalId()) row->SetGoalAmountData(std::to_string(goal.amountToCollect));
+            if (goal.objectToCollectID == row->goalId())
+                row->SetGoalAmountData(std::to_string(goal.amountToCollect));
         }
     }
 }
@@ -132,9 +136,15 @@ bool SettingsEditor::SetNumber(std::string_view val, int LevelJsonData::Level::*
     return true;
 }
 
-void SettingsEditor::SetStages(std::string_view val) { SetNumber(val, &LevelJsonData::Level::stages); }
-void SettingsEditor::SetMoves(std::string_view val) { SetNumber(val, &LevelJsonData::Level::movesToComplete); }
-void SettingsEditor::SetBallAmount(std::string_view val) { SetNumber(val, &LevelJsonData::Level::ballsAmount); }
+void SettingsEditor::SetStages(std::string_view val) {
+    SetNumber(val, &LevelJsonData::Level::stages);
+}
+void SettingsEditor::SetMoves(std::string_view val) {
+    SetNumber(val, &LevelJsonData::Level::movesToComplete);
+}
+void SettingsEditor::SetBallAmount(std::string_view val) {
+    SetNumber(val, &LevelJsonData::Level::ballsAmount);
+}
 
 void SettingsEditor::SetBallPercentage(int val, const std::string& ballId) {
     using B = LevelJsonData::BallsInGame;
@@ -176,6 +186,6 @@ void SettingsEditor::setChildTxtStringValue(engine::GameObject& parentObject, st
         engine::GameObject& child = parent.GetChild(i).GetGameObject();
         if (child.Name() != childName) continue;
         if (auto* label = child.GetComponent<engine::UILabel>()) label->SetText(value);
-        if (auto* field = child.GetComponent<ToolInputField>()) field->SetText(value);
+        if (auto* field = child.GetComponent<engine::InputField>()) field->SetText(value);
     }
 }

@@ -11,13 +11,13 @@
 #include "tools/SettingsSaveLoadFile.h"
 
 namespace engine {
+class InputField;
 class UILabel;
-}
+}  // namespace engine
 
 class SettingsBallObject;
 class SettingsExtraObject;
 class SettingsGoalObject;
-class ToolInputField;
 
 // The level settings editor: pick a level by number, see and change its stages, moves, ball amount, the drop
 // chance of each ball colour, the amount of each extra object and the goals, and save it to the data folder.
@@ -47,9 +47,9 @@ public:
 
     // Editor-set.
     engine::Ref<engine::UILabel> levelsInGames;
-    engine::Ref<ToolInputField> stagesField;
-    engine::Ref<ToolInputField> movesField;
-    engine::Ref<ToolInputField> ballAmountField;
+    engine::Ref<engine::InputField> stagesField;
+    engine::Ref<engine::InputField> movesField;
+    engine::Ref<engine::InputField> ballAmountField;
     engine::Ref<engine::GameObject> settingsBallObjectHolder;
     engine::Ref<engine::GameObject> settingsExtraObjectHolder;
     engine::Ref<engine::GameObject> settingsGoalObjectHolder;

@@ -5,9 +5,9 @@
 #include "engine/runtime/Debug.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "tools/DecimalText.h"
 #include "tools/SettingsEditor.h"
-#include "tools/ToolInputField.h"
 
 void SettingsRowAbstract::Awake() {
     if (!settingsEditor) settingsEditor = engine::FindObjectOfType<SettingsEditor>(true);
@@ -40,6 +40,10 @@ bool SettingsRowAbstract::Edit(std::string_view text) {
 
 bool SettingsRowAbstract::Show(std::string_view text) {
     if (!Take(text)) return false;
-    if (ToolInputField* field = inputField.Get()) field->SetPlaceholder(std::to_string(_value) + PlaceholderSuffix());
+    if (engine::InputField* field = inputField.Get()) {
+        // What was typed for the level shown before does not belong to this one.
+        field->SetText("");
+        field->SetPlaceholder(std::to_string(_value) + PlaceholderSuffix());
+    }
     return true;
 }

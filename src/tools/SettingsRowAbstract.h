@@ -9,11 +9,11 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class InputField;
 class Image;
-}
+}  // namespace engine
 
 class SettingsEditor;
-class ToolInputField;
 
 // One row of the level settings editor: an input field, a mark (check above 0, cross otherwise) and the kind
 // it edits. Edit passes a typed value to the editor; Show displays a loaded one in the field's placeholder.
@@ -28,7 +28,7 @@ public:
 
     // Editor-set.
     engine::Ref<engine::Image> mark;
-    engine::Ref<ToolInputField> inputField;
+    engine::Ref<engine::InputField> inputField;
     std::shared_ptr<const engine::Sprite> checkMark;
     std::shared_ptr<const engine::Sprite> crosMark;
     engine::Ref<SettingsEditor> settingsEditor;

@@ -19,7 +19,6 @@ list(APPEND GAME_SOURCES
   ${_tools}/SettingsGoalObject.cpp
   ${_tools}/SettingsRowAbstract.cpp
   ${_tools}/SettingsSaveLoadFile.cpp
-  ${_tools}/ToolInputField.cpp
 )
 list(APPEND GAME_SOURCES
   ${_tools}/DebugButtonsController.cpp

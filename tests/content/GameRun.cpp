@@ -13,8 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "support/ScreenTaps.h"
 
 namespace contenttest {
 
@@ -84,21 +83,14 @@ void GameRun::Press(const std::string& buttonName) {
     button->Press();
 }
 
-engine::Vector2 GameRun::ScreenCentre(const engine::GameObject& element) {
-    engine::Canvas::ForceUpdateCanvases();
-    const auto* rect = element.GetComponent<engine::RectTransform>();
-    if (rect == nullptr) {
-        ADD_FAILURE() << "\"" << element.Name() << "\" is no screen element";
-        return {};
-    }
-    const auto corners = rect->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+void GameRun::Tap(const std::string& elementName) {
+    support::TapElement(harness, Object(elementName));
 }
 
 bool GameRun::TapOkOnNewObjectsPage() {
     const std::string page = "Layout Tutorial With Icons";
     if (!IsShown(page)) return false;
-    engine::InputSystem::Require().ScriptTap(ScreenCentre(Child(Object(page), "Button Back")));
+    engine::InputSystem::Require().ScriptTap(support::ScreenMiddle(Child(Object(page), "Button Back")));
     return true;
 }
 

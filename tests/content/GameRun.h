@@ -40,8 +40,9 @@ public:
     static engine::GameObject& Object(const std::string& objectName);
     // Presses the button on the object of that name.
     static void Press(const std::string& buttonName);
-    // The screen pixel at the middle of a screen element, where a person taps it.
-    static engine::Vector2 ScreenCentre(const engine::GameObject& element);
+    // A real tap (press, then release a frame later) in screen pixels at the middle of the element of that
+    // name, as a player's finger would land on it.
+    void Tap(const std::string& elementName);
     // When the page that shows a level's new objects is open, taps its OK as a person does; true then.
     static bool TapOkOnNewObjectsPage();
     // The element of that name below `parent`, active or not; fails the test when there is none.

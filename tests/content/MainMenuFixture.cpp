@@ -1,6 +1,7 @@
 #include "MainMenuFixture.h"
 
 #include "engine/input/InputSystem.h"
+#include "support/ScreenTaps.h"
 #include "ui/menu/LayoutsMenuSlider.h"
 #include "ui/menu/PanelMainSceneMenuButtonAbstract.h"
 
@@ -14,7 +15,7 @@ void MainMenuFixture::Begin(const EvilPlayerProgressContainer& progress) {
 }
 
 void MainMenuFixture::Tap(const std::string& objectName) {
-    engine::InputSystem::Require().ScriptTap(GameRun::ScreenCentre(GameRun::Object(objectName)));
+    engine::InputSystem::Require().ScriptTap(support::ScreenMiddle(GameRun::Object(objectName)));
     run->harness.RunFrames(3);
 }
 

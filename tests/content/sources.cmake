@@ -9,6 +9,7 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScriptedWinTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StartUpTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TutorialLevelsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserConsentPopUpsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewSwitchTest.cpp
 )
 

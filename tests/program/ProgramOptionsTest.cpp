@@ -64,8 +64,9 @@ TEST(Program, ToolScenesStartByNameAndAnUnknownSceneIsRefused) {
     for (const char* scene : {"LevelSettingsEditor", "LevelDownloader", "Editor"}) {
         support::TempDir dataDir;
         support::LogCapture log;
-        ParseResult result = ParseProgramOptions(
-            {"--headless", "--frames", "5", "--data-dir", dataDir.Path().string(), "--scene", scene});
+        ParseResult result = ParseProgramOptions({"--headless", "--frames", "5", "--data-dir", dataDir.Path().string(),
+                                                  "--resources", support::HeadlessHarness::SourceDataDir().string(),
+                                                  "--scene", scene});
         ASSERT_TRUE(result.error.empty());
         EXPECT_EQ(RunProgram(result.options), 0) << scene;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << scene;

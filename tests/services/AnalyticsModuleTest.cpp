@@ -7,7 +7,9 @@
 #include "engine/io/PlayerPrefs.h"
 #include "services/clients/Adjust.h"
 #include "services/clients/Amplitude.h"
+#include "services/clients/FB.h"
 #include "services/clients/Firebase.h"
+#include "services/platform/AdvertisingIdPlatform.h"
 
 namespace services_test {
 namespace {
@@ -50,6 +52,7 @@ TEST_F(AnalyticsModuleTest, FirstStartQueuesEventsUntilTheAttributionArrivesThen
     tracker->Report("first_event", nullptr);
     AnalyticsModule& module = *AnalyticsModule::Instance();
     EXPECT_EQ(module.PendingEvents().Count(), 3u);
+    Harness().RunFrames(1);  // the queue is written once, late in the frame
     EXPECT_EQ(StoredQueueLength(), 3u);
     Harness().RunSeconds(5.0);
     EXPECT_TRUE(Amplitude::Instance().Events().empty());
@@ -176,13 +179,18 @@ TEST_F(AnalyticsModuleTest, RevenueGoesToProductAnalyticsAtOnceEvenWhileEventsWa
     EXPECT_TRUE(Adjust::State().events.empty());
 }
 
-TEST_F(AnalyticsModuleTest, TrackersAddingTheSameUserPropertyLoseThatEventWithAnError) {
+TEST_F(AnalyticsModuleTest, TrackersAddingTheSameKeyKeepTheFirstValueAndTheEventWithAnError) {
     UseSettings(
         {std::make_shared<RecordingTracker>(0, "same"), std::make_shared<RecordingTracker>(1, "same")});
     engine::Task<> startUp = StartModule();
     EXPECT_TRUE(AnalyticsModule::isInitialized());
-    EXPECT_TRUE(log.Contains("The event LAUNCH_SESSION_STARTED was not routed"));
-    EXPECT_EQ(AnalyticsModule::Instance()->PendingEvents().Count(), 0u);
+    EXPECT_TRUE(log.Contains(
+        "The event LAUNCH_SESSION_STARTED has the user property 'same' twice: the first value is kept"));
+    EXPECT_TRUE(log.Contains("The event LAUNCH_SESSION_STARTED has the event data 'extra_same' twice"));
+    const auto& pending = AnalyticsModule::Instance()->PendingEvents().Records();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[1].eventName, "LAUNCH_SESSION_STARTED");
+    EXPECT_EQ(std::get<std::string>(*pending[1].UserData().Find("same")), "from same");
 }
 
 TEST_F(AnalyticsModuleTest, StartUpWithoutASessionTrackerIsLoggedAndStillCompletes) {
@@ -212,6 +220,29 @@ TEST_F(AnalyticsModuleTest, UserDataListsEveryTrackersPropertiesAndTheInstallPar
 
     engine::Task<> again = AnalyticsModule::Initialize();
     EXPECT_TRUE(log.Contains("Analytics Module was already initialized!"));
+}
+
+TEST_F(AnalyticsModuleTest, AdvertiserIdsAreCollectedOnlyWithARealIdentifier) {
+    // A platform that answers at once, with or without an identifier.
+    class Platform final : public services::AdvertisingIdPlatform::IProvider {
+    public:
+        explicit Platform(std::string id) : _id(std::move(id)) {}
+        bool Request(services::AdvertisingIdPlatform::Callback callback) override {
+            callback(_id, true, "");
+            return true;
+        }
+
+    private:
+        std::string _id;
+    };
+    for (const char* id : {"00000000-0000-0000-0000-000000000000", "38400000-8cf0-11bd-b23e-10b96e40000d"}) {
+        services::AdvertisingIdPlatform::SetProvider(std::make_shared<Platform>(id));
+        engine::PlayerPrefs::DeleteKey("CACHED ADVERTISING IDENTIFIER");
+        UseSettings({tracker});
+        (void)StartModule();
+        EXPECT_EQ(ServiceClients::FB::State().advertiserIDCollectionEnabled, id[0] != '0') << id;
+        KillAndRestart();
+    }
 }
 
 TEST_F(AnalyticsModuleTest, QuitCompletesTheSessionAndUploads) {

@@ -54,7 +54,8 @@ TEST_F(AnalyticsRecordsTest, PendingQueueReadsTheOlderKeysAndStartsAnewFromDamag
     TrackEventCacheDataQueue queue = TrackEventCacheDataQueue::Load();
     ASSERT_EQ(queue.Count(), 1u);
     EXPECT_EQ(std::get<std::string>(*queue.Records()[0].EventData().Find("k")), "v");
-    EXPECT_EQ(engine::JsonRecord::Parse(engine::JsonRecord::WriteText(queue))
+    queue.Save();
+    EXPECT_EQ(engine::JsonRecord::Parse(PlayerPrefs::GetString("Analytics_Events_To_Track"))
                   .at("m_data")[0]
                   .count("m_eventDataKeys"),
               1u);
@@ -65,6 +66,30 @@ TEST_F(AnalyticsRecordsTest, PendingQueueReadsTheOlderKeysAndStartsAnewFromDamag
         EXPECT_EQ(TrackEventCacheDataQueue::Load().Count(), 0u) << damaged;
         EXPECT_TRUE(log.Contains("Saved data is corrupted, creating new Queue")) << damaged;
     }
+}
+
+TEST_F(AnalyticsRecordsTest, PendingQueueKeepsTheNewestEventsWhenFullAndSavesOnlyWhatChanged) {
+    constexpr std::size_t Limit = TrackEventCacheDataQueue::MaxPending;
+    TrackEventCacheDataQueue queue = TrackEventCacheDataQueue::Load();
+    EXPECT_FALSE(queue.SaveIfChanged());
+    for (std::size_t i = 0; i < Limit + 3; ++i) {
+        queue.Enqueue("event " + std::to_string(i), nullptr, nullptr, ETrackingEndpoint::AMPLITUDE);
+    }
+    EXPECT_EQ(queue.Count(), Limit);
+    EXPECT_EQ(queue.Records().front().eventName, "event 3");
+    EXPECT_TRUE(log.Contains("The pending queue is full (1000 events): dropped the oldest, event 2"));
+    EXPECT_TRUE(queue.SaveIfChanged());
+    EXPECT_FALSE(queue.SaveIfChanged());
+
+    // A queue stored longer (by an older build) keeps its newest events too.
+    auto stored = engine::JsonRecord::Parse(PlayerPrefs::GetString("Analytics_Events_To_Track"));
+    stored.at("m_data").push_back(stored.at("m_data")[0]);
+    stored.at("m_data").back()["eventName"] = "newest";
+    PlayerPrefs::SetString("Analytics_Events_To_Track", engine::JsonRecord::Dump(stored));
+    TrackEventCacheDataQueue reloaded = TrackEventCacheDataQueue::Load();
+    EXPECT_EQ(reloaded.Count(), Limit);
+    EXPECT_EQ(reloaded.Records().front().eventName, "event 4");
+    EXPECT_EQ(reloaded.Records().back().eventName, "newest");
 }
 
 TEST_F(AnalyticsRecordsTest, LoaderKeepsAValidRecordAndReplacesAMissingDamagedOrInvalidOne) {

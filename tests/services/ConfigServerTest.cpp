@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 #include "ServicesFixture.h"
@@ -28,23 +30,42 @@ public:
         _server.Http().Post("/configuration-feeder/clientId",
                             [this](const httplib::Request& request, httplib::Response& response) {
                                 Record({request.path, request.get_param_value("appId"), {}, {}});
-                                response.set_content("client-42", "text/plain");
+                                std::lock_guard lock(_mutex);
+                                response.set_content(_clientId, "text/plain");
                             });
         _server.Http().Get("/configuration-feeder/config", [this](const httplib::Request& request,
                                                                   httplib::Response& response) {
             const std::string dataVersion = request.get_param_value("coordinate.dataVersion");
             Record({request.path, request.get_param_value("coordinate.appId"), dataVersion,
                     request.get_param_value("coordinate.clientId")});
-            std::lock_guard lock(_mutex);
+            std::unique_lock lock(_mutex);
             if (dataVersion == "0.0.0") {
                 response.set_content(_version, "text/plain");
             } else {
+                // A stalled document: the server holds the answer until it is told to stop.
+                _release.wait_for(lock, _documentStall, [this] { return _stopping; });
                 response.set_content(_document, "application/json");
             }
         });
     }
 
+    ~FakeConfigServer() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _release.notify_all();
+    }
+
     std::string Endpoint() const { return _server.Url(""); }
+    void AnswerClientId(std::string id) {
+        std::lock_guard lock(_mutex);
+        _clientId = std::move(id);
+    }
+    void StallDocument(std::chrono::seconds stall) {
+        std::lock_guard lock(_mutex);
+        _documentStall = stall;
+    }
     void Serve(std::string version, std::string document) {
         std::lock_guard lock(_mutex);
         _version = std::move(version);
@@ -61,11 +82,16 @@ private:
         _requests.push_back(std::move(request));
     }
 
-    LoopbackServer _server;
     std::mutex _mutex;
+    std::condition_variable _release;
+    bool _stopping = false;
+    std::chrono::seconds _documentStall{0};
+    std::string _clientId = "client-42";
     std::string _version = "1.0";
     std::string _document = ConfigDocument("server", 30);
     std::vector<Request> _requests;
+    // Last: it stops (and joins its handlers) before what they use goes.
+    LoopbackServer _server;
 };
 
 class ConfigServerTest : public ServicesFixture {
@@ -202,6 +228,42 @@ TEST_F(ConfigServerTest, AnswersOfTheServerNeitherChangeTheQueryNorReplaceTheCac
     EXPECT_EQ(received->variant, "server");
     EXPECT_EQ(PlayerPrefs::GetString("ORVAN_CACHED_DATA_VERSION"), "1.0");
     EXPECT_EQ(PlayerPrefs::GetString("ORVAN_CACHED_GAME_CONFIG "), ConfigDocument("server", 30));
+}
+
+TEST_F(ConfigServerTest, ADocumentThatNeverComesTimesOutAndFallsBackToTheCache) {
+    StartOnlineOnce();
+    Restart();
+
+    server.Serve("2.0", ConfigDocument("newer", 31));
+    server.StallDocument(std::chrono::seconds(30));
+    NewLoader(server.Endpoint());
+    loader->m_configServerSettings->requestTimeout = 1;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(received->variant, "server");
+    EXPECT_TRUE(log.Contains("Couldn't load game config from server"));
+    EXPECT_EQ(PlayerPrefs::GetString("ORVAN_CACHED_DATA_VERSION"), "1.0");
+}
+
+TEST_F(ConfigServerTest, AClientIdThatCannotBeUsedIsNeitherStoredNorSent) {
+    ShipBuiltInDocument();
+    for (const std::string& bad :
+         {std::string(3 * 1024 * 1024, 'a'), std::string("id\r\nX-Injected: 1"), std::string()}) {
+        server.AnswerClientId(bad);
+        NewLoader(server.Endpoint());
+        ASSERT_TRUE(Load());
+        EXPECT_EQ(received->variant, "built-in");
+        EXPECT_FALSE(PlayerPrefs::HasKey("ORVAN_CACHED_CLIENT_ID"));
+        EXPECT_TRUE(log.Contains("Login Error: 200 :: the server's client id is not valid"));
+        EXPECT_EQ(Paths(server.TakeRequests()), std::vector<std::string>{"/configuration-feeder/clientId"});
+    }
+
+    // A bad id cached by an older build is dropped and a new one asked for.
+    PlayerPrefs::SetString("ORVAN_CACHED_CLIENT_ID", "cached\nid");
+    server.AnswerClientId("client-43");
+    NewLoader(server.Endpoint());
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(PlayerPrefs::GetString("ORVAN_CACHED_CLIENT_ID"), "client-43");
+    EXPECT_TRUE(log.Contains("The cached client id is not valid"));
 }
 
 }  // namespace

@@ -94,6 +94,15 @@ TEST_F(SessionTrackerTest, ASessionLeftOpenEndsAtTheLastPauseEverStoredAtTheNext
     EXPECT_DOUBLE_EQ(recorder->Value<double>(0, "session_time"), 10.0);
     EXPECT_EQ(recorder->Value<std::int32_t>(0, "session_during_day"), 1);
     EXPECT_EQ(recorder->Value<std::int32_t>(1, "session_during_day"), 2);
+
+    // That session never pauses: the stored pause is older than it, so it ends when it was last seen.
+    Advance(50.0);
+    tracker->OnBeforeTrackEvent("some_event");
+    Advance(400.0);
+    NextRun(NewYear + 4 * 3600.0);
+    tracker->StartSession();
+    ASSERT_EQ(recorder->Names().front(), "LAUNCH_SESSION_COMPLETED");
+    EXPECT_DOUBLE_EQ(recorder->Value<double>(0, "session_time"), 50.0);
 }
 
 TEST_F(SessionTrackerTest, OnlyAPauseLongerThanTheLimitEndsTheSession) {

@@ -1,5 +1,6 @@
 list(APPEND SUPPORT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessHarness.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogCapture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenTaps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TempDir.cpp
 )

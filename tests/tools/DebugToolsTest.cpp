@@ -10,6 +10,7 @@
 #include "core/events/EventsHolderPopUpLayouts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UILabel.h"
 #include "level/LevelData.h"
 #include "level/LevelFixture.h"
@@ -22,7 +23,6 @@
 #include "tools/DebugLaunchLevel.h"
 #include "tools/DebugListener.h"
 #include "tools/FpsOutput.h"
-#include "tools/ToolInputField.h"
 
 namespace {
 
@@ -70,14 +70,15 @@ protected:
         engine::GameObject& bankObject = engine::CreateGameObject("LevelBank");
         auto& bank = bankObject.AddComponent<JSONBank>();
         for (int moves : {11, 22, 33}) {
-            bank.m_JsonFiles.push_back(level_test::LevelText("\"movesToComplete\": " + std::to_string(moves)));
+            bank.m_JsonFiles.push_back(
+                level_test::LevelText("\"movesToComplete\": " + std::to_string(moves)));
         }
         ObjectsStorage::Require().SetPlayableObjectPrefabHolder(fixture.Catalogue());
         auto& levelData = engine::CreateGameObject("LevelData").AddComponent<LevelData>();
         levelData._levelBankPrefab = &bankObject;
         engine::GameObject& launcherObject = engine::CreateGameObject("Launcher");
         launcher = &launcherObject.AddComponent<DebugLaunchLevel>();
-        field = &launcherObject.AddComponent<ToolInputField>();
+        field = &launcherObject.AddComponent<engine::InputField>();
         launcher->_inputField = field;
         DebugLaunchLevel::SetLevelNum(0);
         fixture.Harness().RunFrames(1);
@@ -87,7 +88,7 @@ protected:
     level_test::LevelFixture fixture;
     support::LogCapture log;
     DebugLaunchLevel* launcher = nullptr;
-    ToolInputField* field = nullptr;
+    engine::InputField* field = nullptr;
     apptest::EventRecorder<> opened{EventsHolderPopUpLayouts::OnOpenLayoutPlay};
 };
 
@@ -125,7 +126,8 @@ TEST(FpsOutputTest, WarmsUpThenShowsHighestLowestAndAverageRates) {
     engine::GameObject& meter = engine::CreateGameObject("Fps");
     auto& fps = meter.AddComponent<FpsOutput>();
     auto& max = engine::CreateGameObject("Max", &meter.GetTransform()).AddComponent<engine::UILabel>();
-    auto& average = engine::CreateGameObject("Average", &meter.GetTransform()).AddComponent<engine::UILabel>();
+    auto& average =
+        engine::CreateGameObject("Average", &meter.GetTransform()).AddComponent<engine::UILabel>();
     fps._fpsMaxText = {&max};
     fps._fpsText = {&average};
     harness.RunSeconds(2.9);

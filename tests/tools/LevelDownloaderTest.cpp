@@ -1,16 +1,15 @@
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/banks/JSONBank.h"
 #include "engine/io/Files.h"
-#include "engine/net/LoopbackServer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/UILabel.h"
@@ -18,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "tools/BtnEvenetHolderLevelDownloadSrc.h"
+#include "tools/FakeLevelRepository.h"
 #include "tools/LevelDownloadSettings.h"
 #include "tools/LevelFilesUpdater.h"
 #include "tools/LevelUpdateListener.h"
@@ -29,55 +29,6 @@ namespace fs = std::filesystem;
 const std::string GoodLevel = R"({"gameLevel": {"movesToComplete": 12}})";
 const std::string OldLevel = R"({"gameLevel": {"movesToComplete": 7}})";
 const std::string Credential = "dXNlcjpzZWNyZXQtcGFzc3dvcmQtdG9rZW4tMTIzNDU2Nzg5";
-
-// The level repository on the loopback address: serves the files it was given, answers 404 otherwise, and
-// records what was asked.
-class FakeRepository {
-public:
-    // Served as this text, a file never arrives.
-    static constexpr const char* Hang = "(hang)";
-
-    FakeRepository() {
-        _server.Http().Get(R"(/2\.0/repositories/([^/]+)/tide-pop-levels/src/master/(.+))",
-                           [this](const httplib::Request& request, httplib::Response& response) {
-                               std::unique_lock lock(_mutex);
-                               _paths.push_back(request.path);
-                               _authorizations.push_back(request.get_header_value("Authorization"));
-                               const auto file = _files.find(request.matches[2]);
-                               if (file != _files.end() && file->second == Hang) {
-                                   lock.unlock();
-                                   _server.HoldUntilReleased();
-                                   return;
-                               }
-                               if (file == _files.end()) {
-                                   response.status = 404;
-                                   return;
-                               }
-                               response.set_content(file->second, "text/plain");
-                           });
-    }
-
-    std::string Endpoint() const { return _server.Url(""); }
-    void Serve(const std::string& fileName, std::string text) {
-        std::lock_guard lock(_mutex);
-        _files[fileName] = std::move(text);
-    }
-    std::vector<std::string> Paths() {
-        std::lock_guard lock(_mutex);
-        return _paths;
-    }
-    std::vector<std::string> Authorizations() {
-        std::lock_guard lock(_mutex);
-        return _authorizations;
-    }
-
-private:
-    LoopbackServer _server;
-    std::mutex _mutex;
-    std::map<std::string, std::string> _files;
-    std::vector<std::string> _paths;
-    std::vector<std::string> _authorizations;
-};
 
 // A level bank of `levels` levels whose files lie in a scratch resources folder, and a listener set to the
 // fake repository.
@@ -123,10 +74,11 @@ protected:
         ASSERT_FALSE(listener->IsRunning());
     }
     std::string LevelFile(int level) const {
-        return engine::Files::ReadText(resources.Path() / ("Levels Json/Level " + std::to_string(level) + ".json"));
+        return engine::Files::ReadText(resources.Path() /
+                                       ("Levels Json/Level " + std::to_string(level) + ".json"));
     }
 
-    FakeRepository repository;
+    tooltest::FakeLevelRepository repository;
     level_test::LevelFixture fixture;
     support::TempDir resources;
     support::LogCapture log;
@@ -152,9 +104,11 @@ TEST_F(LevelDownloader, FetchesEveryLevelOfTheRangeWithBasicAuthorisationAndWrit
     // The server hands over the decoded path.
     std::vector<std::string> paths = repository.Paths();
     std::sort(paths.begin(), paths.end());
-    EXPECT_EQ(paths, (std::vector<std::string>{"/2.0/repositories/reef team/tide-pop-levels/src/master/Level 1.json",
-                                               "/2.0/repositories/reef team/tide-pop-levels/src/master/Level 2.json"}));
-    for (const std::string& authorization : repository.Authorizations()) EXPECT_EQ(authorization, "Basic " + Credential);
+    EXPECT_EQ(paths, (std::vector<std::string>{
+                         "/2.0/repositories/reef team/tide-pop-levels/src/master/Level 1.json",
+                         "/2.0/repositories/reef team/tide-pop-levels/src/master/Level 2.json"}));
+    for (const std::string& authorization : repository.Authorizations())
+        EXPECT_EQ(authorization, "Basic " + Credential);
     EXPECT_TRUE(log.Contains(" Level 1\t Download succeed "));
     // The running game keeps its texts.
     EXPECT_EQ(bank->m_JsonFiles[0], OldLevel);
@@ -203,7 +157,8 @@ TEST_F(LevelDownloader, APathOutsideTheLevelFolderOrAMissingEntryIsRefusedAndThe
     engine::Files::WriteFileAtomically(outside, "keep");
     bank->_path[0] = "Levels Json/../Settings";
     bank->_path[1] = "/etc/Level 2";
-    for (int level = 1; level <= 4; ++level) repository.Serve("Level " + std::to_string(level) + ".json", GoodLevel);
+    for (int level = 1; level <= 4; ++level)
+        repository.Serve("Level " + std::to_string(level) + ".json", GoodLevel);
     Run(1, 5);
     RunToEnd();
     EXPECT_EQ(engine::Files::ReadText(outside), "keep");
@@ -239,7 +194,7 @@ TEST_F(LevelDownloader, RefusesABackwardRangeOrMissingSettingsAndKeepsTheButton)
 
 TEST_F(LevelDownloader, FilesStillMissingWhenTheAllowedSecondsAreOverAreAbandonedAndASecondRunWaits) {
     listener->_downloadSecondsAllowed = 2;
-    repository.Serve("Level 1.json", FakeRepository::Hang);
+    repository.Serve("Level 1.json", tooltest::FakeLevelRepository::Hang);
     listener->_settings._timeoutSeconds = 30;
     Run(1, 2);
     fixture.Harness().RunSeconds(1.5);
@@ -254,13 +209,96 @@ TEST_F(LevelDownloader, FilesStillMissingWhenTheAllowedSecondsAreOverAreAbandone
     EXPECT_EQ(LevelFile(1), OldLevel);
 }
 
+TEST_F(LevelDownloader, RangesThatCannotServeAreRefusedBeforeAnythingChanges) {
+    engine::UILabel& status = engine::CreateGameObject("Status").AddComponent<engine::UILabel>();
+    listener->_statusText = &status;
+    const struct {
+        int from;
+        int until;
+        const char* reason;
+    } cases[] = {{0, 2147483647, "starts below level 1"},
+                 {1, 2147483647, "holds more than 1000 levels"},
+                 {-2147483647 - 1, 2147483647, "starts below level 1"},
+                 {2147483647, -2147483647 - 1, "runs backwards"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        log.Clear();
+        Run(c.from, c.until);
+        EXPECT_FALSE(listener->IsRunning());
+        EXPECT_TRUE(button->ActiveSelf());
+        EXPECT_TRUE(log.Contains(c.reason));
+        EXPECT_NE(status.Text().find(c.reason), std::string::npos);
+    }
+    // The tool is not stuck: a good range runs.
+    repository.Serve("Level 1.json", GoodLevel);
+    Run(1, 2);
+    RunToEnd();
+    EXPECT_EQ(LevelFile(1), GoodLevel);
+    EXPECT_EQ(status.Text(), "Wrote 1 of 1 levels");
+}
+
+TEST_F(LevelDownloader, AsksForAFewFilesAtATimeAndLogsSizesNotBodies) {
+    const std::string marked = R"({"gameLevel": {"movesToComplete": 12, "levelId": 424242}})";
+    for (int level = 1; level <= 3; ++level)
+        repository.Serve("Level " + std::to_string(level) + ".json", marked);
+    for (int level = 4; level <= 12; ++level)
+        repository.Serve("Level " + std::to_string(level) + ".json", GoodLevel);
+    repository.DelayAnswers(std::chrono::milliseconds(30));
+    Run(1, 13);
+    RunToEnd();
+    EXPECT_EQ(repository.Paths().size(), 12u);
+    EXPECT_LE(repository.MaxRequestsAtOnce(), LevelUpdateListener::MaxRequestsInFlight);
+    EXPECT_GT(repository.MaxRequestsAtOnce(), 1);
+    EXPECT_EQ(LevelFile(1), marked);
+    EXPECT_FALSE(log.Contains("424242"));
+    EXPECT_TRUE(log.Contains("Downloaded level: Level 1.json (" + std::to_string(marked.size()) + " bytes)"));
+}
+
+TEST_F(LevelDownloader, AFileLargerThanALevelCanBeIsCutOffAsFailed) {
+    repository.Serve("Level 1.json",
+                     std::string(LevelUpdateListener::MaxLevelFileBytes + 1, ' ') + GoodLevel);
+    Run(1, 2);
+    RunToEnd();
+    EXPECT_EQ(LevelFile(1), OldLevel);
+    EXPECT_TRUE(log.Contains(" Download failed "));
+}
+
+TEST(LevelDownloadSettingsFile, ACredentialNeverCrossesTheNetworkInClearText) {
+    LevelDownloadSettings settings;
+    settings._ownerAccount = "team";
+    settings._credential = "abc";
+    const struct {
+        const char* endpoint;
+        bool allowed;
+    } cases[] = {{"https://api.example.org", true},
+                 {"HTTPS://API.example.org", true},
+                 {"http://127.0.0.1:8080", true},
+                 {"http://localhost/", true},
+                 {"http://[::1]:99", true},
+                 {"http://api.example.org", false},
+                 {"http://127.0.0.1.example.org", false},
+                 {"http://localhost@evil.example", false},
+                 {"ftp://files.example.org", false},
+                 {"api.example.org", false}};
+    for (const auto& c : cases) {
+        settings._apiEndpoint = c.endpoint;
+        EXPECT_EQ(settings.Problem().empty(), c.allowed) << c.endpoint << ": " << settings.Problem();
+    }
+    settings._apiEndpoint = "http://api.example.org";
+    EXPECT_EQ(
+        settings.Problem(),
+        "the credential would cross the network in clear text over plain http to api.example.org; use an "
+        "https endpoint");
+}
+
 TEST_F(LevelDownloader, TheOlderDownloaderOnlyLogsTheOutcomeOfItsOneRequest) {
     auto& updater = listener->GetGameObject().AddComponent<LevelFilesUpdater>();
     updater.DownloadLevels();
     EXPECT_TRUE(log.Contains("No download address is set"));
 
     repository.Serve("Level 1.json", GoodLevel);
-    updater._downloadSource = repository.Endpoint() + "/2.0/repositories/x/tide-pop-levels/src/master/Level%201.json";
+    updater._downloadSource =
+        repository.Endpoint() + "/2.0/repositories/x/tide-pop-levels/src/master/Level%201.json";
     updater.DownloadLevels();
     updater._downloadSource = repository.Endpoint() + "/missing";
     updater.DownloadLevels();
@@ -279,7 +317,8 @@ TEST(LevelDownloadChannel, ParsesFieldTextAsADecimalNumberAndZeroOtherwise) {
     BtnEvenetHolderLevelDownloadSrc channel;
     std::vector<int> from;
     channel.OnDownloadFrom.Subscribe([&from](int value) { from.push_back(value); });
-    for (const char* text : {"12", "-3", "+4", "", "7a", " 5", "99999999999"}) channel.OnDownloadFromMethod(text);
+    for (const char* text : {"12", "-3", "+4", "", "7a", " 5", "99999999999"})
+        channel.OnDownloadFromMethod(text);
     EXPECT_EQ(from, (std::vector<int>{12, -3, 4, 0, 0, 0, 0}));
 }
 
@@ -288,8 +327,9 @@ TEST(LevelDownloadSettingsFile, ReadsTheDevelopersFileAndFallsBackToEmptySetting
     support::LogCapture log;
     EXPECT_EQ(LevelDownloadSettings::Load(folder.Path()).Missing(),
               "the API endpoint, the owner account, the credential");
-    engine::Files::WriteFileAtomically(folder.Path() / LevelDownloadSettings::FileName,
-                                       R"({"_apiEndpoint": "https://api.example.org/", "_ownerAccount": "team",
+    engine::Files::WriteFileAtomically(
+        folder.Path() / LevelDownloadSettings::FileName,
+        R"({"_apiEndpoint": "https://api.example.org/", "_ownerAccount": "team",
                                            "_credential": "abc"})");
     const LevelDownloadSettings settings = LevelDownloadSettings::Load(folder.Path());
     EXPECT_EQ(settings.Missing(), "");

@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UILabel.h"
 #include "level/LevelJsonFile.h"
 #include "support/HeadlessHarness.h"
@@ -19,7 +20,6 @@
 #include "tools/SettingsExtraObject.h"
 #include "tools/SettingsGoalObject.h"
 #include "tools/SettingsSaveLoadFile.h"
-#include "tools/ToolInputField.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ template <class Row>
 Row& AddRow(engine::GameObject& holder, const std::string& id) {
     engine::GameObject& object = engine::CreateGameObject(id, &holder.GetTransform());
     auto& row = object.AddComponent<Row>(id);
-    row.inputField = &object.AddComponent<ToolInputField>();
+    row.inputField = &object.AddComponent<engine::InputField>();
     return row;
 }
 
@@ -42,10 +42,12 @@ protected:
         editor = &root.AddComponent<SettingsEditor>();
         label = &engine::CreateGameObject("Label", &root.GetTransform()).AddComponent<engine::UILabel>();
         editor->levelsInGames = label;
-        editor->stagesField = &engine::CreateGameObject("Stages", &root.GetTransform()).AddComponent<ToolInputField>();
-        editor->movesField = &engine::CreateGameObject("Moves", &root.GetTransform()).AddComponent<ToolInputField>();
+        editor->stagesField =
+            &engine::CreateGameObject("Stages", &root.GetTransform()).AddComponent<engine::InputField>();
+        editor->movesField =
+            &engine::CreateGameObject("Moves", &root.GetTransform()).AddComponent<engine::InputField>();
         editor->ballAmountField =
-            &engine::CreateGameObject("Balls", &root.GetTransform()).AddComponent<ToolInputField>();
+            &engine::CreateGameObject("Balls", &root.GetTransform()).AddComponent<engine::InputField>();
         engine::GameObject& balls = engine::CreateGameObject("Balls Holder", &root.GetTransform());
         engine::GameObject& extras = engine::CreateGameObject("Extras Holder", &root.GetTransform());
         engine::GameObject& goals = engine::CreateGameObject("Goals Holder", &root.GetTransform());
@@ -61,7 +63,8 @@ protected:
     }
 
     Level Saved(int level) const {
-        return LevelJsonFile::Parse(engine::Files::ReadText(harness.DataDir() / ("Level " + std::to_string(level) + ".json")))
+        return LevelJsonFile::Parse(
+                   engine::Files::ReadText(harness.DataDir() / ("Level " + std::to_string(level) + ".json")))
             .gameLevel;
     }
 
@@ -89,9 +92,12 @@ TEST_F(SettingsEditorTest, SelectingALevelShowsItsNumbersAndRowsInThePlaceholder
     EXPECT_EQ(blue->amount(), 0);
     EXPECT_EQ(barrel->inputField->Placeholder(), "0");
 
-    // Level 2 lists no orange ball: that row keeps what it showed; the goal rows show the new goals.
+    // Level 2 lists no orange ball: that row starts from 0 again, what was typed into it included.
+    orange->inputField->SetText("40");
     editor->SelectLevel("2");
-    EXPECT_EQ(orange->percentage(), 25);
+    EXPECT_EQ(orange->percentage(), 0);
+    EXPECT_EQ(orange->inputField->Placeholder(), "0 %");
+    EXPECT_EQ(orange->inputField->Text(), "");
     EXPECT_EQ(blue->amount(), 10);
     EXPECT_EQ(red->amount(), 8);
 }

@@ -8,13 +8,13 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "support/HeadlessHarness.h"
 #include "support/LogCapture.h"
 #include "tools/DebugLaunchLevel.h"
 #include "tools/LevelUpdateListener.h"
-#include "tools/SettingsEditor.h"
 #include "tools/SettingsBallObject.h"
-#include "tools/ToolInputField.h"
+#include "tools/SettingsEditor.h"
 
 namespace {
 

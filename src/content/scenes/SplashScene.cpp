@@ -6,6 +6,7 @@
 #include "content/scenes/DataHolders.h"
 #include "content/scenes/GameAssets.h"
 #include "content/screens/ScreenParts.h"
+#include "content/screens/UserConsentPopUps.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -65,6 +66,8 @@ void SplashScene::Build(engine::Scene& scene) {
     BuildSplashScreen(scene);
     scene.CreateGameObject("InitializationApplication")
         .AddComponent<InitializationApplication>(assets.PlayerData());
+    // The consent module's pop-ups, in place before the analytics start-up first asks the module.
+    RegisterUserConsentPopUps(engine::Runtime::Require());
     // Starts the analytics module, which then lives on its own object for the whole run.
     scene.CreateGameObject("AdjustInitialization").AddComponent<AdjustInitialization>();
 }

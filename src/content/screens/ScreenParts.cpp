@@ -43,29 +43,36 @@ LayoutFrame BuildLayoutFrame(engine::Transform& parent, const std::string& name,
     engine::GameObject& root =
         engine::UIBuilder::CreateElement(parent, name, engine::Placement::Stretch()).GetGameObject();
 
-    engine::PanelDef windowDef;
-    windowDef.name = "Window";
-    windowDef.placement = engine::Placement::At({}, windowSize);
-    windowDef.color = WindowColor;
-    windowDef.sprite = RoundedBox();
-    windowDef.type = engine::Image::Type::Sliced;
-    windowDef.border = RoundedBoxBorder();
-    engine::GameObject& window =
-        engine::UIBuilder::CreatePanel(root.GetTransform(), windowDef).GetGameObject();
+    engine::GameObject& window = AddWindow(root.GetTransform(), windowSize).GetGameObject();
     window.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     auto& animator = window.AddComponent<engine::Animator>(LayoutShowHideController());
     window.AddComponent<ControllerAnimationShowHide>(&animator);
 
+    AddTitle(window.GetTransform(), title, windowSize.x);
+    return {root, window.GetTransform()};
+}
+
+engine::Image& AddWindow(engine::Transform& parent, engine::Vector2 size) {
+    engine::PanelDef windowDef;
+    windowDef.name = "Window";
+    windowDef.placement = engine::Placement::At({}, size);
+    windowDef.color = WindowColor;
+    windowDef.sprite = RoundedBox();
+    windowDef.type = engine::Image::Type::Sliced;
+    windowDef.border = RoundedBoxBorder();
+    return engine::UIBuilder::CreatePanel(parent, windowDef);
+}
+
+engine::UILabel& AddTitle(engine::Transform& window, const std::string& title, float windowWidth) {
     engine::LabelDef titleDef;
     titleDef.name = "Title";
     titleDef.placement =
-        engine::Placement::At({0.0f, -40.0f}, {windowSize.x - 160.0f, 110.0f}, {0.5f, 1.0f}, {0.5f, 1.0f});
+        engine::Placement::At({0.0f, -40.0f}, {windowWidth - 160.0f, 110.0f}, {0.5f, 1.0f}, {0.5f, 1.0f});
     titleDef.text = title;
     titleDef.fontSize = 64.0f;
     titleDef.bold = true;
     titleDef.color = TitleColor;
-    engine::UIBuilder::CreateLabel(window.GetTransform(), titleDef);
-    return {root, window.GetTransform()};
+    return engine::UIBuilder::CreateLabel(window, titleDef);
 }
 
 engine::UILabel& AddText(engine::Transform& parent, const std::string& name, const std::string& text,

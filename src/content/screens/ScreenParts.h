@@ -42,6 +42,10 @@ engine::Image::Border RoundedBoxBorder();
 engine::Canvas& BuildScreenCanvas(engine::Transform& parent, const std::string& name, int sortingOrder);
 LayoutFrame BuildLayoutFrame(engine::Transform& parent, const std::string& name, const std::string& title,
                              engine::Vector2 windowSize);
+// A pop-up's window: a light rounded box of that size, in the middle of its parent.
+engine::Image& AddWindow(engine::Transform& parent, engine::Vector2 size);
+// A window's title along its top edge.
+engine::UILabel& AddTitle(engine::Transform& window, const std::string& title, float windowWidth);
 engine::UILabel& AddText(engine::Transform& parent, const std::string& name, const std::string& text,
                          const engine::Placement& placement, float fontSize = 44.0f);
 engine::Button& AddButton(engine::Transform& parent, const std::string& name, const std::string& text,

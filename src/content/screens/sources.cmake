@@ -8,6 +8,8 @@ list(APPEND CONTENT_SOURCES
   ${_screens}/ScreenParts.cpp
   ${_screens}/ScreensCanvases.cpp
   ${_screens}/StartUpPopUps.cpp
+  ${_screens}/UserConsentAnswerButton.cpp
+  ${_screens}/UserConsentPopUps.cpp
 )
 
 # The level-flow and shop pop-ups.

@@ -5,11 +5,11 @@
 #include "content/tools/ToolScreens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "tools/DebugButtonsController.h"
 #include "tools/DebugLaunchLevel.h"
 #include "tools/DebugListener.h"
 #include "tools/FpsOutput.h"
-#include "tools/ToolInputField.h"
 
 namespace content {
 
@@ -26,15 +26,17 @@ DebugLaunchLevel& BuildDebugPanel(engine::Transform& parent) {
     def.name = "Debug Panel";
     def.placement = engine::Placement::At({20.0f, -20.0f}, {520.0f, 900.0f}, {0.0f, 1.0f}, {0.0f, 1.0f});
     def.color = {0.0f, 0.0f, 0.0f, 0.55f};
-    engine::GameObject& panelObject = engine::UIBuilder::CreatePanel(canvas.GetTransform(), def).GetGameObject();
+    engine::GameObject& panelObject =
+        engine::UIBuilder::CreatePanel(canvas.GetTransform(), def).GetGameObject();
     engine::Transform& panel = panelObject.GetTransform();
 
     auto& launcher = panelObject.AddComponent<DebugLaunchLevel>();
     auto& buttons = panelObject.AddComponent<DebugButtonsController>();
-    ToolInputField& level = tools::AddNumberField(panel, "Field Level", engine::Placement::At({0.0f, 370.0f}, {200.0f, 80.0f}));
+    engine::InputField& level =
+        tools::AddNumberField(panel, "Field Level", engine::Placement::At({0.0f, 370.0f}, {200.0f, 80.0f}));
     launcher._inputField = &level;
     const engine::Ref<DebugLaunchLevel> ref(&launcher);
-    level.OnEndEdit.Subscribe([ref](const std::string&) {
+    level.OnEndEdit().AddListener([ref](const std::string&) {
         if (DebugLaunchLevel* alive = ref.Get()) alive->EnteredLevelNum();
     });
 
@@ -67,11 +69,14 @@ DebugLaunchLevel& BuildDebugPanel(engine::Transform& parent) {
     const char* names[] = {"Max", "Average", "Min"};
     FpsOutput::Labels* lists[] = {&fps._fpsMaxText, &fps._fpsText, &fps._fpsMinText};
     for (int i = 0; i < 3; ++i) {
-        screens::AddText(panel, std::string("Fps ") + names[i], names[i],
-                         engine::Placement::At({-120.0f, -320.0f - 60.0f * static_cast<float>(i)}, {200.0f, 56.0f}), 30.0f);
-        lists[i]->emplace_back(&screens::AddText(panel, std::string("Fps Value ") + names[i], "",
-                                                 engine::Placement::At({120.0f, -320.0f - 60.0f * static_cast<float>(i)}, {200.0f, 56.0f}),
-                                                 30.0f));
+        screens::AddText(
+            panel, std::string("Fps ") + names[i], names[i],
+            engine::Placement::At({-120.0f, -320.0f - 60.0f * static_cast<float>(i)}, {200.0f, 56.0f}),
+            30.0f);
+        lists[i]->emplace_back(&screens::AddText(
+            panel, std::string("Fps Value ") + names[i], "",
+            engine::Placement::At({120.0f, -320.0f - 60.0f * static_cast<float>(i)}, {200.0f, 56.0f}),
+            30.0f));
     }
     return launcher;
 }

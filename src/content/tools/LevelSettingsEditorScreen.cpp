@@ -1,31 +1,38 @@
-#include <array>
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/screens/ScreenParts.h"
+#include "content/templates/ContentTemplates.h"
 #include "content/tools/ToolParts.h"
 #include "content/tools/ToolScreens.h"
+#include "core/kinds/PrefabName.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UILabel.h"
+#include "field/NormalColoredBallObject.h"
+#include "level/PlayableObjectPrefabHolder.h"
+#include "level/QelPlayableDataContainer.h"
 #include "tools/SettingsBallObject.h"
 #include "tools/SettingsEditor.h"
 #include "tools/SettingsExtraObject.h"
 #include "tools/SettingsGoalObject.h"
-#include "tools/ToolInputField.h"
 
 namespace content {
 
 namespace {
 
 constexpr int SortingOrder = 60;
-constexpr float RowHeight = 70.0f;
-
-constexpr std::array BallIds{"BallRed", "BallOrange", "BallBlue", "BallGreen", "BallPurple"};
-constexpr std::array ExtraIds{"Chest", "Stone", "Wood", "Starfish", "SnailShell", "PearlShell", "Flower", "Treasure"};
-constexpr std::array GoalIds{"red", "orange", "blue", "green", "purple", "stone", "wood", "chest", "pearl", "penguin"};
+constexpr float ColumnWidth = 350.0f;
+constexpr float RowHeight = 64.0f;
 
 std::shared_ptr<const engine::Sprite> MarkSprite(engine::Color color) {
     engine::DiscSpec disc;
@@ -34,38 +41,83 @@ std::shared_ptr<const engine::Sprite> MarkSprite(engine::Color color) {
     return engine::SpriteFactory::Disc(disc);
 }
 
-// A column of rows of one kind under a holder; each row's field ends its edit into the row.
-template <class Row, std::size_t N, class Edit>
+// The kinds each column edits, in catalogue order: the plain balls (whose template is a coloured ball),
+// every other kind that has a goal id (the objects a level keeps on its field), and the goal ids.
+struct EditedKinds {
+    std::vector<std::string> balls;
+    std::vector<std::string> objects;
+    std::vector<std::string> goals;
+};
+
+EditedKinds KindsOf(const PlayableObjectPrefabHolder& catalogue) {
+    EditedKinds kinds;
+    for (const QelPlayableDataContainer& entry : catalogue.Entries()) {
+        const std::vector<std::string>* goalIds = entry.GoalId();
+        if (goalIds == nullptr || goalIds->empty()) continue;
+        const engine::GameObject* prefab = entry.PrefabGameScene();
+        const bool ball = prefab != nullptr && prefab->GetComponent<NormalColoredBallObject>() != nullptr;
+        (ball ? kinds.balls : kinds.objects).push_back(PrefabNameToString(entry.PlayableId()));
+        for (const std::string& goal : *goalIds) {
+            if (std::find(kinds.goals.begin(), kinds.goals.end(), goal) == kinds.goals.end())
+                kinds.goals.push_back(goal);
+        }
+    }
+    return kinds;
+}
+
+// One row: the id, its number field with the step buttons at its sides, and the mark.
+template <class Row, class Edit>
+void AddRow(engine::Transform& list, const std::string& id, Edit edit,
+            const std::shared_ptr<const engine::Sprite>& check,
+            const std::shared_ptr<const engine::Sprite>& cross) {
+    engine::Transform& rowObject = engine::UIBuilder::CreateElement(
+                                       list, id, engine::Placement::At({}, {ColumnWidth - 20.0f, RowHeight}))
+                                       .GetTransform();
+    auto& row = rowObject.GetGameObject().AddComponent<Row>(id);
+    engine::UILabel& name =
+        screens::AddText(rowObject, "Id", id, engine::Placement::At({-105.0f, 0.0f}, {140.0f, 56.0f}), 17.0f);
+    name.SetAlignment(engine::TextAlignment::Left);
+    engine::InputField& field =
+        tools::AddNumberField(rowObject, "Field", engine::Placement::At({44.0f, 0.0f}, {56.0f, 44.0f}));
+    for (engine::UILabel* label : {field.TextComponent(), field.PlaceholderComponent()}) {
+        if (label != nullptr) label->SetFontSize(22.0f);
+    }
+    engine::PanelDef markDef;
+    markDef.name = "Mark";
+    markDef.placement = engine::Placement::At({148.0f, 0.0f}, {22.0f, 22.0f});
+    markDef.color = engine::Color::White();
+    markDef.sprite = cross;
+    row.mark = &engine::UIBuilder::CreatePanel(rowObject, markDef);
+    row.inputField = &field;
+    row.checkMark = check;
+    row.crosMark = cross;
+    const engine::Ref<Row> ref(&row);
+    field.OnEndEdit().AddListener([ref, edit](const std::string& text) {
+        if (Row* alive = ref.Get()) (alive->*edit)(text);
+    });
+}
+
+// A column of rows of one kind, scrolled when it is longer than the window; the holder is the column.
+template <class Row, class Edit>
 engine::GameObject& BuildColumn(engine::Transform& window, const std::string& name, float x,
-                                const std::array<const char*, N>& ids, Edit edit) {
-    engine::Transform& holder =
-        engine::UIBuilder::CreateElement(window, name, engine::Placement::At({x, -150.0f}, {330.0f, 1100.0f}))
-            .GetTransform();
-    screens::AddText(holder, "Title", name, engine::Placement::At({0.0f, -10.0f}, {330.0f, 60.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}), 34.0f);
+                                const std::vector<std::string>& ids, Edit edit) {
+    engine::Transform& holder = engine::UIBuilder::CreateElement(
+                                    window, name, engine::Placement::At({x, -200.0f}, {ColumnWidth, 1120.0f}))
+                                    .GetTransform();
+    screens::AddText(holder, "Title", name,
+                     engine::Placement::At({0.0f, -10.0f}, {ColumnWidth, 60.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}),
+                     34.0f);
+    engine::ScrollViewDef rows;
+    rows.name = "Rows";
+    rows.placement =
+        engine::Placement::At({0.0f, -80.0f}, {ColumnWidth, 1040.0f}, {0.5f, 1.0f}, {0.5f, 1.0f});
+    rows.horizontal = false;
+    rows.spacing = 6.0f;
+    engine::ScrollRect& scroll = engine::UIBuilder::CreateScrollView(holder, rows);
+    scroll.SetInertia(false);
     const auto check = MarkSprite({0.3f, 0.8f, 0.35f, 1.0f});
     const auto cross = MarkSprite({0.9f, 0.3f, 0.3f, 1.0f});
-    for (std::size_t i = 0; i < N; ++i) {
-        const float y = -90.0f - static_cast<float>(i) * RowHeight;
-        engine::Transform& rowObject =
-            engine::UIBuilder::CreateElement(holder, ids[i], engine::Placement::At({0.0f, y}, {330.0f, RowHeight}, {0.5f, 1.0f}, {0.5f, 1.0f}))
-                .GetTransform();
-        auto& row = rowObject.GetGameObject().AddComponent<Row>(ids[i]);
-        screens::AddText(rowObject, "Id", ids[i], engine::Placement::At({-110.0f, 0.0f}, {150.0f, 60.0f}), 24.0f);
-        ToolInputField& field = tools::AddNumberField(rowObject, "Field", engine::Placement::At({65.0f, 0.0f}, {90.0f, 56.0f}));
-        engine::PanelDef markDef;
-        markDef.name = "Mark";
-        markDef.placement = engine::Placement::At({175.0f, 0.0f}, {28.0f, 28.0f});
-        markDef.color = engine::Color::White();
-        markDef.sprite = cross;
-        row.mark = &engine::UIBuilder::CreatePanel(rowObject, markDef);
-        row.inputField = &field;
-        row.checkMark = check;
-        row.crosMark = cross;
-        const engine::Ref<Row> ref(&row);
-        field.OnEndEdit.Subscribe([ref, edit](const std::string& text) {
-            if (Row* alive = ref.Get()) (alive->*edit)(text);
-        });
-    }
+    for (const std::string& id : ids) AddRow<Row>(scroll.Content()->GetTransform(), id, edit, check, cross);
     return holder.GetGameObject();
 }
 
@@ -73,44 +125,51 @@ engine::GameObject& BuildColumn(engine::Transform& window, const std::string& na
 
 SettingsEditor& BuildLevelSettingsEditor(engine::Transform& parent) {
     engine::Canvas& canvas = screens::BuildScreenCanvas(parent, "Level Settings", SortingOrder);
-    screens::LayoutFrame frame =
-        screens::BuildLayoutFrame(canvas.GetTransform(), "Level Settings Editor", "Level settings", {1060.0f, 1800.0f});
+    screens::LayoutFrame frame = screens::BuildLayoutFrame(canvas.GetTransform(), "Level Settings Editor",
+                                                           "Level settings", {1060.0f, 1800.0f});
     engine::Transform& window = frame.window;
     auto& editor = frame.root.AddComponent<SettingsEditor>();
     const engine::Ref<SettingsEditor> ref(&editor);
-    editor.levelsInGames = &screens::AddText(window, "Levels In Game", "", engine::Placement::At({0.0f, 760.0f}, {600.0f, 60.0f}), 30.0f);
+    editor.levelsInGames = &screens::AddText(window, "Levels In Game", "",
+                                             engine::Placement::At({0.0f, 760.0f}, {600.0f, 60.0f}), 30.0f);
 
     struct NumberField {
         const char* caption;
         float y;
         void (SettingsEditor::*set)(std::string_view);
-        engine::Ref<ToolInputField> SettingsEditor::*field;
+        engine::Ref<engine::InputField> SettingsEditor::*field;
     };
     tools::AddCaption(window, "Level", engine::Placement::At({-330.0f, 680.0f}, {200.0f, 70.0f}));
-    ToolInputField& levelField = tools::AddNumberField(window, "Field Level", engine::Placement::At({0.0f, 680.0f}, {200.0f, 70.0f}));
-    levelField.OnEndEdit.Subscribe([ref](const std::string& text) {
+    engine::InputField& levelField =
+        tools::AddNumberField(window, "Field Level", engine::Placement::At({0.0f, 680.0f}, {200.0f, 70.0f}));
+    levelField.OnEndEdit().AddListener([ref](const std::string& text) {
         if (SettingsEditor* alive = ref.Get()) alive->SelectLevel(text);
     });
-    const NumberField numbers[] = {{"Stages", 600.0f, &SettingsEditor::SetStages, &SettingsEditor::stagesField},
-                                   {"Moves", 520.0f, &SettingsEditor::SetMoves, &SettingsEditor::movesField},
-                                   {"Balls", 440.0f, &SettingsEditor::SetBallAmount, &SettingsEditor::ballAmountField}};
+    const NumberField numbers[] = {
+        {"Stages", 600.0f, &SettingsEditor::SetStages, &SettingsEditor::stagesField},
+        {"Moves", 520.0f, &SettingsEditor::SetMoves, &SettingsEditor::movesField},
+        {"Balls", 440.0f, &SettingsEditor::SetBallAmount, &SettingsEditor::ballAmountField}};
     for (const NumberField& number : numbers) {
-        tools::AddCaption(window, number.caption, engine::Placement::At({-330.0f, number.y}, {200.0f, 70.0f}));
-        ToolInputField& field = tools::AddNumberField(window, std::string("Field ") + number.caption,
-                                                      engine::Placement::At({0.0f, number.y}, {200.0f, 70.0f}));
+        tools::AddCaption(window, number.caption,
+                          engine::Placement::At({-330.0f, number.y}, {200.0f, 70.0f}));
+        engine::InputField& field =
+            tools::AddNumberField(window, std::string("Field ") + number.caption,
+                                  engine::Placement::At({0.0f, number.y}, {200.0f, 70.0f}));
         editor.*number.field = &field;
-        field.OnEndEdit.Subscribe([ref, set = number.set](const std::string& text) {
+        field.OnEndEdit().AddListener([ref, set = number.set](const std::string& text) {
             if (SettingsEditor* alive = ref.Get()) (alive->*set)(text);
         });
     }
-    editor.settingsBallObjectHolder =
-        &BuildColumn<SettingsBallObject>(window, "Balls %", -350.0f, BallIds, &SettingsBallObject::SetBallPercentage);
-    editor.settingsExtraObjectHolder =
-        &BuildColumn<SettingsExtraObject>(window, "Objects", 0.0f, ExtraIds, &SettingsExtraObject::SetObjectAmount);
-    editor.settingsGoalObjectHolder =
-        &BuildColumn<SettingsGoalObject>(window, "Goals", 350.0f, GoalIds, &SettingsGoalObject::SetGoalAmount);
-    screens::AddButton(window, "Button Save", "Save", engine::Placement::At({0.0f, -820.0f}, {360.0f, 110.0f}),
-                       screens::AcceptColor)
+    const EditedKinds kinds = KindsOf(*ContentTemplates::Of(engine::Runtime::Require()).Catalogue());
+    editor.settingsBallObjectHolder = &BuildColumn<SettingsBallObject>(
+        window, "Balls %", -355.0f, kinds.balls, &SettingsBallObject::SetBallPercentage);
+    editor.settingsExtraObjectHolder = &BuildColumn<SettingsExtraObject>(
+        window, "Objects", 0.0f, kinds.objects, &SettingsExtraObject::SetObjectAmount);
+    editor.settingsGoalObjectHolder = &BuildColumn<SettingsGoalObject>(window, "Goals", 355.0f, kinds.goals,
+                                                                       &SettingsGoalObject::SetGoalAmount);
+    // Right of the middle: the tool scene's "Game" button takes the lower-left corner.
+    screens::AddButton(window, "Button Save", "Save",
+                       engine::Placement::At({250.0f, -830.0f}, {360.0f, 100.0f}), screens::AcceptColor)
         .OnClick()
         .AddListener([ref] {
             if (SettingsEditor* alive = ref.Get()) alive->SaveLevel();

@@ -3,15 +3,15 @@
 #include "content/screens/ScreenParts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UILabel.h"
 #include "tools/DecimalText.h"
-#include "tools/ToolInputField.h"
 
 namespace content::tools {
 
 namespace {
 
-void Step(ToolInputField& field, int by) {
+void Step(engine::InputField& field, int by) {
     const std::string& shown = field.Text().empty() ? field.Placeholder() : field.Text();
     field.SetText(std::to_string(DecimalText::ParseOrZero(shown) + by));
     field.EndEdit();
@@ -19,8 +19,8 @@ void Step(ToolInputField& field, int by) {
 
 }  // namespace
 
-ToolInputField& AddNumberField(engine::Transform& parent, const std::string& name,
-                               const engine::Placement& placement) {
+engine::InputField& AddNumberField(engine::Transform& parent, const std::string& name,
+                                   const engine::Placement& placement) {
     engine::PanelDef box;
     box.name = name;
     box.placement = placement;
@@ -35,15 +35,17 @@ ToolInputField& AddNumberField(engine::Transform& parent, const std::string& nam
     text.name = "Placeholder";
     text.color = {0.5f, 0.55f, 0.6f, 1.0f};
     engine::UILabel& placeholder = engine::UIBuilder::CreateLabel(field, text);
-    auto& input = image.GetGameObject().AddComponent<ToolInputField>(&textLabel, &placeholder);
-    const engine::Ref<ToolInputField> ref(&input);
+    auto& input = image.GetGameObject().AddComponent<engine::InputField>(&textLabel, &placeholder);
+    input.SetContentType(engine::InputField::ContentType::IntegerNumber);
+    input.SetTransition(engine::Selectable::Transition::None);
+    const engine::Ref<engine::InputField> ref(&input);
     const float height = placement.size.y;
     const auto side = [&](const char* label, float anchorX, float x, int by) {
         screens::AddButton(field, std::string("Button ") + label, label,
                            engine::Placement::At({x, 0.0f}, {height, height}, {anchorX, 0.5f}))
             .OnClick()
             .AddListener([ref, by] {
-                if (ToolInputField* alive = ref.Get()) Step(*alive, by);
+                if (engine::InputField* alive = ref.Get()) Step(*alive, by);
             });
     };
     side("-", 0.0f, -height * 0.6f, -1);

@@ -1,13 +1,19 @@
 #include "content/tools/ToolScenes.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
 #include "content/scenes/SplashScene.h"
 #include "content/screens/ScreenParts.h"
+#include "content/templates/ContentTemplates.h"
 #include "content/tools/ToolScreens.h"
+#include "core/banks/JSONBank.h"
+#include "engine/io/ResourceFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Debug.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -16,13 +22,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "level/LevelBankResources.h"
 #include "tools/LevelEditorClickTransmitter.h"
-#include "ui/layouts/ControllerAnimationShowHide.h"
 #include "tools/LevelEditorLinkHolder.h"
 #include "tools/LevelEditorPointerCtrl.h"
 #include "tools/LevelEditorPointerSprites.h"
 #include "tools/LevelEditorRectTransformTool.h"
+#include "tools/LevelUpdateListener.h"
 #include "tools/SettingsEditor.h"
+#include "ui/layouts/ControllerAnimationShowHide.h"
 
 namespace content {
 
@@ -43,9 +51,9 @@ engine::Transform& ToolCanvas(engine::Scene& scene, const std::string& name) {
 
 // A corner button that leaves the tool for the game's start.
 void AddBackToGame(engine::Transform& canvas, SettingsEditor* editor) {
-    engine::Button& button =
-        screens::AddButton(canvas, "Button Game", "Game",
-                           engine::Placement::At({150.0f, 70.0f}, {240.0f, 100.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}));
+    engine::Button& button = screens::AddButton(
+        canvas, "Button Game", "Game",
+        engine::Placement::At({150.0f, 70.0f}, {240.0f, 100.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}));
     if (editor != nullptr) {
         const engine::Ref<SettingsEditor> ref(editor);
         button.OnClick().AddListener([ref] {
@@ -82,7 +90,18 @@ void BuildSettingsEditorScene(engine::Scene& scene) {
 
 void BuildDownloaderScene(engine::Scene& scene) {
     engine::Transform& canvas = ToolCanvas(scene, "Level Downloader");
-    BuildLevelDownloadMenu(canvas);
+    LevelUpdateListener& listener = BuildLevelDownloadMenu(canvas);
+    // The bank whose stored paths the downloads are written over, and the catalogue they are checked
+    // against, as the game scene holds them.
+    engine::GameObject& levelData = scene.CreateGameObject("LevelData");
+    auto& bank = levelData.AddComponent<JSONBank>();
+    try {
+        LevelBankResources::Fill(bank, engine::ResourceFolder(engine::Application::ResourcesPath()));
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("The level bank cannot be read: ") + error.what());
+    }
+    listener._levelBank = &bank;
+    listener._catalogue = ContentTemplates::Of(engine::Runtime::Require()).Catalogue();
     ShowWindows(canvas.GetGameObject());
     AddBackToGame(canvas, nullptr);
 }
@@ -90,10 +109,12 @@ void BuildDownloaderScene(engine::Scene& scene) {
 // One cursor picture per editing mode, drawn as arrows of the mode's shape.
 std::shared_ptr<LevelEditorPointerSprites> PointerSprites() {
     auto sprites = std::make_shared<LevelEditorPointerSprites>();
-    const LevelEditorPointerState states[] = {
-        LevelEditorPointerState::Idle, LevelEditorPointerState::ResizeHorizontal,
-        LevelEditorPointerState::ResizeVericatal, LevelEditorPointerState::ResizeDiagonalBotLeftToUpRight,
-        LevelEditorPointerState::ResizeDiagonalUpRightToBotLeft, LevelEditorPointerState::Move};
+    const LevelEditorPointerState states[] = {LevelEditorPointerState::Idle,
+                                              LevelEditorPointerState::ResizeHorizontal,
+                                              LevelEditorPointerState::ResizeVericatal,
+                                              LevelEditorPointerState::ResizeDiagonalBotLeftToUpRight,
+                                              LevelEditorPointerState::ResizeDiagonalUpRightToBotLeft,
+                                              LevelEditorPointerState::Move};
     for (LevelEditorPointerState state : states) {
         engine::RingSpec ring;
         ring.size = 32;
@@ -119,7 +140,8 @@ void BuildRectangleTool(engine::Transform& canvas) {
         const float ys[] = {1.0f, 1.0f, 1.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f};
         engine::PanelDef handle;
         handle.name = "Handle " + std::to_string(role);
-        handle.placement = engine::Placement::At({0.0f, 0.0f}, {40.0f, 40.0f}, {xs[role], ys[role]}, {xs[role], ys[role]});
+        handle.placement =
+            engine::Placement::At({0.0f, 0.0f}, {40.0f, 40.0f}, {xs[role], ys[role]}, {xs[role], ys[role]});
         handle.color = {1.0f, 0.85f, 0.3f, 1.0f};
         engine::Image& image = engine::UIBuilder::CreatePanel(rectangle.GetTransform(), handle);
         auto& transmitter = image.GetGameObject().AddComponent<LevelEditorClickTransmitter>();

@@ -1,13 +1,13 @@
 #pragma once
 
 namespace engine {
+class InputField;
 class Transform;
 }
 
 class DebugLaunchLevel;
 class LevelUpdateListener;
 class SettingsEditor;
-class ToolInputField;
 
 // The developer tools' screens, built in code: one builder per screen, each on a canvas of its own under
 // `parent`. The engine has no keyboard text input yet, so every number field carries "-" and "+" buttons that

@@ -92,6 +92,38 @@ void InputSystem::TakeDueScripts(std::vector<PointerEvent>& into) {
     }
 }
 
+void InputSystem::ScriptText(std::string text, InputTime when) {
+    _scriptedKeyboard.push_back({{std::move(text), std::nullopt}, when});
+}
+
+void InputSystem::ScriptKey(Key key, InputTime when) {
+    _scriptedKeyboard.push_back({{{}, key}, when});
+}
+
+void InputSystem::TakeDueKeyboardScripts() {
+    if (_scriptedKeyboard.empty()) return;
+    Runtime& runtime = Runtime::Require();
+    std::vector<std::pair<KeyboardEvent, InputTime>> later;
+    for (auto& [event, when] : _scriptedKeyboard) {
+        if (when.IsDue(runtime.FrameCount(), runtime.GameTime())) {
+            _keyboard.Add(std::move(event));
+        } else {
+            later.emplace_back(std::move(event), when);
+        }
+    }
+    _scriptedKeyboard = std::move(later);
+}
+
+void InputSystem::SetTextInputWanted(bool wanted) {
+    _textInputWanted = wanted;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
 void InputSystem::Dispatch(std::vector<PointerEvent>& events) {
     // A pointer whose press state changed already waits for the next frame, and so does everything after it
     // from the same pointer, so its events keep their order.
@@ -110,13 +142,16 @@ void InputSystem::Dispatch(std::vector<PointerEvent>& events) {
 
 void InputSystem::OnInput() {
     _pointers.BeginFrame();
+    _keyboard.BeginFrame();
     std::vector<PointerEvent> events;
     events.swap(_waiting);
     TakeDueScripts(events);
+    TakeDueKeyboardScripts();
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         if (!_sdl) {
-            _sdl = std::make_unique<SdlInput>();
+            _sdl = std::make_unique<SdlInput>(&_keyboard);
             _sdl->ShowCursor(_cursor);
+            SetTextInputWanted(_textInputWanted);
         }
         _sdl->Poll(events);
     }

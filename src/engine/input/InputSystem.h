@@ -4,10 +4,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Cursor.h"
 #include "engine/input/InputTime.h"
+#include "engine/input/KeyboardState.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/input/PointerState.h"
 #include "engine/runtime/RuntimeSystem.h"
@@ -17,9 +20,10 @@ namespace engine {
 class Camera;
 class SdlInput;
 
-// The frame's pointer input. At the start of each frame (the input phase) it takes the scripted events that
-// are due and, when SDL's video is running, SDL's events: mouse and touch become pointer state, closing the
-// window asks the application to quit, losing focus or minimising pauses it. Headless runs and tests script
+// The frame's pointer and keyboard input. At the start of each frame (the input phase) it takes the scripted
+// events that are due and, when SDL's video is running, SDL's events: mouse and touch become pointer state,
+// typed text and editing keys the keyboard state, closing the window asks the application to quit, losing
+// focus or minimising pauses it. Headless runs and tests script
 // their input and need no SDL at all.
 class InputSystem final : public RuntimeSystem {
 public:
@@ -50,6 +54,14 @@ public:
     void ScriptTapAtWorld(Vector2 worldPoint, const Camera& camera, InputTime when = InputTime::NextFrame());
     size_t PendingScriptedEvents() const { return _scripted.size(); }
 
+    const KeyboardState& Keyboard() const { return _keyboard; }
+    // Scripted typing: text as the system would compose it, and editing keys.
+    void ScriptText(std::string text, InputTime when = InputTime::NextFrame());
+    void ScriptKey(Key key, InputTime when = InputTime::NextFrame());
+    // A text field wants typed text (or no longer does): SDL's text input, and with it a phone's on-screen
+    // keyboard, is on only while one does.
+    void SetTextInputWanted(bool wanted);
+
     const Cursor::Image& CursorImage() const { return _cursor; }
     void SetCursorImage(Cursor::Image image);
 
@@ -66,11 +78,15 @@ private:
     void AddWorldTap(Vector2 worldPoint, WorldToScreen worldToScreen, InputTime when);
 
     void TakeDueScripts(std::vector<PointerEvent>& into);
+    void TakeDueKeyboardScripts();
     void Dispatch(std::vector<PointerEvent>& events);
 
     PointerState _pointers;
     std::vector<Scripted> _scripted;
     std::vector<PointerEvent> _waiting;  // refused last frame, tried first this frame
+    KeyboardState _keyboard;
+    std::vector<std::pair<KeyboardEvent, InputTime>> _scriptedKeyboard;
+    bool _textInputWanted = false;
     std::unique_ptr<SdlInput> _sdl;
     Cursor::Image _cursor;
 };

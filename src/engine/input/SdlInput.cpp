@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/PixelFormat.h"
 #include "engine/render/Texture.h"
@@ -34,6 +35,32 @@ void DrawingSize(uint32_t windowId, int& width, int& height) {
 // SDL counts rows from the top; we count from the bottom.
 Vector2 FromTop(float x, float y, int height) {
     return {x, static_cast<float>(height - 1) - y};
+}
+
+std::optional<Key> EditingKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return std::nullopt;
+    }
 }
 
 int ButtonOf(uint8_t sdlButton) {
@@ -85,6 +112,12 @@ void SdlInput::Translate(const SDL_Event& event, std::vector<PointerEvent>& into
                     return;
             }
             UpdatePause();
+            return;
+        case SDL_TEXTINPUT:
+            _keyboard->Add({event.text.text, std::nullopt});
+            return;
+        case SDL_KEYDOWN:
+            if (const std::optional<Key> key = EditingKey(event.key.keysym.sym)) _keyboard->Add({{}, key});
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // touches come as touches

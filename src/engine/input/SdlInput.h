@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/Cursor.h"
+#include "engine/input/KeyboardState.h"
 #include "engine/input/PointerEvent.h"
 
 struct SDL_Cursor;
@@ -12,12 +13,13 @@ union SDL_Event;
 
 namespace engine {
 
-// SDL's side of the input system: drains SDL's event queue into pointer events, quits the application on a
-// close request, pauses it while the window is minimised or has lost focus, and shows the cursor image.
-// Used only while SDL's video runs.
+// SDL's side of the input system: drains SDL's event queue into pointer events and keyboard events (into the
+// keyboard state it was given), quits the application on a close request, pauses it while the window is
+// minimised or has lost focus, and shows the cursor image. Used only while SDL's video runs.
 class SdlInput {
 public:
-    SdlInput() = default;
+    // The keyboard state is the input system's; it outlives this.
+    explicit SdlInput(KeyboardState* keyboard) : _keyboard(keyboard) {}
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
     ~SdlInput();
@@ -32,6 +34,7 @@ private:
     void UpdatePause();
     int FingerId(int64_t sdlFinger, bool allocate);
 
+    KeyboardState* _keyboard;
     std::map<int64_t, int> _fingers;  // SDL's finger ids to small ones, lowest free first
     SDL_Cursor* _cursor = nullptr;
     bool _focused = true;

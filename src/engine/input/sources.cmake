@@ -7,6 +7,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Cursor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputSystem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlInput.cpp
 )

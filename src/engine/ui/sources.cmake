@@ -10,6 +10,7 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EventTrigger.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Graphic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageFill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputPointers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutGroup.cpp

@@ -15,6 +15,18 @@ void AnalyticsDictionary::Add(std::string key, AnalyticsValue value) {
     _entries.emplace_back(std::move(key), std::move(value));
 }
 
+std::vector<std::string> AnalyticsDictionary::AddAbsent(const AnalyticsDictionary& from) {
+    std::vector<std::string> clashes;
+    for (const Entry& entry : from) {
+        if (ContainsKey(entry.first)) {
+            clashes.push_back(entry.first);
+        } else {
+            _entries.push_back(entry);
+        }
+    }
+    return clashes;
+}
+
 void AnalyticsDictionary::Set(std::string_view key, AnalyticsValue value) {
     auto found =
         std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == key; });

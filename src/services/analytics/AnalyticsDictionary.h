@@ -21,6 +21,9 @@ public:
 
     // Throws std::invalid_argument when the key is already present.
     void Add(std::string key, AnalyticsValue value);
+    // Adds, in order, the entries of `from` whose keys are absent here; returns the keys that were
+    // already present (their values here are kept).
+    std::vector<std::string> AddAbsent(const AnalyticsDictionary& from);
     // Replaces the value of a present key, otherwise adds it at the end.
     void Set(std::string_view key, AnalyticsValue value);
     bool Remove(std::string_view key);

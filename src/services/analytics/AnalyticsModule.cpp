@@ -122,8 +122,10 @@ void AnalyticsModule::GetTrackers() {
 
 void AnalyticsModule::StartServices(const std::string& advertisingId, const std::string& customUserId) {
     const AnalyticsModuleSettings& settings = *State().settings;
+    // The all-zero identifier is what the platform answers when it has none: nothing to collect.
+    const bool haveIdentifier = advertisingId != UserConsent::AAdvertisingIdentifier::INVALID;
     m_facebook.SetCollectAdvertiserID(
-        UserConsent::UserConsentModule::advertisingIdentifier().isTrackingAllowed());
+        haveIdentifier && UserConsent::UserConsentModule::advertisingIdentifier().isTrackingAllowed());
     m_analyticsTracker->SetIDFA_GAID(advertisingId);
 
     m_amplitude.Initialize(settings, customUserId);
@@ -152,8 +154,15 @@ const AnalyticsDictionary& AnalyticsModule::GetAllUserData() {
         engine::Debug::LogError("Analytics Module needs to be initialized!");
         return state.allUserData;
     }
-    for (const auto& tracker : module->m_trackers) tracker->GetUserData().Populate(state.allUserData);
-    module->m_installParameters->Populate(state.allUserData);
+    AnalyticsDictionary share;
+    for (const auto& tracker : module->m_trackers) {
+        share.Clear();
+        tracker->GetUserData().Populate(share);
+        ReportClashes({}, "user property", state.allUserData.AddAbsent(share));
+    }
+    share.Clear();
+    module->m_installParameters->Populate(share);
+    ReportClashes({}, "user property", state.allUserData.AddAbsent(share));
     return state.allUserData;
 }
 
@@ -164,6 +173,7 @@ std::optional<AnalyticsValue> AnalyticsModule::GetUserData(std::string_view key)
 }
 
 void AnalyticsModule::OnApplicationPause(bool paused) {
+    if (paused) m_eventsToTrack.SaveIfChanged();
     if (paused == m_isApplicationPaused) return;
     m_isApplicationPaused = paused;
     const bool controlled = std::any_of(m_trackers.begin(), m_trackers.end(), [](const auto& tracker) {
@@ -181,6 +191,7 @@ void AnalyticsModule::OnApplicationPause(bool paused) {
 }
 
 void AnalyticsModule::OnApplicationQuit() {
+    m_eventsToTrack.SaveIfChanged();
     if (m_analyticsTracker == nullptr) return;
     m_analyticsTracker->OnApplicationQuit();
     ServiceClients::Amplitude::Instance().uploadEvents();

@@ -55,7 +55,7 @@ public:
     // Nothing (logged) when the key is missing.
     static std::optional<AnalyticsValue> GetUserData(std::string_view key);
 
-    // Drains the pending queue, one event per frame, while the drain is on.
+    // Drains the pending queue, one event per frame, while the drain is on, and writes it when due.
     void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -81,16 +81,23 @@ private:
 
     void TrackEvent(const std::string& eventName, const AnalyticsDictionary* eventData,
                     ETrackingEndpoint endPoint);
+    // Logs keys that two sources gave; an empty event name speaks of the user data.
+    static void ReportClashes(std::string_view eventName, const char* what,
+                              const std::vector<std::string>& keys);
     void InternalTrackEvent(const std::string& eventName, AnalyticsDictionary& userData,
                             const AnalyticsDictionary& eventData, ETrackingEndpoint endPoint);
     void SendToEndpoint(const std::string& eventName, AnalyticsDictionary& userData,
                         const AnalyticsDictionary& eventData, ETrackingEndpoint endPoint);
     void TrackPendingEvent();
+    // Writes the pending queue when it changed (at most once a frame; see the definition).
+    void SaveQueueIfDue();
 
     std::vector<EventCache> m_eventsBeforeSession;
     TrackEventCacheDataQueue m_eventsToTrack;
     AnalyticsDictionary m_eventDataDict;
     AnalyticsDictionary m_userDataDict;
+    // One tracker's share of an event, before it joins the two above.
+    AnalyticsDictionary m_trackerDataDict;
     AmplitudeAdapter m_amplitude;
     FirebaseAdapter m_firebase;
     FacebookAdapter m_facebook;
@@ -101,6 +108,10 @@ private:
     bool m_isApplicationPaused = false;
     // The per-frame drain; off until start-up has ended, then on until the queue is empty.
     bool _drainOn = false;
+    static constexpr int DrainSaveIntervalFrames = 120;
+    int _framesSinceQueueSave = 0;
+    // Events joined the queue since its last save: they are written at the end of this frame.
+    bool _queueGrew = false;
 };
 
 }  // namespace OrvModules::Analytics

@@ -1,6 +1,7 @@
 // How one event travels through the analytics module: held for a session, routed through the trackers,
 // queued or sent, and drained from the pending queue.
 #include <exception>
+#include <vector>
 
 #include "services/analytics/AnalyticsDebug.h"
 #include "services/analytics/AnalyticsModule.h"
@@ -34,27 +35,37 @@ void AnalyticsModule::TrackEvent(const std::string& eventName, const AnalyticsDi
                         " :: Install Parameters: Have been received? " +
                         services::BoolText(m_installParameters->haveBeenReceived()) + " :: Can be sent? " +
                         services::BoolText(m_installParameters->canBeSent()));
-    try {
-        m_eventDataDict.Clear();
-        if (eventData != nullptr) {
-            for (const auto& [key, value] : *eventData) m_eventDataDict.Add(key, value);
-        }
-        m_userDataDict.Clear();
-        for (const auto& tracker : m_trackers) {
-            tracker->OnBeforeTrackEvent(eventName);
-            tracker->PopulateExtraEventData(eventName, m_eventDataDict);
-            tracker->GetUserData().Populate(m_userDataDict);
-        }
-    } catch (const std::exception& error) {
-        // Two trackers adding one key: this event cannot be routed, the next ones can.
-        AnalyticsDebug::LogError("The event " + eventName + " was not routed: " + error.what());
-        return;
+    m_eventDataDict.Clear();
+    if (eventData != nullptr) {
+        for (const auto& [key, value] : *eventData) m_eventDataDict.Add(key, value);
+    }
+    m_userDataDict.Clear();
+    for (const auto& tracker : m_trackers) {
+        tracker->OnBeforeTrackEvent(eventName);
+        m_trackerDataDict.Clear();
+        tracker->PopulateExtraEventData(eventName, m_trackerDataDict);
+        ReportClashes(eventName, "event data", m_eventDataDict.AddAbsent(m_trackerDataDict));
+        m_trackerDataDict.Clear();
+        tracker->GetUserData().Populate(m_trackerDataDict);
+        ReportClashes(eventName, "user property", m_userDataDict.AddAbsent(m_trackerDataDict));
     }
     if (!m_installParameters->canBeSent() || m_eventsToTrack.Count() > 0) {
+        // Written late in the frame, once, however many events came in it.
         m_eventsToTrack.Enqueue(eventName, &m_eventDataDict, &m_userDataDict, endPoint);
-        m_eventsToTrack.Save();
+        _queueGrew = true;
     } else {
         InternalTrackEvent(eventName, m_userDataDict, m_eventDataDict, endPoint);
+    }
+}
+
+void AnalyticsModule::ReportClashes(std::string_view eventName, const char* what,
+                                    const std::vector<std::string>& keys) {
+    // Trackers' keys should be disjoint; a clash keeps the first value and the event still goes.
+    for (const std::string& key : keys) {
+        const std::string subject =
+            eventName.empty() ? std::string("The user data") : "The event " + std::string(eventName);
+        AnalyticsDebug::LogError(subject + " has the " + what + " '" + key +
+                                 "' twice: the first value is kept");
     }
 }
 
@@ -75,7 +86,9 @@ void AnalyticsModule::SendToEndpoint(const std::string& eventName, AnalyticsDict
                                      const AnalyticsDictionary& eventData, ETrackingEndpoint endPoint) {
     switch (endPoint) {
         case ETrackingEndpoint::AMPLITUDE:
-            m_installParameters->Populate(userData);
+            m_trackerDataDict.Clear();
+            m_installParameters->Populate(m_trackerDataDict);
+            ReportClashes(eventName, "user property", userData.AddAbsent(m_trackerDataDict));
             m_amplitude.TrackEvent(eventName, eventData, userData);
             break;
         case ETrackingEndpoint::FIREBASE:
@@ -88,9 +101,25 @@ void AnalyticsModule::SendToEndpoint(const std::string& eventName, AnalyticsDict
 }
 
 void AnalyticsModule::LateUpdate() {
-    if (!_drainOn) return;
-    if (m_installParameters->canBeSent() && m_eventsToTrack.Count() > 0) TrackPendingEvent();
-    if (m_eventsToTrack.Count() == 0) _drainOn = false;
+    if (_drainOn) {
+        if (m_installParameters->canBeSent() && m_eventsToTrack.Count() > 0) TrackPendingEvent();
+        if (m_eventsToTrack.Count() == 0) _drainOn = false;
+    }
+    SaveQueueIfDue();
+}
+
+void AnalyticsModule::SaveQueueIfDue() {
+    if (!m_eventsToTrack.HasUnsavedChanges()) return;
+    // While the drain runs the queue changes every frame; rewriting it each time would cost a frame as
+    // much as the queue is long. It is written when new events came, when the drain has emptied it, at
+    // pause and quit, and otherwise every DrainSaveIntervalFrames. A run killed in between sends the
+    // events of the last interval once more rather than losing any.
+    ++_framesSinceQueueSave;
+    const bool draining = _drainOn && m_eventsToTrack.Count() > 0 && !_queueGrew;
+    if (draining && _framesSinceQueueSave < DrainSaveIntervalFrames) return;
+    m_eventsToTrack.Save();
+    _framesSinceQueueSave = 0;
+    _queueGrew = false;
 }
 
 void AnalyticsModule::TrackPendingEvent() {
@@ -102,7 +131,6 @@ void AnalyticsModule::TrackPendingEvent() {
     AnalyticsDictionary userData = record.UserData();
     const AnalyticsDictionary eventData = record.EventData();
     InternalTrackEvent(eventName, userData, eventData, endPoint);
-    m_eventsToTrack.Save();
 }
 
 }  // namespace OrvModules::Analytics

@@ -73,8 +73,15 @@ void AnalyticsModuleTrackerLogic::OnBeforeTrackEvent(const std::string& eventNam
 }
 
 DateTime AnalyticsModuleTrackerLogic::LastPausedTime() const {
-    return DateTime::FromBinary(m_userData.hasPausedTime ? m_userData.pauseSessionDateTime
-                                                         : m_userData.lastSeen);
+    // A pause stored before this session began belongs to an older one (the flag is never cleared): the
+    // session then ends when it was last seen, and never before it began.
+    const DateTime began = DateTime::FromBinary(m_userData.lastSessionDateTime);
+    DateTime end = DateTime::FromBinary(m_userData.lastSeen);
+    if (m_userData.hasPausedTime) {
+        const DateTime paused = DateTime::FromBinary(m_userData.pauseSessionDateTime);
+        if (paused.SecondsSince(began) >= 0.0) end = paused;
+    }
+    return end.SecondsSince(began) >= 0.0 ? end : began;
 }
 
 void AnalyticsModuleTrackerLogic::EndPreviousSessionIfAppropriate(float maxPauseSeconds,

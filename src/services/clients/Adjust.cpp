@@ -1,6 +1,7 @@
 #include "services/clients/Adjust.h"
 
 #include "engine/runtime/Debug.h"
+#include "services/common/RecentHistory.h"
 #include "services/common/RunState.h"
 
 namespace ServiceClients {
@@ -24,7 +25,7 @@ void Adjust::start(const AdjustConfig& config) {
 void Adjust::trackEvent(const AdjustEvent& adjustEvent) {
     ClientState& state = MutableState();
     const bool accepted = state.config.has_value();
-    state.events.push_back({adjustEvent, accepted});
+    services::AppendRecent(state.events, TrackedEvent{adjustEvent, accepted});
     engine::Debug::Log(accepted ? "[Adjust] trackEvent " + adjustEvent.eventToken
                                 : "[Adjust] trackEvent ignored, the client was not started: " +
                                       adjustEvent.eventToken);

@@ -9,9 +9,9 @@
 namespace ServiceClients {
 
 // Our stand-in for the attribution service's client library: the component its set-up places on a scene
-// object, and the library's static calls. It keeps what it was sent and logs it, sending nothing anywhere.
-// Main thread only; the attribution delegate it hands out may be called on any thread, as the library's
-// own threads would.
+// object, and the library's static calls. It keeps the newest of what it was sent and logs it, sending
+// nothing anywhere. Main thread only; the attribution delegate it hands out may be called on any thread, as
+// the library's own threads would.
 class Adjust final : public engine::Component {
 public:
     struct TrackedEvent {

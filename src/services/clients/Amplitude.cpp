@@ -1,6 +1,7 @@
 #include "services/clients/Amplitude.h"
 
 #include "engine/runtime/Debug.h"
+#include "services/common/RecentHistory.h"
 #include "services/common/Redaction.h"
 #include "services/common/RunState.h"
 #include "services/common/TextForm.h"
@@ -13,7 +14,7 @@ Amplitude& Amplitude::Instance() {
 
 void Amplitude::Record(std::string call, const std::string& detail) {
     engine::Debug::Log("[Amplitude] " + call + (detail.empty() ? "" : " " + detail));
-    _calls.push_back(std::move(call));
+    services::AppendRecent(_calls, std::move(call));
 }
 
 void Amplitude::setLogging(bool enabled) {
@@ -49,13 +50,13 @@ void Amplitude::setUserProperties(const AnalyticsDictionary& properties) {
 }
 
 void Amplitude::logEvent(const std::string& name, const AnalyticsDictionary& eventProperties) {
-    _events.push_back({name, eventProperties, _userProperties});
+    services::AppendRecent(_events, LoggedEvent{name, eventProperties, _userProperties});
     ++_pending;
     Record("logEvent", name);
 }
 
 void Amplitude::logRevenue(const std::string& productId, int quantity, double price) {
-    _revenues.push_back({productId, quantity, price});
+    services::AppendRecent(_revenues, LoggedRevenue{productId, quantity, price});
     ++_pending;
     Record("logRevenue", productId);
 }

@@ -10,8 +10,8 @@ namespace ServiceClients {
 using OrvModules::Analytics::AnalyticsDictionary;
 
 // Our stand-in for the product-analytics service's client library: it takes the calls the analytics
-// module makes, keeps what it was sent (for tests and diagnostics) and logs each call, sending nothing
-// anywhere. Names follow the library's own. Main thread only.
+// module makes, keeps the newest of what it was sent (for tests and diagnostics) and logs each call, sending
+// nothing anywhere. Names follow the library's own. Main thread only.
 class Amplitude {
 public:
     struct LoggedEvent {

@@ -1,6 +1,7 @@
 #include "services/clients/Firebase.h"
 
 #include "engine/runtime/Debug.h"
+#include "services/common/RecentHistory.h"
 #include "services/common/RunState.h"
 
 namespace ServiceClients {
@@ -71,7 +72,7 @@ int FirebaseApp::CheckCount() {
 void FirebaseAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     engine::Debug::Log("[Firebase] LogEvent " + name + " (" + std::to_string(parameters.size()) +
                        " parameters)");
-    State().events.push_back({name, parameters});
+    services::AppendRecent(State().events, LoggedEvent{name, parameters});
 }
 
 const std::vector<FirebaseAnalytics::LoggedEvent>& FirebaseAnalytics::Events() {

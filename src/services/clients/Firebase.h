@@ -11,7 +11,8 @@
 namespace ServiceClients {
 
 // Our stand-in for the app-analytics service's client library: the dependency check and event logging the
-// analytics module uses. It keeps what it was sent and logs it, sending nothing anywhere. Main thread only.
+// analytics module uses. It keeps the newest of what it was sent and logs it, sending nothing anywhere. Main
+// thread only.
 enum class DependencyStatus {
     Available,
     UnavailableDisabled,

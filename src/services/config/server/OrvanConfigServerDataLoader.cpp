@@ -54,8 +54,11 @@ void OrvanConfigServerDataLoader::DownloadConfig() {
     const std::string shownUrl = BaseUrl() + query + "&coordinate.clientId=" + services::Redact(m_clientId);
     const std::weak_ptr<OrvanConfigServerDataLoader> self = weak_from_this();
     const std::string dataVersion = m_dataVersion;
+    // Bounded like the log-in requests: a server that never answers falls back instead of waiting forever.
+    HttpRequest request = HttpRequest::Get(url);
+    request.SetTimeout(m_configServerSettings->requestTimeout);
     WebRequestHelper::StartWebRequest(
-        HttpRequest::Get(url),
+        std::move(request),
         [self, shownUrl, dataVersion](const HttpResponse& response) {
             auto loader = self.lock();
             if (loader == nullptr) return;

@@ -1,5 +1,7 @@
 #include "services/config/server/OrvanConfigServerLoginController.h"
 
+#include <algorithm>
+
 #include "engine/io/PlayerPrefs.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/runtime/Application.h"
@@ -26,6 +28,14 @@ std::string OrvanConfigServerLoginController::ConfigQuery(const std::string& app
            "&coordinate.dataVersion=" + HttpRequest::UrlEncode(dataVersion);
 }
 
+bool OrvanConfigServerLoginController::IsValidClientId(const std::string& id) {
+    if (id.empty() || id.size() > MaxClientIdLength) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        return alnum || c == '-' || c == '.' || c == '_' || c == '~';
+    });
+}
+
 void OrvanConfigServerLoginController::Initialize(std::shared_ptr<const OrvanConfigServerSettings> settings,
                                                   LoginAction onLogin, ErrorAction onError) {
     m_settings = std::move(settings);
@@ -46,6 +56,7 @@ void OrvanConfigServerLoginController::Send(
         auto controller = self.lock();
         if (controller == nullptr) return;
         if (response.Succeeded()) {
+            controller->_lastResponseCode = response.responseCode;
             ((*controller).*onSuccess)(response.Text());
         } else if (controller->OnLoginError) {
             controller->OnLoginError(response.responseCode, FailureReason(response));
@@ -55,9 +66,14 @@ void OrvanConfigServerLoginController::Send(
 
 void OrvanConfigServerLoginController::GetClientId() {
     const std::string stored = engine::PlayerPrefs::GetString(CLIENT_ID_KEY);
-    if (!stored.empty()) {
+    if (IsValidClientId(stored)) {
         OnClientId(stored);
         return;
+    }
+    if (!stored.empty()) {
+        GameConfigDebug::LogError("The cached client id is not valid (" + std::to_string(stored.size()) +
+                                  " characters): asking for a new one");
+        engine::PlayerPrefs::DeleteKey(CLIENT_ID_KEY);
     }
     GameConfigDebug::Log("CreateClientId");
     Send(HttpRequest::PostForm(m_settings->GetServerUrl(m_settings->selectedServerType) + "/clientId",
@@ -66,6 +82,13 @@ void OrvanConfigServerLoginController::GetClientId() {
 }
 
 void OrvanConfigServerLoginController::OnCreatedClientId(const std::string& created) {
+    if (!IsValidClientId(created)) {
+        if (OnLoginError) {
+            OnLoginError(_lastResponseCode, "the server's client id is not valid (" +
+                                                std::to_string(created.size()) + " characters)");
+        }
+        return;
+    }
     engine::PlayerPrefs::SetString(CLIENT_ID_KEY, created);
     OnClientId(created);
 }

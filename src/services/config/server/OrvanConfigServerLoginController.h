@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ class OrvanConfigServerLoginController
     : public std::enable_shared_from_this<OrvanConfigServerLoginController> {
 public:
     static constexpr const char* CLIENT_ID_KEY = "ORVAN_CACHED_CLIENT_ID";
+    static constexpr std::size_t MaxClientIdLength = 128;
 
     using LoginAction = std::function<void(const std::string& clientId, const std::string& dataVersion)>;
     using ErrorAction = std::function<void(long code, const std::string& message)>;
@@ -35,6 +37,9 @@ public:
     // "coordinate.appId=..&protocolVersion=2.0&coordinate.appVersion=..&coordinate.dataVersion=..", every
     // value encoded so no answer of the server can change the query.
     static std::string ConfigQuery(const std::string& appId, const std::string& dataVersion);
+    // A client id the server may hand out: 1 to MaxClientIdLength letters, digits and "-._~" (it goes into
+    // every later query and into the log, so nothing else is kept).
+    static bool IsValidClientId(const std::string& id);
 
 private:
     // Sends with the settings' time-out; success goes to onSuccess with the answer's text, failure to
@@ -50,6 +55,8 @@ private:
     std::shared_ptr<const OrvanConfigServerSettings> m_settings;
     LoginAction OnLogin;
     ErrorAction OnLoginError;
+    // The code of the answer being handled, for an answer that succeeded but cannot be used.
+    long _lastResponseCode = 0;
 };
 
 }  // namespace OrvModules::GameConfiguration
