@@ -137,17 +137,18 @@ engine::Routine FieldObjectAbstract::AwaitMethod(float delay, std::function<void
 }
 
 void FieldObjectAbstract::RemoveSelf(const Sprites& goalIconSprite, float delay, PrefabName requestToSpawn,
-                                     const engine::Spline* rout) {
+                                     const engine::Spline* rout, PrefabName removedAs) {
+    // The player data counts the goal before any goal cell hears of it: a cell told at once (no flying
+    // icon) may complete the last goal, and the win is decided on the player data's counts.
+    const bool goalKind = ObjectsStorage::RequireCatalogue()->GetIfIsGoalIdArray(_objectId);
+    if (goalKind) EventsHolderPlayableObject::GoalObjectReceived(&GetGameObject(), _objectId);
     PrefabName request = requestToSpawn;
     std::vector<IGoalIconReceiver*> receivers;
     if (_goalStringId && GoalIconReceiversHolder::Require().GetGoalIconReceivers(*_goalStringId, receivers) &&
-        GoalReceiverAnswer(receivers, goalIconSprite, delay, requestToSpawn, rout))
+        GoalReceiverAnswer(receivers, goalIconSprite, delay, requestToSpawn, rout) && !goalKind)
         request = PrefabName::Non;
-    if (ObjectsStorage::RequireCatalogue()->GetIfIsGoalIdArray(_objectId)) {
-        EventsHolderPlayableObject::GoalObjectReceived(&GetGameObject(), _objectId);
-        request = requestToSpawn;
-    }
-    PlayableObjectSpawner::Require().RemoveFromScene(GetGameObject(), _objectId, request, delay);
+    PlayableObjectSpawner::Require().RemoveFromScene(
+        GetGameObject(), removedAs == PrefabName::Non ? _objectId : removedAs, request, delay);
     // An object with a sound player of its own plays that in place of its kind's cue.
     if (auto* sound = GetGameObject().GetComponent<AudioManagerBall>())
         sound->Play();

@@ -57,6 +57,7 @@ public:
 
     // Defaults: nothing happens, no move is spent, the kind is never spawned as a replacement.
     void ObjectHit(float /*delay*/) override {}
+    bool ReactsToHit() const override { return false; }
     bool ObjectHitByUser(float /*delay*/) override { return false; }
     virtual void ObjectHitByUser() {}
     bool CheckPermissionToSpawn() override { return false; }
@@ -94,8 +95,9 @@ public:
     // sent an icon (or told at once), a goal kind of the level raises goal-received, the spawner removes the
     // object after `delay` (asking for `requestToSpawn` unless a counter took the object of a kind that is
     // no goal), and the destruction sound plays. `rout`, when given, is the icons' route (copied).
+    // `removedAs`, when not Non, is the kind the removal is reported under instead of the own one.
     void RemoveSelf(const Sprites& goalIconSprite, float delay, PrefabName requestToSpawn,
-                    const engine::Spline* rout = nullptr);
+                    const engine::Spline* rout = nullptr, PrefabName removedAs = PrefabName::Non);
     // Answers the accepting receivers, in order: with an icon of `_goalIconType` flying to each, or, without
     // one, by telling them at once. Only the first receiver can carry the replacement request. True when
     // any receiver accepted.
@@ -138,7 +140,6 @@ protected:
     void SetObjectId(PrefabName kind) { _objectId = kind; }
 
 private:
-
     PrefabName _objectId = PrefabName::Non;
     bool _isInUse = false;
     int _step = 0;

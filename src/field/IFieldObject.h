@@ -26,6 +26,9 @@ public:
     virtual const std::optional<std::string>& GoalStringId() const = 0;
     // Something (a popped group, a booster, a projectile) hits the object after `delay` seconds.
     virtual void ObjectHit(float delay) = 0;
+    // Whether ObjectHit does anything: a ray claims only such objects, since a claim is cleared only by
+    // the object's next enabling.
+    virtual bool ReactsToHit() const = 0;
     // The player tapped the object; true when the tap spent a move.
     virtual bool ObjectHitByUser(float delay) = 0;
     // Asked of the kind's template before a replacement of the kind is placed.

@@ -43,6 +43,7 @@ public:
     using FieldObjectAbstract::ObjectHitByUser;
     bool ObjectHitByUser(float delay) override;
     void ObjectHit(float delay) override;
+    bool ReactsToHit() const override { return true; }
     // True while fewer balls than the level's ball limit are on the field.
     bool CheckPermissionToSpawn() override;
 

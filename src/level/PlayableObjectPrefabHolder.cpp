@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "field/IFieldObject.h"
 #include "level/CatalogueKeyNotFound.h"
 #include "level/LevelStorage.h"
 
@@ -124,6 +125,20 @@ bool PlayableObjectPrefabHolder::CheckIfCanBeDestroyedByExplosion(std::string_vi
 
 bool PlayableObjectPrefabHolder::CheckIfCanBeDestroyedByExplosion(PrefabName objectId) const {
     return At(EntryByKind(objectId)).ExplosionWillDEstroy();
+}
+
+std::vector<PrefabName> PlayableObjectPrefabHolder::CheckDestroyableKindsReactToHits() const {
+    std::vector<PrefabName> deaf;
+    for (const QelPlayableDataContainer& entry : _qelPlayableDataContainer) {
+        if (!entry.ExplosionWillDEstroy()) continue;
+        const engine::GameObject* prefab = entry.PrefabGameScene();
+        const IFieldObject* fieldObject = prefab != nullptr ? prefab->GetComponent<IFieldObject>() : nullptr;
+        if (fieldObject != nullptr && fieldObject->ReactsToHit()) continue;
+        engine::Debug::LogError("\t The catalogue marks \"" + PrefabNameToString(entry.PlayableId()) +
+                                "\" destroyable by explosions, but its hit does nothing");
+        deaf.push_back(entry.PlayableId());
+    }
+    return deaf;
 }
 
 int PlayableObjectPrefabHolder::GetScoreForDestruction(PrefabName objectId) const {

@@ -49,6 +49,9 @@ public:
     bool CheckIfCanBeDestroyedByExplosion(std::string_view objectId) const;
     bool CheckIfCanBeDestroyedByExplosion(PrefabName objectId) const;
     int GetScoreForDestruction(PrefabName objectId) const;
+    // The kinds marked destroyable by explosions whose template's hit does nothing (or that have no field
+    // object at all), each logged as an error: a ray would claim such an object for good.
+    std::vector<PrefabName> CheckDestroyableKindsReactToHits() const;
 
     // Goal ids; null when the entry has no id record. The list lives as long as the catalogue's entries.
     const std::vector<std::string>* GetGoalIdArray(std::string_view objectId) const;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
 #include "field/NormalColoredBallObject.h"
@@ -25,6 +26,21 @@ GameRun::GameRun(const std::optional<EvilPlayerProgressContainer>& progress, eng
     : harness(std::move(options)) {
     if (progress) support::WriteProgress(harness.DataDir(), *progress);
     content::RegisterScenes(harness.Runtime().Scenes());
+}
+
+std::filesystem::path GameRun::ShippedDataWithLevel(const std::filesystem::path& into, int number,
+                                                    const engine::JsonDocument& level) {
+    std::filesystem::copy(
+        support::HeadlessHarness::SourceDataDir(), into,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(into / "Levels Json" / ("Level " + std::to_string(number) + ".json")) << level.dump(2);
+    return into;
+}
+
+engine::JsonDocument GameRun::ShippedLevel(int number) {
+    std::ifstream in(support::HeadlessHarness::SourceDataDir() / "Levels Json" /
+                     ("Level " + std::to_string(number) + ".json"));
+    return engine::JsonDocument::parse(in);
 }
 
 void GameRun::Start() {
@@ -67,27 +83,30 @@ void GameRun::Tap(const std::string& elementName) {
     support::TapElement(harness, Object(elementName));
 }
 
-}  // namespace contenttest
+bool GameRun::TapOkOnNewObjectsPage() {
+    const std::string page = "Layout Tutorial With Icons";
+    if (!IsShown(page)) return false;
+    engine::InputSystem::Require().ScriptTap(support::ScreenMiddle(Child(Object(page), "Button Back")));
+    return true;
+}
 
-namespace contenttest {
+engine::GameObject& GameRun::Child(const engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* found = nullptr;
+    parent.VisitHierarchy(
+        [&](const engine::GameObject& object) {
+            if (found == nullptr && object.Name() == name) found = const_cast<engine::GameObject*>(&object);
+            return found == nullptr;
+        },
+        true);
+    if (found == nullptr) {
+        ADD_FAILURE() << "no \"" << name << "\" below \"" << parent.Name() << "\"";
+        throw std::runtime_error("no object " + name);
+    }
+    return *found;
+}
 
 void GameRun::Tap(const engine::GameObject& element) {
     support::TapElement(harness, element);
-}
-
-engine::GameObject& GameRun::Child(const engine::GameObject& parent, const std::string& objectName) {
-    std::vector<const engine::Transform*> open{&parent.GetTransform()};
-    while (!open.empty()) {
-        const engine::Transform* at = open.back();
-        open.pop_back();
-        for (size_t i = 0; i < at->ChildCount(); ++i) {
-            engine::Transform& child = at->GetChild(i);
-            if (child.GetGameObject().Name() == objectName) return child.GetGameObject();
-            open.push_back(&child);
-        }
-    }
-    ADD_FAILURE() << "no object \"" << objectName << "\" under " << parent.Name();
-    throw std::runtime_error("no object " + objectName);
 }
 
 }  // namespace contenttest

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/progress/EvilPlayerProgressContainer.h"
+#include "engine/io/JsonRecord.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "support/HeadlessHarness.h"
 
@@ -19,6 +22,13 @@ class GameRun {
 public:
     explicit GameRun(const std::optional<EvilPlayerProgressContainer>& progress = std::nullopt,
                      engine::RuntimeOptions options = support::HeadlessHarness::DefaultOptions());
+
+    // Copies the shipped data folder into `into`, with the level file of that number replaced by `level`
+    // (a fixture level), and returns it, to serve as a run's resources.
+    static std::filesystem::path ShippedDataWithLevel(const std::filesystem::path& into, int number,
+                                                      const engine::JsonDocument& level);
+    // The shipped level file of that number.
+    static engine::JsonDocument ShippedLevel(int number);
 
     // Loads the splash scene (after a direct level launch was requested, when wanted) and runs the frames of
     // start-up: the splash, the load of "Main" and the storage driver's first frame.
@@ -40,6 +50,8 @@ public:
     void Tap(const engine::GameObject& element);
     // The object of that name under `parent`, active or not; fails the test when there is none.
     static engine::GameObject& Child(const engine::GameObject& parent, const std::string& objectName);
+    // When the page that shows a level's new objects is open, taps its OK as a person does; true then.
+    static bool TapOkOnNewObjectsPage();
 
     support::HeadlessHarness harness;
 };

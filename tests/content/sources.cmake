@@ -1,8 +1,12 @@
 list(APPEND GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BlastTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CloudsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeadEndTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FieldInSightTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameRun.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CloudsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GoalLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GreedyPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelWinTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewKindsPageTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainViewChecksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlacedComponentsTest.cpp

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "content/templates/ContentTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "field/FieldObjectAbstract.h"
+#include "field/obstacles/Stone.h"
 #include "level/CatalogueKeyNotFound.h"
 #include "level/LevelFixture.h"
 #include "level/LevelJsonFile.h"
@@ -160,6 +163,28 @@ TEST(ShippedCatalogue, HasAnEntryForEveryKindWhoseTemplateNameResolvesToIt) {
     EXPECT_FALSE(kinds.contains(PrefabName::Non));
     EXPECT_EQ(catalogue.GetPrefabEnumIdByGoalStringId("orange"), PrefabName::BallOrange);
     EXPECT_EQ(catalogue.GetPrefabEnumIdByString("Ball_Purple"), PrefabName::BallPurple);
+}
+
+// A ray claims what it will destroy, and only the object's next enabling frees it: a destroyable kind whose
+// hit does nothing would stay claimed on the field.
+TEST_F(CatalogueTest, NamesEachDestroyableKindWhoseHitDoesNothing) {
+    QelPlayableDataContainer stone = Entry(PrefabName::Stone, "Stone");
+    stone.PrefabGameScene()->AddComponent<Stone>();
+    QelPlayableDataContainer penguin = Entry(PrefabName::PetPenguin, "PetPenguin");
+    penguin.PrefabGameScene()->AddComponent<FieldObjectAbstract>();
+    const QelPlayableDataContainer fieldless = Entry(PrefabName::Pearl, "Pearl");
+    const PlayableObjectPrefabHolder catalogue({stone, penguin, fieldless});
+    support::LogCapture log;
+    EXPECT_EQ(catalogue.CheckDestroyableKindsReactToHits(),
+              (std::vector<PrefabName>{PrefabName::PetPenguin, PrefabName::Pearl}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("\"PetPenguin\""));
+}
+
+TEST(ShippedCatalogue, EveryKindMarkedDestroyableReactsToAHitOfItsTemplate) {
+    support::HeadlessHarness harness;
+    const auto& catalogue = content::ContentTemplates::Of(harness.Runtime()).Catalogue();
+    EXPECT_EQ(catalogue->CheckDestroyableKindsReactToHits(), std::vector<PrefabName>{});
 }
 
 TEST_F(CatalogueTest, TableRowsBecomeEntriesWithTheirNamedTemplates) {

@@ -31,6 +31,7 @@ void ContentTemplates::Build(engine::Runtime& runtime) {
     }
     _catalogue = std::make_shared<PlayableObjectPrefabHolder>(PlayableObjectTable::BuildEntries(
         rows, [&](std::string_view name) { return templates->Find(name); }));
+    _catalogue->CheckDestroyableKindsReactToHits();
     _levelMesh = &GroundTemplates::BuildLevelMesh(*templates);
     std::vector<engine::Ref<engine::GameObject>> backgrounds;
     for (engine::GameObject* background : GroundTemplates::BuildBackgrounds(*templates))

@@ -52,7 +52,8 @@ void BoosterRayCaster::Cast(const BoosterRay& ray, int stopperLayer, ObjectsToEx
             distance = engine::Vector2::Distance(ray.origin, hit.Point());
             fieldObject = distance > ray.length ? nullptr : FieldObjectOf(object);
             if (fieldObject == nullptr || fieldObject->IsInUse()) continue;
-            explode = catalogue.CheckIfCanBeDestroyedByExplosion(fieldObject->GetObjectId());
+            explode = fieldObject->ReactsToHit() &&
+                      catalogue.CheckIfCanBeDestroyedByExplosion(fieldObject->GetObjectId());
             if (explode) fieldObject->SetIsInUse(true);
         } else {
             distance = engine::Vector2::Distance(ray.origin, Flat(object.GetTransform().Position()));

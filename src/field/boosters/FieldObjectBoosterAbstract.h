@@ -88,6 +88,7 @@ public:
     // A hit on a booster on the field: a merging one only notes it; any other blocks taps in its name and
     // explodes. The delay is not used.
     void ObjectHit(float delay) override;
+    bool ReactsToHit() const override { return true; }
     void PlaySoundOfDestruction() override;
 
     // Clip events.

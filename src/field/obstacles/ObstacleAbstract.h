@@ -26,6 +26,7 @@ public:
     // Only while on the field: claims the object and plays its effect, which substitutes it. The delay is
     // not used.
     void ObjectHit(float delay) override;
+    bool ReactsToHit() const override { return true; }
 
     // How far a ball's centre may be for this obstacle to feel its removal: the own circle collider's
     // radius (as set) + InteractionDistanceOffset + the balls' radius; none without a circle collider.

@@ -10,7 +10,6 @@
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectPrefabHolder.h"
 #include "level/PlayableObjectsHolder.h"
-#include "play/PlayableObjectSpawner.h"
 
 void BottlePaint::ObjectHit(float /*delay*/) {
     if (!IsActiveOnScene()) return;
@@ -26,7 +25,8 @@ void BottlePaint::Substitute(float /*delay*/) {
         engine::Debug::LogError("BottlePaint: \"" + GetGameObject().Name() + "\" has no painter");
     }
     engine::Debug::Log("Object ID : " + PrefabNameToString(GetObjectId()));
-    PlayableObjectSpawner::Require().RemoveFromScene(GetGameObject(), GoalKind(), GetObjectId(), 0.0f);
+    // A collected object: its goal is counted and its goal cell told, under the goal's kind.
+    RemoveSelf(_goalIcons, 0.0f, GetObjectId(), nullptr, GoalKind());
 }
 
 PrefabName BottlePaint::GoalKind() const {

@@ -14,6 +14,7 @@ public:
 
     // On the field: claims itself and plays its effect, which then substitutes it. The delay is not used.
     void ObjectHit(float delay) override;
+    bool ReactsToHit() const override { return true; }
     // The painter at the bottle's place, then the removal. The delay is not used.
     void Substitute(float delay) override;
     // Asked of the kind's template: fewer of the kind on the field than the level allows and, when the kind

@@ -1,5 +1,7 @@
 #include "ui/popups/PopUpLayoutBuyAbstract.h"
 
+#include "core/events/EventsHolderAdditionalLayouts.h"
+#include "engine/runtime/Debug.h"
 #include "ui/layouts/ControllerPopUpLayouts.h"
 #include "ui/store/StoreOffline.h"
 
@@ -26,6 +28,14 @@ void PopUpLayoutBuyAbstract::PurchaseSuccess() {
 }
 
 void PopUpLayoutBuyAbstract::PurchaseFail() {
+    if (!EventsHolderAdditionalLayouts::OnOpenLayoutStore.HasSubscribers()) {
+        // Nothing would open over the stacked pop-up and the player would be left with none: without a
+        // store layout the player goes back to the pop-up that opened this one, or stays here.
+        engine::Debug::LogWarning(
+            "\t Purchase refused for too few coins, and there is no store layout to open");
+        if (!CheckIfPreviousLayoutsIsClear()) Back();
+        return;
+    }
     SetLayoutWillBePrevious(true);
     ControllerPopUpLayouts::SetActionOnlineStore();
     HideLayout();

@@ -12,6 +12,10 @@ void PopUpLayoutWin::ClickBackground() {
     HideLayout();
 }
 
+void PopUpLayoutWin::ClickButtonClose() {
+    ClickBackground();
+}
+
 void PopUpLayoutWin::LevelFinishedPopupLaunch(bool userWon) {
     if (userWon) OpenLayout();
 }
