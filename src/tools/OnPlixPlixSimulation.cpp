@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/player/AccessorPlayerData.h"
+#include "app/startup/DirectLevelLaunch.h"
 #include "core/events/EventsHolderPlayerData.h"
 #include "engine/runtime/Application.h"
 
@@ -21,7 +22,8 @@ engine::GameObject& RequireObject(const engine::Ref<engine::GameObject>& object,
 }  // namespace
 
 void OnPlixPlixSimulation::Start() {
-    if (AccessorPlayerData::OnPlixPlixLevelsPassed()) EnableContent();
+    // A developer's direct launch opens the game view at once; the screen would cover the level it plays.
+    if (AccessorPlayerData::OnPlixPlixLevelsPassed() && !DirectLevelLaunch::IsPending()) EnableContent();
 }
 
 void OnPlixPlixSimulation::EnableContent() {

@@ -83,6 +83,11 @@ TEST_F(PlayedLevelEnd, OutOfMovesWithoutCoinsARefusedOfferKeepsThePopUpAndGiving
     for (const char* offer : {"Button Five Moves", "Button Three Moves"}) {
         TapIn("PopUp Out Of Moves", offer);
         run->RunSeconds(1.5);
+        // A refusal leads to the store; its way back ends at the offer again.
+        if (GameRun::IsShown("Layout Store")) {
+            TapIn("Layout Store", "Button Back");
+            run->RunSeconds(1.5);
+        }
         EXPECT_TRUE(GameRun::IsShown("PopUp Out Of Moves")) << offer;
         EXPECT_EQ(AccessorPlayerData::MovesRemain(), 0) << offer;
     }
@@ -95,7 +100,7 @@ TEST_F(PlayedLevelEnd, OutOfMovesWithoutCoinsARefusedOfferKeepsThePopUpAndGiving
 
 using PlayPopUp = contenttest::MainMenuFixture;
 
-TEST_F(PlayPopUp, ABoosterRefusedForTooFewCoinsLeadsBackToThePlayPopUp) {
+TEST_F(PlayPopUp, ABoosterRefusedForTooFewCoinsLeadsThroughTheStoreBackToThePlayPopUp) {
     EvilPlayerProgressContainer progress = contenttest::ReturningPlayer(7);
     progress.Coins = 0;
     Begin(progress);
@@ -106,6 +111,13 @@ TEST_F(PlayPopUp, ABoosterRefusedForTooFewCoinsLeadsBackToThePlayPopUp) {
     run->RunSeconds(1.5);
     ASSERT_TRUE(GameRun::IsShown("PopUp Buy Boosters Line"));
     TapIn("PopUp Buy Boosters Line", "Button Buy");
+    run->RunSeconds(1.5);
+    // A refusal leads to the store; its way back ends at the offer, and closing that at the play pop-up.
+    ASSERT_TRUE(GameRun::IsShown("Layout Store"));
+    TapIn("Layout Store", "Button Back");
+    run->RunSeconds(1.5);
+    ASSERT_TRUE(GameRun::IsShown("PopUp Buy Boosters Line"));
+    TapIn("PopUp Buy Boosters Line", "Button Close");
     run->RunSeconds(1.5);
     EXPECT_FALSE(GameRun::IsShown("PopUp Buy Boosters Line"));
     EXPECT_TRUE(GameRun::IsShown("PopUp Play"));

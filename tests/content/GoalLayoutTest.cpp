@@ -10,6 +10,7 @@
 #include "core/events/EventsHolderCommon.h"
 #include "core/events/EventsHolderPopUpLayouts.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -51,6 +51,8 @@ protected:
         run.Start();
         run.RunSeconds(6.0);
         ASSERT_TRUE(GameRun::IsShown("Menu Power-Ups"));
+        // The page that shows the level's new kinds is closed as a player closes it.
+        if (GameRun::TapOkOnNewObjectsPage()) run.RunSeconds(1.0);
         // A new player's tutorial holds the field's taps; these tests play past it.
         if (TouchSystemPlayableObject::TouchStateCurrent() == State::Tutorial)
             TouchSystemPlayableObject::DeactivateStateTutorial();

@@ -13,3 +13,8 @@ std::optional<int> DirectLevelLaunch::Take() {
     launch->_levelNum.reset();
     return levelNum;
 }
+
+bool DirectLevelLaunch::IsPending() {
+    const DirectLevelLaunch* launch = engine::Runtime::Require().GetSystem<DirectLevelLaunch>();
+    return launch != nullptr && launch->_levelNum.has_value();
+}

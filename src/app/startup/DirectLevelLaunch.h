@@ -11,6 +11,8 @@ public:
     static void Request(int levelNum);
     // The pending request, cleared by taking it; none when there is none.
     static std::optional<int> Take();
+    // A launch was requested and has not been taken yet.
+    static bool IsPending();
 
 private:
     std::optional<int> _levelNum;

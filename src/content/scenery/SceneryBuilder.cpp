@@ -120,7 +120,8 @@ void BuildClouds(GameObject& root) {
     // The last sprite is never drawn by a cloud; it is the scene data's spare.
     const std::vector<std::shared_ptr<const engine::Sprite>> sprites{Puff(0.3f, 96), Puff(0.22f, 64),
                                                                      Puff(0.15f, 64)};
-    const float heights[] = {11.0f, 6.0f, -2.0f};
+    // In the sky of the view, which hangs a little below the camera rig.
+    const float heights[] = {8.0f, 3.0f, -5.0f};
     GameObject& clouds = Child(root, "Clouds");
     for (int i = 0; i < 3; ++i) {
         const float y = heights[i];
