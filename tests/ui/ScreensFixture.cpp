@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 
 #include "content/screens/ScreenParts.h"
+#include "support/ScreenTaps.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Screen.h"
@@ -34,12 +35,7 @@ TestPopUp& ScreensFixture::AddPopUp(const std::string& name, Event<>& opening) {
 }
 
 void ScreensFixture::Tap(const engine::GameObject& element) {
-    engine::Canvas::ForceUpdateCanvases();
-    auto* rect = element.GetComponent<engine::RectTransform>();
-    ASSERT_NE(rect, nullptr) << element.Name();
-    const auto corners = rect->GetWorldCorners();
-    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
-    TapAt(middle);
+    TapAt(support::ScreenMiddle(element));
 }
 
 void ScreensFixture::TapAt(engine::Vector2 screenPoint) {
