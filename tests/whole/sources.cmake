@@ -1,0 +1,4 @@
+list(APPEND WHOLE_GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/WholeGameRun.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowTest.cpp
+)
