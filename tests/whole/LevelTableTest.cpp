@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <regex>
 #include <string>
@@ -69,16 +70,23 @@ TEST(WholeGame, EveryLevelEndsWithinItsTimeWithoutLockUpsOrErrors) {
         for (auto& job : batch) played.push_back(job.get());
     }
 
-    std::printf("\n%-6s %-5s %-8s %-11s %-7s %-10s\n", "level", "seed", "result", "moves left", "score",
-                "game time");
+    // Printed, and kept in the working folder for the test script's closing note.
+    std::string table;
+    char line[160];
+    std::snprintf(line, sizeof line, "%-6s %-5s %-8s %-11s %-7s %-10s\n", "level", "seed", "result",
+                  "moves left", "score", "game time");
+    table += line;
     for (const Played& p : played) {
         const nlohmann::json& r = p.run.report;
         const bool read = r.is_object();
-        std::printf("%-6d %-5d %-8s %-11d %-7d %-10.1f\n", p.level, p.seed,
-                    read ? r.value("result", "?").c_str() : "no report", read ? r.value("moves", 0) : 0,
-                    read ? r.value("score", 0) : 0, read ? r.value("gameTime", 0.0) : 0.0);
+        std::snprintf(line, sizeof line, "%-6d %-5d %-8s %-11d %-7d %-10.1f\n", p.level, p.seed,
+                      read ? r.value("result", "?").c_str() : "no report", read ? r.value("moves", 0) : 0,
+                      read ? r.value("score", 0) : 0, read ? r.value("gameTime", 0.0) : 0.0);
+        table += line;
     }
+    std::printf("\n%s", table.c_str());
     std::fflush(stdout);
+    std::ofstream("level-table.txt", std::ios::trunc) << table;
 
     for (const Played& p : played) {
         SCOPED_TRACE("level " + std::to_string(p.level) + " seed " + std::to_string(p.seed));
