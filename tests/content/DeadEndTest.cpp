@@ -13,7 +13,7 @@
 #include "core/events/EventsHolderCommon.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Screen.h"
-#include "support/ScreenTaps.h"
+#include "program/ScreenTaps.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int Level = 5;
 // Taps the middle of the element of that name below the named pop-up, as a person does.
 void TapIn(const std::string& popUp, const std::string& element) {
     engine::InputSystem::Require().ScriptTap(
-        support::ScreenMiddle(GameRun::Child(GameRun::Object(popUp), element)));
+        ScreenTaps::MiddleOf(GameRun::Child(GameRun::Object(popUp), element)));
 }
 
 // Level 5 with the goals and moves of the test, for a returning player with no coins, played by screen taps.
