@@ -85,6 +85,21 @@ TEST(StageTrigger, OnlyTheFirstColouredBallThroughTheZoneChangesTheStage) {
     EXPECT_EQ(raised.stages.size(), 1u) << "the zone fires once while it stays enabled";
 }
 
+// At the start of a three-stage level a ball slips out of stage 1 through its zone while stage 2 is played:
+// the zone stays armed, and leads on once the field has come down to stage 1.
+TEST(StageTrigger, AZoneOfAStageNotYetReachedStaysArmed) {
+    FieldRun run;
+    run.Launch(LevelText(level_test::ThreeStages()), 5);
+    Raised raised;
+    Drop(P::BallRed, 0.0f);
+    run.Harness().RunSeconds(1.0);
+    EXPECT_TRUE(raised.stages.empty());
+    engine::GameObject& ball = PlayableObjectSpawner::Require().SpawnOnScene(P::BallBlue);
+    ball.GetTransform().SetPosition({0.0f, 62.0f, 0.0f});
+    run.Harness().RunSeconds(4.0);
+    EXPECT_EQ(raised.stages, (std::vector<int>{1, 0}));
+}
+
 TEST(StageTrigger, OnTheTutorialLevelsTheTutorialReopensWhileOneRuns) {
     const struct {
         int levelNum;

@@ -1,8 +1,8 @@
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <regex>
 #include <string>
 #include <thread>
@@ -61,14 +61,18 @@ TEST(WholeGame, EveryLevelEndsWithinItsTimeWithoutLockUpsOrErrors) {
     for (int level : levels) {
         for (int seed : Seeds) jobs.emplace_back(level, seed);
     }
-    const size_t parallel = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, 8);
-    std::vector<Played> played;
-    for (size_t first = 0; first < jobs.size(); first += parallel) {
-        std::vector<std::future<Played>> batch;
-        for (size_t i = first; i < std::min(jobs.size(), first + parallel); ++i)
-            batch.push_back(std::async(std::launch::async, Play, jobs[i].first, jobs[i].second));
-        for (auto& job : batch) played.push_back(job.get());
+    // A queue of runs shared by a few workers, so one slow level holds up no others.
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, 8);
+    std::vector<Played> played(jobs.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (size_t w = 0; w < workers; ++w) {
+        pool.emplace_back([&] {
+            for (size_t i = next++; i < jobs.size(); i = next++)
+                played[i] = Play(jobs[i].first, jobs[i].second);
+        });
     }
+    for (std::thread& worker : pool) worker.join();
 
     // Printed, and kept in the working folder for the test script's closing note.
     std::string table;
