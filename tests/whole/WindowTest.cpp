@@ -36,7 +36,8 @@ bool OnPath(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// A child process started with its own arguments and extra environment, stopped by its id.
+// A child process started with its own arguments and extra environment (which replaces what the test's own
+// environment says of the same names), stopped by its id.
 class Child {
 public:
     Child(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
@@ -44,7 +45,14 @@ public:
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         std::vector<std::string> env = environment;
-        for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+        const auto overridden = [&environment](const std::string& entry) {
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            return std::any_of(environment.begin(), environment.end(),
+                               [&name](const std::string& own) { return own.rfind(name, 0) == 0; });
+        };
+        for (char** e = environ; *e != nullptr; ++e) {
+            if (!overridden(*e)) env.emplace_back(*e);
+        }
         std::vector<char*> envp;
         for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
         envp.push_back(nullptr);
@@ -95,9 +103,10 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// The game window's place on the display, as xdotool reads it.
+// The game window's place on the display, as xdotool reads it. Search needs a pattern, and without --all
+// the pattern alone would match the windows of every process.
 std::optional<Geometry> WindowGeometry(const std::string& display, pid_t game) {
-    std::istringstream lines(Output("DISPLAY=" + display + " xdotool search --onlyvisible --pid " +
+    std::istringstream lines(Output("DISPLAY=" + display + " xdotool search --all --onlyvisible --pid " +
                                     std::to_string(game) +
                                     " --name '' getwindowgeometry --shell 2>/dev/null"));
     std::map<std::string, int> values;
@@ -111,7 +120,8 @@ std::optional<Geometry> WindowGeometry(const std::string& display, pid_t game) {
 }
 
 // A real click at screen pixels (from the lower-left of the game's screen), through the window's place and
-// scale on the display (the screen fitted into the window, centred).
+// scale on the display (the screen fitted into the window, centred). The button is held a tenth of a second,
+// as a finger would, so the press and the release reach the game in frames of their own.
 void Click(const std::string& display, const Geometry& window, double x, double y) {
     const double scale = std::min(static_cast<double>(window.width) / ScreenWidth,
                                   static_cast<double>(window.height) / ScreenHeight);
@@ -120,7 +130,7 @@ void Click(const std::string& display, const Geometry& window, double x, double 
     const int px = static_cast<int>(left + x * scale);
     const int py = static_cast<int>(top + (ScreenHeight - y) * scale);
     std::system(("DISPLAY=" + display + " xdotool mousemove --sync " + std::to_string(px) + " " +
-                 std::to_string(py) + " click 1 >/dev/null 2>&1")
+                 std::to_string(py) + " mousedown 1 sleep 0.1 mouseup 1 >/dev/null 2>&1")
                     .c_str());
 }
 
@@ -150,7 +160,7 @@ TEST(RealWindow, RealClicksAcceptTheTermsAndMakeTheFirstTutorialTap) {
     Child game({wholegame::ProgramPath().string(), "--data-dir", dir.Path().string(), "--resources",
                 wholegame::SourceDataDir().string(), "--report", report.string(), "--report-every", "0.2",
                 "--seconds", "120"},
-               {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"});
+               {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
     ASSERT_GT(game.Pid(), 0) << "the game did not start";
 
     std::set<std::string> clicked;
