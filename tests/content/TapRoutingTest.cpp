@@ -208,19 +208,28 @@ TEST_F(TapRouting, TapsThroughTheFadeAndTheOpeningFlightSpendNoMoveAndThenTheFie
     EXPECT_TRUE(SpendAMoveOnTheField());
 }
 
-// Out of moves with the menu button tapped in the wait: the menu stays shut, giving up and playing again
-// restarts the level, the old level takes no taps while the fader covers it, and the new one takes taps.
+// The menu opened and closed with one move left gives the field back; out of moves, the menu button tapped
+// in the wait before the pop-up (taps still on) leaves the menu shut; giving up and playing again restarts
+// the level, the old level takes no taps while the fader covers it, and the new one takes taps.
 TEST_F(TapRouting, AfterGivingUpAtNoMovesTheRetriedLevelTakesTaps) {
     Begin(Level);
     PlayFromTheMap();
     const int fullMoves = AccessorPlayerData::MovesRemain();
     EventsHolderPlayerData::ChangeMovesAmount(1 - fullMoves);
+    Tap("Button Settings");
+    run->RunSeconds(0.5);
+    ASSERT_TRUE(GameRun::IsShown("Menu Window"));
+    TapAt(Middle(GameRun::Object("Panel Power-Ups Helper")));
+    ASSERT_TRUE(RunUntil([] { return FieldTakesTaps(); }, 2.0)) << "the closed menu kept the field's taps";
+
     ASSERT_TRUE(SpendAMoveOnTheField());
     ASSERT_EQ(AccessorPlayerData::MovesRemain(), 0);
-    run->RunSeconds(0.3);
+    // Only while taps are on does the menu button's press depend on the moves.
+    ASSERT_TRUE(RunUntil([] { return Touch::TouchStateCurrent() == State::TappingOn; }, 3.0));
     ASSERT_FALSE(GameRun::IsShown("PopUp Out Of Moves"));
     Tap("Button Settings");
     run->RunSeconds(0.3);
+    EXPECT_FALSE(GameRun::IsShown("Menu Window")) << "the menu opened with no moves left";
     EXPECT_FALSE(Menu().MenuOpened());
 
     ASSERT_TRUE(RunUntil([] { return GameRun::IsShown("PopUp Out Of Moves"); }, 6.0));
