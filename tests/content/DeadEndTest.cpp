@@ -13,7 +13,7 @@
 #include "core/events/EventsHolderCommon.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Screen.h"
-#include "support/ScreenTaps.h"
+#include "program/ScreenTaps.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int Level = 5;
 // Taps the middle of the element of that name below the named pop-up, as a person does.
 void TapIn(const std::string& popUp, const std::string& element) {
     engine::InputSystem::Require().ScriptTap(
-        support::ScreenMiddle(GameRun::Child(GameRun::Object(popUp), element)));
+        ScreenTaps::MiddleOf(GameRun::Child(GameRun::Object(popUp), element)));
 }
 
 // Level 5 with the goals and moves of the test, for a returning player with no coins, played by screen taps.
@@ -74,6 +74,30 @@ TEST_F(PlayedLevelEnd, TheWinPopUpsCloseButtonLeadsOnAsItsBackgroundDoes) {
     run->RunSeconds(2.0);
     EXPECT_FALSE(GameRun::IsShown("PopUp Win"));
     EXPECT_TRUE(GameRun::IsShown("Questionnaire"));
+}
+
+// Taps on the balls while the win is presented spend no move and finish the level no second time; the win
+// pop-up follows and the next level opens.
+TEST_F(PlayedLevelEnd, TapsDuringTheWinPresentationSpendNothingAndTheWinCountsOnce) {
+    Begin({{{"objectToCollectID", "red"}, {"amountToCollect", 1}}}, 30);
+    contenttest::GreedyPlayer player(run->harness);
+    ASSERT_TRUE(player.PlayUntilGoalsOrNoMoves(30.0));
+    const int moves = AccessorPlayerData::MovesRemain();
+    for (int tap = 0; tap < 30 && !GameRun::IsShown("PopUp Win"); ++tap) {
+        const std::vector<engine::GameObject*> balls = GameRun::FieldBalls();
+        if (!balls.empty()) {
+            const engine::Vector3 world =
+                balls[static_cast<size_t>(tap) % balls.size()]->GetTransform().Position();
+            if (const auto pixel = ScreenTaps::PixelOfWorldPoint({world.x, world.y}))
+                engine::InputSystem::Require().ScriptTap(*pixel);
+        }
+        run->RunSeconds(0.15);
+    }
+    run->RunSeconds(2.0);
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves);
+    EXPECT_EQ(heard.names, std::vector<std::string>{"LevelFinished 1"});
+    EXPECT_TRUE(GameRun::IsShown("PopUp Win"));
+    EXPECT_EQ(AccessorPlayerData::MaxAvailableLevel(), Level + 1);
 }
 
 TEST_F(PlayedLevelEnd, OutOfMovesWithoutCoinsARefusedOfferKeepsThePopUpAndGivingUpEndsTheLevel) {

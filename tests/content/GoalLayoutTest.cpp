@@ -9,14 +9,15 @@
 #include "app/startup/DirectLevelLaunch.h"
 #include "core/events/EventsHolderCommon.h"
 #include "core/events/EventsHolderPopUpLayouts.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "level/LevelData.h"
 #include "level/LevelStorage.h"
+#include "program/ScreenTaps.h"
 #include "support/ScreenRects.h"
 
 namespace {
@@ -24,7 +25,6 @@ namespace {
 using contenttest::GameRun;
 using support::Describe;
 using support::Inside;
-using support::ScreenRect;
 
 // The active entries of a list: the children of the row at that path.
 std::vector<engine::GameObject*> Entries(const std::string& holder, const std::string& rowPath) {
@@ -45,20 +45,21 @@ std::vector<engine::GameObject*> Entries(const std::string& holder, const std::s
 // clear (paths under the frame).
 void ExpectLaidOut(const std::vector<engine::GameObject*>& entries, engine::GameObject& frame,
                    const std::vector<std::string>& clear, const std::string& what) {
-    const engine::Rect bounds = ScreenRect(frame);
+    const engine::Rect bounds = ScreenTaps::RectOf(frame);
     for (size_t i = 0; i < entries.size(); ++i) {
-        const engine::Rect rect = ScreenRect(*entries[i]);
+        const engine::Rect rect = ScreenTaps::RectOf(*entries[i]);
         EXPECT_TRUE(Inside(rect, bounds)) << what << " entry " << i << " " << Describe(rect) << " leaves "
                                           << frame.Name() << " " << Describe(bounds);
         for (size_t j = i + 1; j < entries.size(); ++j)
-            EXPECT_FALSE(rect.Overlaps(ScreenRect(*entries[j]))) << what << " entries " << i << " and " << j;
+            EXPECT_FALSE(rect.Overlaps(ScreenTaps::RectOf(*entries[j])))
+                << what << " entries " << i << " and " << j;
         for (const std::string& name : clear) {
             engine::Transform* found = frame.GetTransform().Find(name);
             if (found == nullptr) {
                 ADD_FAILURE() << frame.Name() << " has no " << name;
                 continue;
             }
-            const engine::Rect other = ScreenRect(found->GetGameObject());
+            const engine::Rect other = ScreenTaps::RectOf(found->GetGameObject());
             EXPECT_FALSE(rect.Overlaps(other)) << what << " entry " << i << " " << Describe(rect)
                                                << " covers " << name << " " << Describe(other);
         }

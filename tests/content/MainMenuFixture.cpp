@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "ui/menu/LayoutsMenuSlider.h"
 #include "ui/menu/PanelMainSceneMenuButtonAbstract.h"
 
@@ -30,7 +29,8 @@ void MainMenuFixture::TapAt(engine::Vector2 screenPoint, int frames) {
 }
 
 void MainMenuFixture::TapOnField(const engine::GameObject& object) {
-    TapAt(engine::Camera::Main()->WorldToScreenPoint(object.GetTransform().Position()).XY());
+    const engine::Vector3 world = object.GetTransform().Position();
+    TapAt(ScreenTaps::PixelOfWorldPoint({world.x, world.y}).value());
 }
 
 engine::GameObject& MainMenuFixture::Below(const std::string& root, const std::string& name) {

@@ -7,7 +7,7 @@
 
 #include "GameRun.h"
 #include "engine/scene/GameObject.h"
-#include "support/ScreenTaps.h"
+#include "program/ScreenTaps.h"
 
 class LayoutsMenuSlider;
 class PanelMainSceneMenuButtonAbstract;
@@ -28,9 +28,7 @@ struct MainMenuFixture : testing::Test {
     // A real tap where the main camera shows the object, then three frames.
     void TapOnField(const engine::GameObject& object);
     // The middle of a screen element, in screen pixels.
-    static engine::Vector2 Middle(const engine::GameObject& element) {
-        return support::ScreenMiddle(element);
-    }
+    static engine::Vector2 Middle(const engine::GameObject& element) { return ScreenTaps::MiddleOf(element); }
     static engine::Vector2 Middle(const std::string& objectName) {
         return Middle(GameRun::Object(objectName));
     }
