@@ -1,6 +1,7 @@
 #include "MainMenuFixture.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/input/InputSystem.h"
 #include "ui/menu/LayoutsMenuSlider.h"
@@ -8,8 +9,8 @@
 
 namespace contenttest {
 
-void MainMenuFixture::Begin(const EvilPlayerProgressContainer& progress) {
-    run.emplace(progress);
+void MainMenuFixture::Begin(const EvilPlayerProgressContainer& progress, engine::RuntimeOptions options) {
+    run.emplace(progress, std::move(options));
     run->Start();
     ASSERT_TRUE(GameRun::IsShown("Panel Menu"));
     run->RunSeconds(0.3);

@@ -17,7 +17,8 @@ namespace contenttest {
 // The game started in the main view for a returning player, past the level dots' first update (which keeps
 // the blocker up for 0.15 s).
 struct MainMenuFixture : testing::Test {
-    void Begin(const EvilPlayerProgressContainer& progress);
+    void Begin(const EvilPlayerProgressContainer& progress,
+               engine::RuntimeOptions options = support::HeadlessHarness::DefaultOptions());
     void Begin(int maxAvailableLevel) { Begin(ReturningPlayer(maxAvailableLevel)); }
 
     // A real tap (press, release a frame later) at the middle of the named screen element, then three frames.
