@@ -15,7 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILabel.h"
-#include "support/ScreenRects.h"
+#include "program/ScreenTaps.h"
 #include "support/ScreenTaps.h"
 #include "tools/SettingsEditor.h"
 #include "tools/SettingsExtraObject.h"
@@ -53,12 +53,12 @@ TEST_F(SettingsEditorScene, EveryRowsNameFitsItsPlaceClearOfTheRowsControls) {
         ++rows;
         EXPECT_LE(name->PreferredSize().x, engine::RectTransform::Of(*object).Size().x + 0.5f)
             << name->Text();
-        const engine::Rect place = support::ScreenRect(*object);
+        const engine::Rect place = ScreenTaps::RectOf(*object);
         engine::GameObject& row = object->GetTransform().Parent()->GetGameObject();
         for (engine::Transform* part : row.GetComponentsInChildren<engine::Transform>(false)) {
             engine::GameObject& control = part->GetGameObject();
             if (&control == object || &control == &row) continue;
-            EXPECT_FALSE(place.Overlaps(support::ScreenRect(control)))
+            EXPECT_FALSE(place.Overlaps(ScreenTaps::RectOf(control)))
                 << name->Text() << " covers " << control.Name();
         }
     }
