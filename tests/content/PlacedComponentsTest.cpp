@@ -38,31 +38,11 @@ protected:
                   TouchSystemPlayableObject::TouchState::TappingOn);
     }
 
-    // A plain ball that touches another of its colour, so that a tap on it pops a group.
-    static engine::GameObject* BallInAGroup() {
-        std::vector<std::pair<engine::GameObject*, PrefabName>> balls;
-        for (const auto& entry : ObjectsStorage::RequireRegistry().ActiveObjects()) {
-            engine::GameObject* object = entry->PlayableGameObject();
-            if (entry->IsActiveOnScene() && object->GetComponent<NormalColoredBallObject>() != nullptr)
-                balls.emplace_back(object, entry->DataContainer().ObjectId());
-        }
-        const float reach = 2.0f * AccessorGameSessionSettings::BallRadius();
-        for (const auto& [ball, kind] : balls) {
-            for (const auto& [other, otherKind] : balls) {
-                if (other != ball && otherKind == kind &&
-                    engine::Vector2::Distance(ball->GetTransform().Position().XY(),
-                                              other->GetTransform().Position().XY()) <= reach)
-                    return ball;
-            }
-        }
-        return nullptr;
-    }
-
     GameRun run{contenttest::ReturningPlayer(5)};
 };
 
 TEST_F(PlacedInLevel, APoppedBallPlaysItsOwnPopSoundAndTheMovesFlagCountsTheMove) {
-    engine::GameObject* ball = BallInAGroup();
+    engine::GameObject* ball = GameRun::BallInAGroup();
     ASSERT_NE(ball, nullptr);
     auto* sound = ball->GetComponent<AudioManagerBall>();
     ASSERT_NE(sound, nullptr) << "every plain ball carries its pop sound";
