@@ -1,13 +1,18 @@
 #include "content/templates/SceneryTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "content/ProjectLayers.h"
+#include "content/templates/ArtPieces.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/SkeletalAnimation.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "field/effects/PandaAnimationController.h"
 #include "play/scenery/BackgroundGameplay.h"
 
 namespace content {
@@ -16,8 +21,58 @@ namespace {
 
 // Above the water's gradient and light rays, below the moving scenery.
 constexpr int MainTextureOrder = 5;
+constexpr int PandaOrder = 6;
+
+engine::GameObject& Part(engine::GameObject& parent, const std::string& name, engine::Vector3 at, float size,
+                         std::shared_ptr<const engine::Sprite> sprite, int order) {
+    engine::GameObject& part = parent.GetScene()->CreateGameObject(name, &parent.GetTransform());
+    part.GetTransform().SetLocalPosition(at);
+    part.GetTransform().SetLocalScale({size, size, 1.0f});
+    auto& renderer = part.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(std::move(sprite));
+    renderer.SetSortingLayerName(std::string(ProjectLayers::Background));
+    renderer.SetSortingOrder(order);
+    return part;
+}
+
+// A looping animation of one bone's height.
+std::shared_ptr<engine::AnimationClip> BoneClip(const std::string& name, const std::string& bone,
+                                                engine::AnimationCurve height, float length) {
+    auto clip = std::make_shared<engine::AnimationClip>(name, engine::WrapMode::Loop);
+    clip->SetCurve(bone, "localPosition.y", std::move(height));
+    clip->SetLength(length);
+    return clip;
+}
 
 }  // namespace
+
+void SceneryTemplates::AttachPanda(engine::GameObject& background) {
+    engine::GameObject& panda =
+        background.GetScene()->CreateGameObject("Red Panda", &background.GetTransform());
+    panda.GetTransform().SetLocalPosition({-5.5f, 1.0f, 0.0f});
+    const engine::Color fur{0.78f, 0.33f, 0.16f, 1.0f};
+    const engine::Color dark{0.2f, 0.1f, 0.07f, 1.0f};
+    engine::GameObject& body =
+        Part(panda, "Body", {0.0f, 0.0f, 0.0f}, 1.6f, ArtPieces::FlatDisc(fur), PandaOrder);
+    engine::GameObject& head =
+        Part(body, "Head", {0.0f, 0.55f, 0.0f}, 0.7f, ArtPieces::Ball(fur), PandaOrder + 1);
+    Part(head, "Ear Left", {-0.38f, 0.38f, 0.0f}, 0.35f, ArtPieces::FlatDisc(dark), PandaOrder);
+    Part(head, "Ear Right", {0.38f, 0.38f, 0.0f}, 0.35f, ArtPieces::FlatDisc(dark), PandaOrder);
+    Part(head, "Mask", {0.0f, -0.12f, 0.0f}, 0.62f,
+         ArtPieces::FlatDisc(engine::Color{1.0f, 0.95f, 0.88f, 1.0f}), PandaOrder + 2);
+    engine::GameObject& eyes = background.GetScene()->CreateGameObject("Eyes", &head.GetTransform());
+    Part(eyes, "Eye Left", {-0.17f, 0.0f, 0.0f}, 0.14f, ArtPieces::FlatDisc(dark), PandaOrder + 3);
+    Part(eyes, "Eye Right", {0.17f, 0.0f, 0.0f}, 0.14f, ArtPieces::FlatDisc(dark), PandaOrder + 3);
+
+    auto& skeleton = panda.AddComponent<engine::SkeletalAnimation>();
+    skeleton.AddAnimation(
+        BoneClip("emergence", "Body", {{0.0f, -0.25f}, {1.0f, 0.0f}, {2.0f, -0.25f}}, 2.0f));
+    skeleton.AddAnimation(
+        BoneClip("eyes_up", "Body/Head/Eyes", {{0.0f, 0.1f}, {1.5f, 0.14f}, {3.0f, 0.1f}}, 3.0f));
+    skeleton.AddAnimation(
+        BoneClip("eyes_down", "Body/Head/Eyes", {{0.0f, -0.1f}, {1.5f, -0.06f}, {3.0f, -0.1f}}, 3.0f));
+    panda.AddComponent<PandaAnimationController>()._skeletonAnimation = &skeleton;
+}
 
 void SceneryTemplates::AttachMainTexture(engine::GameObject& background) {
     engine::GameObject& glow =

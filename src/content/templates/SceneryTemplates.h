@@ -12,6 +12,9 @@ public:
     // Gives a stage background its main texture, the sun's glow from the surface, which only the first of
     // the stage backgrounds enabled together shows.
     static void AttachMainTexture(engine::GameObject& background);
+    // The red panda peeking out of the water beside the field: it bobs as it emerges, then looks up or down
+    // by the level. Every stage is built afresh with its level, so each level's panda chooses anew.
+    static void AttachPanda(engine::GameObject& background);
 };
 
 }  // namespace content
