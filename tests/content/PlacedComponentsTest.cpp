@@ -9,12 +9,14 @@
 #include "app/player/AccessorPlayerData.h"
 #include "app/settings/AccessorGameSessionSettings.h"
 #include "app/startup/DirectLevelLaunch.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "field/NormalColoredBallObject.h"
+#include "field/effects/CircleScaleEffect.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectContainer.h"
 #include "level/PlayableObjectsHolder.h"
@@ -91,6 +93,22 @@ TEST_F(PlacedInLevel, APurchaseTheCoinsDoNotCoverLeadsToTheStoreAndItsBackButton
     run.RunSeconds(1.5);
     EXPECT_FALSE(store.ActiveInHierarchy());
     EXPECT_TRUE(buy.ActiveInHierarchy()) << "the store leads back to the pop-up that sent the player there";
+}
+
+}  // namespace
+
+namespace {
+
+// The reef key beside the field idles one of its two ways at one of its three speeds, and its ring pulses.
+TEST_F(PlacedInLevel, TheReefKeyIdlesAtADrawnSpeedWithItsRingPulsing) {
+    const engine::GameObject& key = GameRun::Object("Reef Key");
+    ASSERT_TRUE(key.ActiveInHierarchy());
+    const auto* animator = key.GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->IsInState("Idle") || animator->IsInState("Idle2")) << animator->CurrentStateName();
+    const float speed = animator->Speed();
+    EXPECT_TRUE(speed == 0.85f || speed == 1.0f || speed == 1.15f) << speed;
+    EXPECT_TRUE(GameRun::Child(key, "Ring").GetComponent<CircleScaleEffect>()->IsPulsing());
 }
 
 }  // namespace

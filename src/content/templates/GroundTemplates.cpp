@@ -85,6 +85,7 @@ std::vector<engine::GameObject*> GroundTemplates::BuildBackgrounds(TemplateSet& 
         TemplateSet::AddArt(background, art, ProjectLayers::Background);
         SceneryTemplates::AttachMainTexture(background);
         SceneryTemplates::AttachPanda(background);
+        SceneryTemplates::AttachReefKey(background);
         backgrounds.push_back(&background);
     }
     return backgrounds;

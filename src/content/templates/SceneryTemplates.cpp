@@ -6,12 +6,17 @@
 #include "content/ProjectLayers.h"
 #include "content/templates/ArtPieces.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationEvent.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "field/effects/CircleScaleEffect.h"
+#include "field/effects/ObeliskKeyAnimEvents.h"
 #include "field/effects/PandaAnimationController.h"
 #include "play/scenery/BackgroundGameplay.h"
 
@@ -44,7 +49,55 @@ std::shared_ptr<engine::AnimationClip> BoneClip(const std::string& name, const s
     return clip;
 }
 
+// One idle of the reef key: a clip of the key's own curve that asks for the next idle at each of its ends.
+std::shared_ptr<engine::AnimationClip> KeyIdle(const std::string& name, const std::string& property,
+                                               engine::AnimationCurve curve, float length) {
+    auto clip = std::make_shared<engine::AnimationClip>(name, engine::WrapMode::Loop);
+    clip->SetCurve("Key", property, curve);
+    if (property == "localScale.x") clip->SetCurve("Key", "localScale.y", std::move(curve));
+    clip->SetLength(length);
+    engine::AnimationEvent next;
+    next.time = length;
+    next.functionName = "LaunchNextCollectableAnimation";
+    clip->AddEvent(next);
+    return clip;
+}
+
+std::shared_ptr<const engine::AnimatorController> ReefKeyController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<engine::AnimatorController>();
+        for (const char* trigger : {"Idle", "Idle2"})
+            built->AddParameter(trigger, engine::AnimatorParameterType::Trigger);
+        built->AddState(
+            {"Idle", KeyIdle("Key Bob", "localPosition.y", {{0.0f, 0.0f}, {0.8f, 0.25f}, {1.6f, 0.0f}}, 1.6f),
+             1.0f, true});
+        built->AddState(
+            {"Idle2",
+             KeyIdle("Key Twinkle", "localScale.x", {{0.0f, 0.9f}, {0.6f, 1.1f}, {1.2f, 0.9f}}, 1.2f), 1.0f,
+             true});
+        for (const char* trigger : {"Idle", "Idle2"})
+            built->AddTransition({"", trigger, {{engine::AnimatorConditionMode::If, trigger}}});
+        return built;
+    }();
+    return controller;
+}
+
 }  // namespace
+
+void SceneryTemplates::AttachReefKey(engine::GameObject& background) {
+    engine::GameObject& holder =
+        background.GetScene()->CreateGameObject("Reef Key", &background.GetTransform());
+    holder.GetTransform().SetLocalPosition({5.6f, 1.0f, 0.0f});
+    // The ring pulses out from behind the key, over and over.
+    engine::GameObject& ring =
+        Part(holder, "Ring", {}, 1.0f, ArtPieces::Ring(engine::Color::White(), 0.08f), PandaOrder);
+    ring.GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color::White().WithAlpha(0.0f));
+    ring.AddComponent<CircleScaleEffect>();
+    Part(holder, "Key", {}, 0.9f, ArtPieces::Star(engine::Color{1.0f, 0.82f, 0.3f, 1.0f}, 4, 0.35f),
+         PandaOrder + 1);
+    holder.AddComponent<engine::Animator>(ReefKeyController());
+    holder.AddComponent<ObeliskKeyAnimEvents>();
+}
 
 void SceneryTemplates::AttachPanda(engine::GameObject& background) {
     engine::GameObject& panda =
