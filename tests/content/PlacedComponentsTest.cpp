@@ -14,6 +14,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
 #include "engine/ui/UILabel.h"
 #include "field/NormalColoredBallObject.h"
 #include "field/effects/CircleScaleEffect.h"
@@ -109,6 +110,34 @@ TEST_F(PlacedInLevel, TheReefKeyIdlesAtADrawnSpeedWithItsRingPulsing) {
     const float speed = animator->Speed();
     EXPECT_TRUE(speed == 0.85f || speed == 1.0f || speed == 1.15f) << speed;
     EXPECT_TRUE(GameRun::Child(key, "Ring").GetComponent<CircleScaleEffect>()->IsPulsing());
+}
+
+}  // namespace
+
+namespace {
+
+int CountNamed(const std::string& name) {
+    int count = 0;
+    for (engine::GameObject* object : engine::detail::ObjectsInLoadedScenes(true))
+        count += object->Name() == name ? 1 : 0;
+    return count;
+}
+
+// What a level's stages bring for their first moments goes by itself: the panda's splash once its clip is
+// over, its bubbles once their time is up, the key's first ripple once its animator's clip is over.
+TEST(PlacedDecorations, TheStagesShortLivedEffectsGoWhileThePandaAndTheKeyStay) {
+    GameRun run(contenttest::ReturningPlayer(5));
+    DirectLevelLaunch::Request(5);
+    run.Start();
+    for (int frame = 0; frame < 600 && CountNamed("Red Panda") == 0; ++frame) run.harness.RunFrames(1);
+    const int stages = CountNamed("Red Panda");
+    ASSERT_GT(stages, 0);
+    for (const char* effect : {"Splash", "Bubbles", "Ripple"})
+        EXPECT_EQ(CountNamed(effect), stages) << effect;
+    run.RunSeconds(3.0);
+    for (const char* effect : {"Splash", "Bubbles", "Ripple"}) EXPECT_EQ(CountNamed(effect), 0) << effect;
+    EXPECT_EQ(CountNamed("Red Panda"), stages);
+    EXPECT_EQ(CountNamed("Reef Key"), stages);
 }
 
 }  // namespace

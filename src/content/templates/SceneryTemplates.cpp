@@ -5,6 +5,7 @@
 
 #include "content/ProjectLayers.h"
 #include "content/templates/ArtPieces.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
@@ -16,7 +17,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "field/effects/CircleScaleEffect.h"
+#include "field/effects/ConditionToSelfDestory.h"
 #include "field/effects/ObeliskKeyAnimEvents.h"
+#include "field/effects/ObjectAnimDestroyer.h"
+#include "field/effects/ObjectAnimatorDestroyer.h"
 #include "field/effects/PandaAnimationController.h"
 #include "play/scenery/BackgroundGameplay.h"
 
@@ -47,6 +51,45 @@ std::shared_ptr<engine::AnimationClip> BoneClip(const std::string& name, const s
     clip->SetCurve(bone, "localPosition.y", std::move(height));
     clip->SetLength(length);
     return clip;
+}
+
+// A clip that grows its object from `from` to `to` times its size over `seconds`.
+std::shared_ptr<engine::AnimationClip> Grow(const std::string& name, float from, float to, float seconds) {
+    auto clip = std::make_shared<engine::AnimationClip>(name, engine::WrapMode::Once);
+    for (const char* axis : {"localScale.x", "localScale.y"})
+        clip->SetCurve("", axis, engine::AnimationCurve::EaseInOut(0.0f, from, seconds, to));
+    clip->SetLength(seconds);
+    return clip;
+}
+
+// The splash the panda makes as it comes up: a ring that spreads once and goes with its clip.
+void AddSplash(engine::GameObject& panda) {
+    engine::GameObject& splash =
+        Part(panda, "Splash", {0.0f, -0.4f, 0.0f}, 0.6f,
+             ArtPieces::Ring(engine::Color::White().WithAlpha(0.5f), 0.06f), PandaOrder - 1);
+    auto& animation = splash.AddComponent<engine::Animation>();
+    animation.SetClip(Grow("Panda Splash", 0.6f, 2.6f, 0.9f));
+    splash.AddComponent<ObjectAnimDestroyer>();
+}
+
+// A few bubbles rise from the panda while it emerges; they go once their time is up.
+void AddBubbles(engine::GameObject& panda) {
+    engine::GameObject& bubbles = panda.GetScene()->CreateGameObject("Bubbles", &panda.GetTransform());
+    const float xs[] = {-0.45f, 0.1f, 0.5f};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& bubble =
+            Part(bubbles, "Bubble" + std::to_string(i), {xs[i], 0.2f * static_cast<float>(i), 0.0f}, 0.18f,
+                 ArtPieces::Ring(engine::Color::White().WithAlpha(0.6f)), PandaOrder + 4);
+        auto clip = std::make_shared<engine::AnimationClip>("Bubble Rise", engine::WrapMode::Once);
+        clip->SetCurve("", "localPosition.y",
+                       engine::AnimationCurve::EaseInOut(0.0f, 0.2f * static_cast<float>(i), 2.0f,
+                                                         1.8f + 0.3f * static_cast<float>(i)));
+        clip->SetLength(2.0f);
+        bubble.AddComponent<engine::Animation>().SetClip(std::move(clip));
+    }
+    auto& condition = bubbles.AddComponent<ConditionToSelfDestory>();
+    condition.ConditionType = ConditionToSelfDestory::Condition::Time;
+    condition.TimeTillDestory = 2.0f;
 }
 
 // One idle of the reef key: a clip of the key's own curve that asks for the next idle at each of its ends.
@@ -82,6 +125,15 @@ std::shared_ptr<const engine::AnimatorController> ReefKeyController() {
     return controller;
 }
 
+std::shared_ptr<const engine::AnimatorController> RippleController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<engine::AnimatorController>();
+        built->AddState({"Ripple", Grow("Key Ripple", 0.5f, 2.0f, 1.2f)});
+        return built;
+    }();
+    return controller;
+}
+
 }  // namespace
 
 void SceneryTemplates::AttachReefKey(engine::GameObject& background) {
@@ -97,6 +149,12 @@ void SceneryTemplates::AttachReefKey(engine::GameObject& background) {
          PandaOrder + 1);
     holder.AddComponent<engine::Animator>(ReefKeyController());
     holder.AddComponent<ObeliskKeyAnimEvents>();
+    // A first ripple as the key appears, gone when its animator's clip is over.
+    engine::GameObject& ripple =
+        Part(holder, "Ripple", {}, 0.5f, ArtPieces::Ring(engine::Color{1.0f, 0.82f, 0.3f, 0.5f}, 0.06f),
+             PandaOrder);
+    ripple.AddComponent<engine::Animator>(RippleController());
+    ripple.AddComponent<ObjectAnimatorDestroyer>();
 }
 
 void SceneryTemplates::AttachPanda(engine::GameObject& background) {
@@ -125,6 +183,8 @@ void SceneryTemplates::AttachPanda(engine::GameObject& background) {
     skeleton.AddAnimation(
         BoneClip("eyes_down", "Body/Head/Eyes", {{0.0f, -0.1f}, {1.5f, -0.06f}, {3.0f, -0.1f}}, 3.0f));
     panda.AddComponent<PandaAnimationController>()._skeletonAnimation = &skeleton;
+    AddSplash(panda);
+    AddBubbles(panda);
 }
 
 void SceneryTemplates::AttachMainTexture(engine::GameObject& background) {
