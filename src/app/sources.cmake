@@ -7,6 +7,7 @@ list(APPEND GAME_SOURCES
   ${_app}/clock/DeviceTimer.cpp
   ${_app}/clock/TimeTools.cpp
   ${_app}/holders/BallAnimationDataHolder.cpp
+  ${_app}/holders/LoadRandomSprites.cpp
   ${_app}/holders/StageBackgroundHolder.cpp
   ${_app}/lives/LivesManager.cpp
   ${_app}/lives/WinStreakObserver.cpp

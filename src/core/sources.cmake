@@ -14,6 +14,7 @@ list(APPEND GAME_SOURCES
   ${_core}/singleton/IReadyToUseExtention.cpp
   ${_core}/singleton/SingletonQuitFlags.cpp
   ${_core}/tools/CurveTools.cpp
+  ${_core}/tools/DecorationRandom.cpp
   ${_core}/tools/DelayUtilities.cpp
   ${_core}/tools/DelayUtilitiesStatic.cpp
   ${_core}/tools/FileIOTool.cpp

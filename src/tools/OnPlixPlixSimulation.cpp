@@ -22,8 +22,10 @@ engine::GameObject& RequireObject(const engine::Ref<engine::GameObject>& object,
 }  // namespace
 
 void OnPlixPlixSimulation::Start() {
-    // A developer's direct launch opens the game view at once; the screen would cover the level it plays.
-    if (AccessorPlayerData::OnPlixPlixLevelsPassed() && !DirectLevelLaunch::IsPending()) EnableContent();
+    // A developer's direct launch opens the game view at once; the screen would cover the level it plays and
+    // take its taps. Start-up may have taken the launch before this object starts, so ask whether there was
+    // one.
+    if (AccessorPlayerData::OnPlixPlixLevelsPassed() && !DirectLevelLaunch::WasRequested()) EnableContent();
 }
 
 void OnPlixPlixSimulation::EnableContent() {

@@ -62,6 +62,7 @@ list(APPEND GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutBuyPowerUpsAbstract.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutLeave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutOutOfLevels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutUpdate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutOutOfMovesAbstract.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutOutOfMovesGoals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popups/PopUpLayoutOutOfMovesWinStreak.cpp

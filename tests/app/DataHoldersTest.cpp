@@ -1,12 +1,19 @@
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/assets/DataAsset.h"
 #include "app/holders/BallAnimationDataHolder.h"
+#include "app/holders/LoadRandomSprites.h"
 #include "app/holders/StageBackgroundHolder.h"
+#include "engine/render/SpriteFactory.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
+#include "engine/ui/Image.h"
 #include "support/HeadlessHarness.h"
 #include "support/LogCapture.h"
 
@@ -57,3 +64,34 @@ TEST(StageBackgroundHolder, UnknownNamesFallBackToTheFirstAndRepeatedNamesKeepTh
 }
 
 }  // namespace
+
+// The last sprite is the spare and never shows; a single sprite always does; each enabling draws anew.
+TEST(LoadRandomSprites, ShowsADrawnSpriteBeforeTheLastEachTimeItIsEnabled) {
+    support::HeadlessHarness harness;
+    struct Case {
+        int sprites;
+        std::set<int> allowed;
+    };
+    for (const Case& c : {Case{3, {0, 1}}, Case{1, {0}}, Case{2, {0}}}) {
+        SCOPED_TRACE(c.sprites);
+        engine::GameObject& object = engine::CreateGameObject("Picture");
+        object.SetActive(false);
+        auto& image = object.AddComponent<engine::Image>();
+        auto& random = object.AddComponent<LoadRandomSprites>();
+        for (int i = 0; i < c.sprites; ++i) {
+            engine::DiscSpec spec;
+            spec.size = 4 + i;
+            random._spritesArray.push_back(engine::SpriteFactory::Disc(spec));
+        }
+        random._imageReference = &image;
+        std::set<int> shown;
+        for (int i = 0; i < 40; ++i) {
+            object.SetActive(true);
+            const auto at =
+                std::find(random._spritesArray.begin(), random._spritesArray.end(), image.GetSprite());
+            shown.insert(static_cast<int>(at - random._spritesArray.begin()));
+            object.SetActive(false);
+        }
+        EXPECT_EQ(shown, c.allowed);
+    }
+}

@@ -5,7 +5,9 @@
 #include "GameRun.h"
 #include "app/startup/DirectLevelLaunch.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
+#include "play/scenery/GameSceneCloudSpawner.h"
 
 namespace {
 
@@ -31,6 +33,22 @@ TEST(Clouds, StayInTheSkyOfAMultiStageLevelForAMinute) {
         if (at.x > 0.0f && at.x < 1.0f) ++inView;
     }
     EXPECT_GT(inView, 0);
+
+    // The still bank of haze hangs in the view too, each puff dressed by its spawner.
+    const engine::GameObject& bank = GameRun::Object("Cloud Bank");
+    ASSERT_TRUE(bank.ActiveInHierarchy());
+    const auto* spawner = bank.GetComponent<GameSceneCloudSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const engine::GameObject& puff = GameRun::Child(bank, "Puff" + std::to_string(i));
+        const engine::Vector3 at = camera->WorldToViewportPoint(puff.GetTransform().Position());
+        EXPECT_TRUE(at.x > 0.0f && at.x < 1.0f && at.y > 0.0f && at.y < 1.0f) << at.x << ", " << at.y;
+        const float s = puff.GetTransform().LocalScale().x;
+        EXPECT_TRUE(s >= spawner->sizeX && s <= spawner->sizeY) << s;
+        EXPECT_NE(puff.GetComponent<engine::SpriteRenderer>()->GetSprite(),
+                  spawner->_cloudSpriteArray.back());
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,12 +9,15 @@
 #include "GreedyPlayer.h"
 #include "HeardEvents.h"
 #include "MainMenuFixture.h"
+#include "app/holders/LoadRandomSprites.h"
 #include "app/player/AccessorPlayerData.h"
 #include "app/startup/DirectLevelLaunch.h"
 #include "core/events/EventsHolderCommon.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Screen.h"
+#include "engine/ui/Image.h"
 #include "program/ScreenTaps.h"
+#include "support/ScreenTaps.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -80,6 +84,11 @@ TEST_F(PlayedLevelEnd, TheWinPopUpsCloseButtonLeadsOnAsItsBackgroundDoes) {
     run->RunSeconds(2.0);
     ASSERT_TRUE(GameRun::IsShown("PopUp Win"));
     ASSERT_FALSE(GameRun::IsShown("Questionnaire"));
+    // The reef friend in the corner is one of its pictures, never the spare.
+    const engine::GameObject& reefFriend = GameRun::Object("Reef Friend");
+    const auto& pictures = reefFriend.GetComponent<LoadRandomSprites>()->_spritesArray;
+    const auto shown = reefFriend.GetComponent<engine::Image>()->GetSprite();
+    EXPECT_NE(std::find(pictures.begin(), pictures.end() - 1, shown), pictures.end() - 1);
     TapIn("PopUp Win", "Button Close");
     run->RunSeconds(2.0);
     EXPECT_FALSE(GameRun::IsShown("PopUp Win"));

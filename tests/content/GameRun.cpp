@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/settings/AccessorGameSessionSettings.h"
 #include "content/Content.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Button.h"
 #include "field/NormalColoredBallObject.h"
 #include "level/ObjectsStorage.h"
+#include "level/PlayableObjectContainer.h"
 #include "level/PlayableObjectsHolder.h"
+#include "level/PoolManagerDataContainer.h"
 #include "program/ScreenTaps.h"
 #include "support/ReturningPlayer.h"
 #include "support/ScreenTaps.h"
@@ -72,6 +75,25 @@ std::vector<engine::GameObject*> GameRun::FieldBalls() {
             balls.push_back(object);
     }
     return balls;
+}
+
+engine::GameObject* GameRun::BallInAGroup() {
+    std::vector<std::pair<engine::GameObject*, PrefabName>> balls;
+    for (const auto& entry : ObjectsStorage::RequireRegistry().ActiveObjects()) {
+        engine::GameObject* object = entry->PlayableGameObject();
+        if (entry->IsActiveOnScene() && object->GetComponent<NormalColoredBallObject>() != nullptr)
+            balls.emplace_back(object, entry->DataContainer().ObjectId());
+    }
+    const float reach = 2.0f * AccessorGameSessionSettings::BallRadius();
+    for (const auto& [ball, kind] : balls) {
+        for (const auto& [other, otherKind] : balls) {
+            if (other != ball && otherKind == kind &&
+                engine::Vector2::Distance(ball->GetTransform().Position().XY(),
+                                          other->GetTransform().Position().XY()) <= reach)
+                return ball;
+        }
+    }
+    return nullptr;
 }
 
 void GameRun::Press(const std::string& buttonName) {

@@ -41,6 +41,9 @@ public:
     static engine::GameObject& Object(const std::string& objectName);
     // The plain balls on the field, in the registry's order.
     static std::vector<engine::GameObject*> FieldBalls();
+    // A plain ball on the field that touches another of its colour, so that a tap on it pops a group; null
+    // when there is none.
+    static engine::GameObject* BallInAGroup();
     // Presses the button on the object of that name.
     static void Press(const std::string& buttonName);
     // A real tap (press, then release a frame later) in screen pixels at the middle of the element of that

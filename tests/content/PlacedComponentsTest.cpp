@@ -9,12 +9,15 @@
 #include "app/player/AccessorPlayerData.h"
 #include "app/settings/AccessorGameSessionSettings.h"
 #include "app/startup/DirectLevelLaunch.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Objects.h"
 #include "engine/ui/UILabel.h"
 #include "field/NormalColoredBallObject.h"
+#include "field/effects/CircleScaleEffect.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectContainer.h"
 #include "level/PlayableObjectsHolder.h"
@@ -38,31 +41,11 @@ protected:
                   TouchSystemPlayableObject::TouchState::TappingOn);
     }
 
-    // A plain ball that touches another of its colour, so that a tap on it pops a group.
-    static engine::GameObject* BallInAGroup() {
-        std::vector<std::pair<engine::GameObject*, PrefabName>> balls;
-        for (const auto& entry : ObjectsStorage::RequireRegistry().ActiveObjects()) {
-            engine::GameObject* object = entry->PlayableGameObject();
-            if (entry->IsActiveOnScene() && object->GetComponent<NormalColoredBallObject>() != nullptr)
-                balls.emplace_back(object, entry->DataContainer().ObjectId());
-        }
-        const float reach = 2.0f * AccessorGameSessionSettings::BallRadius();
-        for (const auto& [ball, kind] : balls) {
-            for (const auto& [other, otherKind] : balls) {
-                if (other != ball && otherKind == kind &&
-                    engine::Vector2::Distance(ball->GetTransform().Position().XY(),
-                                              other->GetTransform().Position().XY()) <= reach)
-                    return ball;
-            }
-        }
-        return nullptr;
-    }
-
     GameRun run{contenttest::ReturningPlayer(5)};
 };
 
 TEST_F(PlacedInLevel, APoppedBallPlaysItsOwnPopSoundAndTheMovesFlagCountsTheMove) {
-    engine::GameObject* ball = BallInAGroup();
+    engine::GameObject* ball = GameRun::BallInAGroup();
     ASSERT_NE(ball, nullptr);
     auto* sound = ball->GetComponent<AudioManagerBall>();
     ASSERT_NE(sound, nullptr) << "every plain ball carries its pop sound";
@@ -111,6 +94,50 @@ TEST_F(PlacedInLevel, APurchaseTheCoinsDoNotCoverLeadsToTheStoreAndItsBackButton
     run.RunSeconds(1.5);
     EXPECT_FALSE(store.ActiveInHierarchy());
     EXPECT_TRUE(buy.ActiveInHierarchy()) << "the store leads back to the pop-up that sent the player there";
+}
+
+}  // namespace
+
+namespace {
+
+// The reef key beside the field idles one of its two ways at one of its three speeds, and its ring pulses.
+TEST_F(PlacedInLevel, TheReefKeyIdlesAtADrawnSpeedWithItsRingPulsing) {
+    const engine::GameObject& key = GameRun::Object("Reef Key");
+    ASSERT_TRUE(key.ActiveInHierarchy());
+    const auto* animator = key.GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->IsInState("Idle") || animator->IsInState("Idle2")) << animator->CurrentStateName();
+    const float speed = animator->Speed();
+    EXPECT_TRUE(speed == 0.85f || speed == 1.0f || speed == 1.15f) << speed;
+    EXPECT_TRUE(GameRun::Child(key, "Ring").GetComponent<CircleScaleEffect>()->IsPulsing());
+}
+
+}  // namespace
+
+namespace {
+
+int CountNamed(const std::string& name) {
+    int count = 0;
+    for (engine::GameObject* object : engine::detail::ObjectsInLoadedScenes(true))
+        count += object->Name() == name ? 1 : 0;
+    return count;
+}
+
+// What a level's stages bring for their first moments goes by itself: the panda's splash once its clip is
+// over, its bubbles once their time is up, the key's first ripple once its animator's clip is over.
+TEST(PlacedDecorations, TheStagesShortLivedEffectsGoWhileThePandaAndTheKeyStay) {
+    GameRun run(contenttest::ReturningPlayer(5));
+    DirectLevelLaunch::Request(5);
+    run.Start();
+    for (int frame = 0; frame < 600 && CountNamed("Red Panda") == 0; ++frame) run.harness.RunFrames(1);
+    const int stages = CountNamed("Red Panda");
+    ASSERT_GT(stages, 0);
+    for (const char* effect : {"Splash", "Bubbles", "Ripple"})
+        EXPECT_EQ(CountNamed(effect), stages) << effect;
+    run.RunSeconds(3.0);
+    for (const char* effect : {"Splash", "Bubbles", "Ripple"}) EXPECT_EQ(CountNamed(effect), 0) << effect;
+    EXPECT_EQ(CountNamed("Red Panda"), stages);
+    EXPECT_EQ(CountNamed("Reef Key"), stages);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "GameRun.h"
 #include "app/player/AccessorPlayerData.h"
+#include "app/startup/DirectLevelLaunch.h"
 #include "core/events/EventsHolderMainMenu.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "level/LevelStorage.h"
 #include "services/analytics/AnalyticsModule.h"
 #include "support/LogCapture.h"
@@ -73,6 +76,26 @@ TEST(StartUp, LevelsPassedFlagShowsTheQuestionnaireOverTheMainView) {
     EXPECT_FALSE(GameRun::IsShown("GameScene"));
     EXPECT_TRUE(GameRun::IsShown("Content"));
     EXPECT_TRUE(GameRun::IsShown("Questionnaire"));
+}
+
+// A level started directly (as `--level` does) is played even once the questionnaire screen has been reached:
+// the screen would otherwise lie over the field and take every tap.
+TEST(StartUp, ADirectLaunchWithTheLevelsPassedFlagPlaysTheLevelUncovered) {
+    EvilPlayerProgressContainer progress = ReturningPlayer(9);
+    progress.onPlixPlixLevelsPassed = true;
+    GameRun run(progress);
+    DirectLevelLaunch::Request(5);
+    run.Start();
+    run.RunSeconds(6.0);
+    EXPECT_TRUE(GameRun::IsShown("GameScene"));
+    EXPECT_FALSE(GameRun::IsShown("Questionnaire"));
+    engine::GameObject* ball = GameRun::BallInAGroup();
+    ASSERT_NE(ball, nullptr);
+    const int moves = AccessorPlayerData::MovesRemain();
+    engine::InputSystem::Require().ScriptTapAtWorld(ball->GetTransform().Position().XY(),
+                                                    *engine::Camera::Main());
+    run.RunSeconds(1.0);
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves - 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/player/AccessorPlayerData.h"
 #include "app/startup/DirectLevelLaunch.h"
 #include "core/events/EventsHolderTutorial.h"
+#include "engine/anim/SkeletalAnimation.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/UILabel.h"
 #include "field/IBooster.h"
 #include "field/INormalColoredBallObject.h"
+#include "field/effects/PandaAnimationController.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectsHolder.h"
 #include "level/PoolManagerDataContainer.h"
@@ -125,6 +127,11 @@ using TutorialLevelOne = TutorialLevel<1>;
 using TutorialLevelTwo = TutorialLevel<2>;
 
 TEST_F(TutorialLevelOne, StepsThroughItsThreePagesOnTutorialTaps) {
+    // The panda of the stages has emerged and, its flag not yet set, looks down.
+    const engine::GameObject& panda = GameRun::Object("Red Panda");
+    ASSERT_TRUE(panda.ActiveInHierarchy());
+    EXPECT_EQ(panda.GetComponent<engine::SkeletalAnimation>()->CurrentAnimationName(), "eyes_down");
+    EXPECT_FALSE(PandaAnimationController::RedPandaEyesUp());
     EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::StepOne);
     EXPECT_EQ(Touch::TouchStateCurrent(), State::Tutorial);
     EXPECT_EQ(heard.names, std::vector<std::string>{"DisableButtonSetting"});
@@ -183,6 +190,7 @@ TEST_F(TutorialLevelOne, StepsThroughItsThreePagesOnTutorialTaps) {
     EXPECT_EQ(TutorialManager::TutorialState(), TutorialStateType::None);
     EXPECT_EQ(Touch::TouchStateCurrent(), State::TappingOn);
     EXPECT_EQ(heard.Count("EnableButtonSetting"), 1);
+    EXPECT_TRUE(PandaAnimationController::RedPandaEyesUp()) << "the panda looks up once the tutorial is done";
 }
 
 // A tutorial and a tap block left behind by an earlier level (left in mid-tutorial, say) do not carry over:

@@ -108,17 +108,18 @@ void SpendEveryMove(GameRun& run) {
             engine::InputSystem::Require().ScriptTapAtWorld(*ball, *engine::Camera::Main());
         run.RunSeconds(0.7);
     }
-    ASSERT_EQ(AccessorPlayerData::MovesRemain(), 0) << RunReport::Collect(run.harness.Runtime()).dump()
-                                                    << " content shown: " << GameRun::IsShown("Content");
+    ASSERT_EQ(AccessorPlayerData::MovesRemain(), 0)
+        << RunReport::Collect(run.harness.Runtime()).dump()
+        << " questionnaire shown: " << GameRun::IsShown("Questionnaire");
     // The level end waits for the field to settle.
     run.RunSeconds(6.0);
 }
 
 // Two real wins in a row raise the streak to 2 (the report carries it), and losing the next level through
 // the level's page of icons, the in-game home button and the leave pop-up, with taps on the screen, loses it.
-// Disabled: since taps go only where they land, the third run's small-group taps no longer spend moves
-// (the field takes none though nothing is shown over it); to be looked into before it runs again.
-TEST(WinStreakRun, DISABLED_TwoWinsRaiseTheStreakAndLosingTheNextLevelResetsIt) {
+// The second win ends on the win pop-up's background, which shows the questionnaire screen: the third run,
+// a direct launch, must still play the level under it.
+TEST(WinStreakRun, TwoWinsRaiseTheStreakAndLosingTheNextLevelResetsIt) {
     support::TempDir dataDir;
     support::TempDir resources;
     const fs::path resourcesDir = resources.Path() / "data";

@@ -25,5 +25,6 @@ list(APPEND GAME_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuFixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainMenuTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TapRoutingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateOfferTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelDotsTest.cpp
 )

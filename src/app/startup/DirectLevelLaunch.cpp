@@ -3,7 +3,9 @@
 #include "engine/runtime/Runtime.h"
 
 void DirectLevelLaunch::Request(int levelNum) {
-    engine::Runtime::Require().GetOrAddSystem<DirectLevelLaunch>()._levelNum = levelNum;
+    DirectLevelLaunch& launch = engine::Runtime::Require().GetOrAddSystem<DirectLevelLaunch>();
+    launch._levelNum = levelNum;
+    launch._requested = true;
 }
 
 std::optional<int> DirectLevelLaunch::Take() {
@@ -14,7 +16,7 @@ std::optional<int> DirectLevelLaunch::Take() {
     return levelNum;
 }
 
-bool DirectLevelLaunch::IsPending() {
+bool DirectLevelLaunch::WasRequested() {
     const DirectLevelLaunch* launch = engine::Runtime::Require().GetSystem<DirectLevelLaunch>();
-    return launch != nullptr && launch->_levelNum.has_value();
+    return launch != nullptr && launch->_requested;
 }

@@ -11,9 +11,10 @@ public:
     static void Request(int levelNum);
     // The pending request, cleared by taking it; none when there is none.
     static std::optional<int> Take();
-    // A launch was requested and has not been taken yet.
-    static bool IsPending();
+    // A launch was requested for this run, whether start-up has taken it yet or not.
+    static bool WasRequested();
 
 private:
     std::optional<int> _levelNum;
+    bool _requested = false;
 };

@@ -21,6 +21,7 @@
 #include "play/path/QelBezierFollower.h"
 #include "play/path/QelSplineTransmitter.h"
 #include "play/scenery/GameSceneCloud.h"
+#include "play/scenery/GameSceneCloudSpawner.h"
 #include "play/scenery/GameSceneFlyingDecoration.h"
 #include "play/scenery/ScrollRender.h"
 #include "play/scenery/SkyAnimation.h"
@@ -138,6 +139,28 @@ void BuildClouds(GameObject& root) {
     }
 }
 
+// A still bank of haze low in the sky; its spawner dresses every puff each time the view is shown.
+void BuildCloudBank(GameObject& root) {
+    GameObject& bank = Child(root, "Cloud Bank", {0.0f, 11.0f, 0.0f});
+    const float offsets[] = {-7.0f, -2.5f, 2.5f, 7.0f};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& puff =
+            Child(bank, "Puff" + std::to_string(i), {offsets[i], (i % 2 == 0) ? 0.0f : 1.2f, 0.0f});
+        Picture(puff, Puff(0.12f, 64), CloudOrder - 1);
+    }
+    auto& spawner = bank.AddComponent<GameSceneCloudSpawner>();
+    // The last entry of each array is the scene data's spare, never drawn.
+    spawner._cloudSpriteArray = {Puff(0.16f, 96), Puff(0.12f, 64), Puff(0.08f, 64)};
+    const Color tints[] = {Color::White(), Color{0.85f, 0.93f, 1.0f, 1.0f}, Color{1.0f, 0.9f, 0.8f, 1.0f}};
+    for (const Color tint : tints) {
+        auto material = std::make_shared<engine::Material>("Haze");
+        material->SetColor(tint);
+        spawner._shaderMaterial.push_back(std::move(material));
+    }
+    spawner.sizeX = 2.0f;
+    spawner.sizeY = 3.5f;
+}
+
 void BuildBalloons(GameObject& root) {
     const std::vector<std::shared_ptr<const engine::Sprite>> sprites{
         ArtPieces::Ring(Color::White().WithAlpha(0.45f), 0.1f),
@@ -168,6 +191,7 @@ GameObject& BuildScenery(GameObject& cameraRig) {
     GameObject& root = Child(cameraRig, "Scenery");
     BuildCaustics(root);
     BuildSky(root);
+    BuildCloudBank(root);
     BuildClouds(root);
     BuildBalloons(root);
     return root;

@@ -1,6 +1,8 @@
+#include "app/holders/LoadRandomSprites.h"
 #include "content/screens/FlowPopUpFrame.h"
 #include "content/screens/FlowScreens.h"
 #include "content/screens/HudParts.h"
+#include "content/screens/MainMenuParts.h"
 #include "content/screens/MainMenuScreens.h"
 #include "content/templates/ArtPieces.h"
 #include "engine/ui/EventTrigger.h"
@@ -12,6 +14,7 @@
 #include "ui/popups/PopUpLayoutOutOfLevels.h"
 #include "ui/popups/PopUpLayoutPlay.h"
 #include "ui/popups/PopUpLayoutRetry.h"
+#include "ui/popups/PopUpLayoutUpdate.h"
 #include "ui/popups/PopUpLayoutWin.h"
 #include "ui/popups/ProgressStars.h"
 #include "ui/popups/TitlePlayPopUpHeader.h"
@@ -28,6 +31,8 @@ using flow::WindowSize;
 using Booster = BoosterSelectionManager::BoostersType;
 
 constexpr engine::Vector2 ToggleSize{200.0f, 200.0f};
+// The game's name in the platform's store.
+constexpr const char* ApplicationIdentifier = "org.reefpop.game";
 constexpr float FirstStarDelay = 0.3f;
 constexpr float DelayBetweenStars = 0.4f;
 constexpr float WinWindowHeight = 620.0f;
@@ -164,6 +169,18 @@ PopUpLayoutWin& BuildPopUpLayoutWin(engine::Transform& parent) {
     ProsressStar& second = AddStar(starsParent, "Star 2", 0.0f);
     ProsressStar& third = AddStar(starsParent, "Star 3", 220.0f);
     stars.AddComponent<ProgressStars>(&first, &second, &third, DelayBetweenStars);
+
+    // A reef friend cheers in the corner, another one at each win; the last picture is the spare.
+    engine::Image& friendImage =
+        menu::AddImage(window, "Reef Friend",
+                       engine::Placement::At({90.0f, -90.0f}, {130.0f, 130.0f}, {0.0f, 1.0f}, {0.5f, 0.5f}),
+                       engine::Color::White(), ArtPieces::Star(ArtPieces::ColorNamed("Orange")));
+    auto& friends = friendImage.GetGameObject().AddComponent<LoadRandomSprites>();
+    friends._spritesArray = {ArtPieces::Star(ArtPieces::ColorNamed("Orange")),
+                             ArtPieces::Star(ArtPieces::ColorNamed("Violet"), 6, 0.55f),
+                             ArtPieces::Star(ArtPieces::ColorNamed("Green"), 8, 0.7f),
+                             ArtPieces::Ball(ArtPieces::ColorNamed("Blue"))};
+    friends._imageReference = &friendImage;
     return win;
 }
 
@@ -192,6 +209,20 @@ PopUpLayoutOutOfLevels& BuildPopUpLayoutOutOfLevels(engine::Transform& parent) {
                parent, "PopUp Out Of Levels", "Well done!",
                "You have played every level. New levels are coming soon!")
         .first;
+}
+
+PopUpLayoutUpdate& BuildPopUpLayoutUpdate(engine::Transform& parent) {
+    auto [update, window] = flow::BuildPopUp<PopUpLayoutUpdate>(
+        parent, "PopUp Update", "New version!",
+        "A new version of the game is out. Update it to go on playing.", std::string(ApplicationIdentifier));
+    // The offer stays while the store is open: this version is not to be played on.
+    screens::AddButton(window, "Button Update", "Update", flow::LowerButton(-190.0f), screens::AcceptColor)
+        .OnClick()
+        .AddListener(update, &PopUpLayoutUpdate::LaunchUpdate);
+    screens::AddButton(window, "Button Decline", "Quit", flow::LowerButton(190.0f), screens::DeclineColor)
+        .OnClick()
+        .AddListener(update, &PopUpLayoutUpdate::CloseApplication);
+    return update;
 }
 
 }  // namespace content

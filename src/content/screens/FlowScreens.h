@@ -7,6 +7,7 @@ class Transform;
 class BackLayoutWinEvent;
 class PopUpLayoutLeave;
 class PopUpLayoutOutOfLevels;
+class PopUpLayoutUpdate;
 class PopUpLayoutOutOfMovesGoals;
 class PopUpLayoutOutOfMovesWinStreak;
 class PopUpLayoutPlay;
@@ -37,6 +38,8 @@ PopUpLayoutWin& BuildPopUpLayoutWin(engine::Transform& parent);
 PopUpLayoutLeave& BuildPopUpLayoutLeave(engine::Transform& parent);
 // Out of levels: a text.
 PopUpLayoutOutOfLevels& BuildPopUpLayoutOutOfLevels(engine::Transform& parent);
+// The new-version offer: update opens the store's page of the game; declining quits.
+PopUpLayoutUpdate& BuildPopUpLayoutUpdate(engine::Transform& parent);
 
 // The win layer ("Win Layer": "Well done!" and "Tap to continue"), for the back layouts' canvas manager.
 BackLayoutWinEvent& BuildBackLayoutWinEvent(engine::Transform& parent);

@@ -15,6 +15,7 @@ void BuildFlowScreens(ScreensCanvases& canvases) {
     BuildPopUpLayoutWin(popUps);
     BuildPopUpLayoutLeave(popUps);
     BuildPopUpLayoutOutOfLevels(popUps);
+    BuildPopUpLayoutUpdate(popUps);
     BuildPopUpLayoutBuyLives(popUps);
     BuildPopUpLayoutBuyBoostersLine(popUps);
     BuildPopUpLayoutBuyBoostersCross(popUps);

@@ -157,6 +157,10 @@ AdditionalLayoutTutorial& BuildLayoutTutorial(engine::Transform& parent) {
     support._arrowHintObject = &BuildArrow(inside);
     engine::Button& close = screens::AddTapArea(inside, "Button Tutorial Close", engine::Color::Clear());
     close.OnClick().AddListener(manager, &TutorialManager::EventTriggerDisablingAnimation);
+    // A player who has seen the first level's tutorial through finds the panda looking up from then on.
+    close.OnClick().AddListener([supportRef = engine::Ref<TutorialSupport>(&support)] {
+        if (TutorialSupport* alive = supportRef.Get()) alive->PandaEyesUp(true);
+    });
     close.GetGameObject().SetActive(false);
     support._btnClose = &close.GetGameObject();
 

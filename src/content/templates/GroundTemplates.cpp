@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/holders/SpriteGradient.h"
 #include "content/ProjectLayers.h"
 #include "content/templates/ArtPieces.h"
 #include "content/templates/SceneryTemplates.h"
@@ -66,7 +67,14 @@ std::vector<engine::GameObject*> GroundTemplates::BuildBackgrounds(TemplateSet& 
         engine::GameObject& background = set.Create(backdrop.name);
         // A stage is 17 x 30 units; the water reaches a little beyond it, and down past the view's lower
         // edge, which hangs 3 units below the stage's.
-        KindArt art{{ArtPieces::Gradient(backdrop.top, backdrop.bottom, 19.0f, 38.0f)}};
+        auto water = ArtPieces::Gradient(backdrop.top, backdrop.bottom, 19.0f, 38.0f);
+        auto& authored = background.AddComponent<SpriteGradient>();
+        authored._sprite = water;
+        authored.m_color1 = backdrop.top;
+        authored.m_color2 = backdrop.bottom;
+        authored.m_angle = 90.0f;
+        authored._gradient = {{0.0f, backdrop.bottom}, {1.0f, backdrop.top}};
+        KindArt art{{std::move(water)}};
         Color light = backdrop.top;
         light.a = 0.12f;
         for (int i = 0; i < 3; ++i) {
@@ -76,6 +84,8 @@ std::vector<engine::GameObject*> GroundTemplates::BuildBackgrounds(TemplateSet& 
         }
         TemplateSet::AddArt(background, art, ProjectLayers::Background);
         SceneryTemplates::AttachMainTexture(background);
+        SceneryTemplates::AttachPanda(background);
+        SceneryTemplates::AttachReefKey(background);
         backgrounds.push_back(&background);
     }
     return backgrounds;

@@ -2,8 +2,17 @@
 
 #include <array>
 
-#include "engine/runtime/Random.h"
+#include "core/tools/DecorationRandom.h"
+#include "engine/anim/ClipMethods.h"
 #include "engine/scene/GameObject.h"
+
+namespace {
+
+// The idle clips end by asking for the next one.
+[[maybe_unused]] const bool clipMethods = engine::ClipMethods::Register(
+    &ObeliskKeyAnimEvents::LaunchNextCollectableAnimation, "LaunchNextCollectableAnimation");
+
+}  // namespace
 
 void ObeliskKeyAnimEvents::Start() {
     animator = GetComponent<engine::Animator>();
@@ -13,7 +22,7 @@ void ObeliskKeyAnimEvents::Start() {
 void ObeliskKeyAnimEvents::LaunchNextCollectableAnimation() {
     engine::Animator* current = animator.Get();
     if (current == nullptr) return;
-    current->SetTrigger(engine::Random::Range(0, 2) == 0 ? "Idle" : "Idle2");
+    current->SetTrigger(DecorationRandom::Source().Range(0, 2) == 0 ? "Idle" : "Idle2");
     settingNewSpeed();
 }
 
@@ -21,5 +30,5 @@ void ObeliskKeyAnimEvents::settingNewSpeed() {
     engine::Animator* current = animator.Get();
     if (current == nullptr) return;
     constexpr std::array<float, 3> Speeds{0.85f, 1.0f, 1.15f};
-    current->SetSpeed(Speeds[static_cast<std::size_t>(engine::Random::Range(0, 3))]);
+    current->SetSpeed(Speeds[static_cast<std::size_t>(DecorationRandom::Source().Range(0, 3))]);
 }

@@ -5,7 +5,8 @@
 #include "engine/scene/Ref.h"
 
 // The obelisk key's idle: at start and at each end of its idle clips (an animation event) it sets one of
-// the two idle triggers at random and plays at one of three speeds.
+// the two idle triggers at random and plays at one of three speeds. A decoration: it draws on the decoration
+// stream, so it never shifts what play draws.
 class ObeliskKeyAnimEvents : public engine::Component {
 public:
     ObeliskKeyAnimEvents() = default;

@@ -1,7 +1,7 @@
 #include "play/scenery/GameSceneCloudSpawner.h"
 
+#include "core/tools/DecorationRandom.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -11,7 +11,7 @@ namespace {
 template <class T>
 const T* Drawn(const std::vector<T>& entries) {
     if (entries.empty()) return nullptr;
-    const int index = engine::Random::Range(0, static_cast<int>(entries.size()) - 1);
+    const int index = DecorationRandom::Source().Range(0, static_cast<int>(entries.size()) - 1);
     return &entries[static_cast<std::size_t>(index)];
 }
 
@@ -25,7 +25,7 @@ void GameSceneCloudSpawner::OnEnable() {
         if (picture == nullptr) continue;
         if (const auto* sprite = Drawn(_cloudSpriteArray)) picture->SetSprite(*sprite);
         if (const auto* material = Drawn(_shaderMaterial)) picture->SetSharedMaterial(*material);
-        const float s = engine::Random::Range(sizeX, sizeY);
+        const float s = DecorationRandom::Source().Range(sizeX, sizeY);
         child->SetLocalScale({s, s, 0.0f});
     }
 }

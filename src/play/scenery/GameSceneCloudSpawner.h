@@ -9,7 +9,7 @@
 
 // Dresses the cloud pictures under its object each time it is enabled: every child with a sprite renderer
 // gets a drawn sprite, a drawn material and a drawn size between sizeX and sizeY. The last entry of either
-// array is never drawn (as the scene data expects).
+// array is never drawn (as the scene data expects). It draws on the decoration stream (DecorationRandom).
 class GameSceneCloudSpawner : public engine::Component {
 public:
     GameSceneCloudSpawner() = default;

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "core/tools/DecorationRandom.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/runtime/Random.h"
 #include "engine/runtime/RandomSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
@@ -135,7 +135,7 @@ TEST(EffectComponents, TheObeliskKeyPlaysAtOneOfThreeSpeeds) {
     auto& events = key.AddComponent<ObeliskKeyAnimEvents>();
     harness.RunFrames(1);
     for (const auto& [draw, speed] : {std::pair{0, 0.85f}, std::pair{1, 1.0f}, std::pair{2, 1.15f}}) {
-        engine::Random::Source().ScriptInts({1, draw});
+        DecorationRandom::Source().ScriptInts({1, draw});
         events.LaunchNextCollectableAnimation();
         EXPECT_FLOAT_EQ(animator.Speed(), speed);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/RandomSource.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
@@ -205,4 +207,24 @@ TEST_F(Scenery, CloudPicturesNeverDrawTheLastSpriteOrMaterial) {
         const float s = picture->GetTransform().LocalScale().x;
         EXPECT_TRUE(s >= 1.0f && s <= 2.0f) << s;
     }
+}
+
+// Dressing the view must not move the game's own sequence: a seeded level plays the same with or without it.
+TEST_F(Scenery, CloudPicturesDrawFromTheirOwnStreamAndLeaveTheGamesSequenceAlone) {
+    engine::RandomSource untouched(engine::Runtime::Require().Options().seed);
+    engine::GameObject& parent = engine::CreateGameObject("Clouds");
+    parent.SetActive(false);
+    engine::SpriteRenderer& picture = PictureOf(parent);
+    auto& spawner = parent.AddComponent<GameSceneCloudSpawner>();
+    spawner._cloudSpriteArray = {Tinted(0.2f), Tinted(0.5f), Tinted(0.8f)};
+    spawner.sizeX = 1.0f;
+    spawner.sizeY = 3.0f;
+    std::vector<float> scales;
+    for (int i = 0; i < 6; ++i) {
+        parent.SetActive(true);
+        scales.push_back(picture.GetTransform().LocalScale().x);
+        parent.SetActive(false);
+    }
+    EXPECT_NE(std::count(scales.begin(), scales.end(), scales.front()), 6) << "each showing draws anew";
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Random().Range(0, 1000), untouched.Range(0, 1000));
 }
