@@ -9,8 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # Mesa's OpenGL for the window's accelerated renderer
   libgl1-mesa-dri libglx-mesa0
-  # the fuzz targets (libFuzzer and the sanitizers' runtimes come with clang's runtime package)
-  clang libclang-rt-dev
+  # the fuzz targets: a clang that compiles the game, with libFuzzer and the sanitizers' runtimes
+  clang-19 libclang-rt-19-dev
   # the real-window test and the window benchmark: a virtual X display and real mouse clicks
   xvfb xdotool
 )

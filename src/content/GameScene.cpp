@@ -31,10 +31,10 @@
 #include "play/EndGameObserver.h"
 #include "play/GameControlls.h"
 #include "play/GameObserver.h"
-#include "play/hints/HintManager.h"
 #include "play/PlayableObjectSpawner.h"
 #include "play/PlayableObjectUpdater.h"
 #include "play/SelectorObjectsAroundTarget.h"
+#include "play/hints/HintManager.h"
 #include "ui/goals/GoalIconReceiversHolder.h"
 
 namespace content {
@@ -87,6 +87,8 @@ void GameScene::Build(engine::Scene& scene) {
     builder._currentLevelData = levels.CurrentLevel();
     builder._stageBackgroundHolder = templates.Backgrounds();
     builder._levelMeshPrefab = &templates.LevelMesh();
+    builder._fanPrefab = &templates.Fan();
+    for (engine::GameObject* coral : templates.Corals()) builder._coralPrefabs.emplace_back(coral);
     builder._spriteMeshCtrlData = {
         {templates.LevelMesh().GetComponent<engine::SpriteShapeController>()->GetSpriteShape(),
          &templates.LevelMesh()}};

@@ -13,6 +13,7 @@ list(APPEND CONTENT_SOURCES
   ${_content}/templates/ContentTemplates.cpp
   ${_content}/templates/EffectTemplates.cpp
   ${_content}/templates/FieldTemplates.cpp
+  ${_content}/templates/FixtureTemplates.cpp
   ${_content}/templates/GoalIconTemplates.cpp
   ${_content}/templates/GroundTemplates.cpp
   ${_content}/templates/KindArtTable.cpp

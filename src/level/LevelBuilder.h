@@ -94,7 +94,10 @@ public:
     void SetCommonObjectsOnScene();
     void SpawnChecker();
     void SpawnAnchors();
+    // One fan per entry of the level's fan list and one coral per entry of its coral list, each standing on
+    // the stage nearest to it (they leave with the stage tree).
     void SpawnFan();
+    void SpawnCoral();
     void SpawnPetLifebuoy();
 
     const std::vector<StageStructureData>& StageStructures() const { return _stageStructureData; }
@@ -112,6 +115,10 @@ public:
     engine::Ref<engine::GameObject> _inGameActiveHolder;
     engine::Ref<engine::GameObject> _inGameInactiveHolder;
     std::vector<SpriteMeshCtrlData> _spriteMeshCtrlData;
+    // A fan: carries a FanRotator.
+    engine::Ref<engine::GameObject> _fanPrefab;
+    // The corals, each named "Coral" + its type; the first stands for a type none is named after.
+    std::vector<engine::Ref<engine::GameObject>> _coralPrefabs;
 
 private:
     const LevelDataScripObj& Level() const;
@@ -131,6 +138,8 @@ private:
     engine::Routine ClearStageAfter(float delay, int stageId, engine::Ref<engine::GameObject> playableHolder);
     // The placement of one object of a kind from the pool.
     engine::GameObject& Spawn(PrefabName kind);
+    // A copy of the template standing at the point, under the root of the stage nearest to it.
+    engine::GameObject& StandOnStage(const engine::GameObject& original, engine::Vector2 position);
     // Requests the boosters the booster step chose and spends the player's chosen ones.
     void BringBoosters();
 

@@ -11,10 +11,12 @@
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Debug.h"
+#include "engine/scene/Objects.h"
 #include "field/IAnchor.h"
 #include "field/IDropdownChecker.h"
 #include "field/INormalColoredBallObject.h"
 #include "field/IPetBuoyLocked.h"
+#include "field/treasure/FanRotator.h"
 #include "level/LevelBuilder.h"
 #include "level/LevelDataScripObj.h"
 #include "level/ObjectsStorage.h"
@@ -171,6 +173,7 @@ void LevelBuilder::SetCommonObjectsOnScene() {
     SpawnChecker();
     SpawnAnchors();
     SpawnFan();
+    SpawnCoral();
     SpawnPetLifebuoy();
 }
 
@@ -206,9 +209,41 @@ void LevelBuilder::SpawnAnchors() {
     }
 }
 
+engine::GameObject& LevelBuilder::StandOnStage(const engine::GameObject& original, engine::Vector2 position) {
+    engine::GameObject* root = GetStageStructureDataByPosition(position).StageGameObject();
+    return engine::Instantiate(original, {position.x, position.y, 0.0f},
+                               root != nullptr ? &root->GetTransform() : nullptr);
+}
+
 void LevelBuilder::SpawnFan() {
-    // Fans are counted; nothing stands for them on the field.
-    (void)Level().GetFanAmount();
+    const auto fans = Level().GetFans();
+    if (fans.empty()) return;
+    const engine::GameObject* original = _fanPrefab.Get();
+    if (original == nullptr) throw std::logic_error("LevelBuilder: _fanPrefab is not set");
+    for (const LevelDataScripObj::FanPlacement& entry : fans) {
+        engine::GameObject& fan = StandOnStage(*original, entry.position);
+        auto* rotator = fan.GetComponent<FanRotator>();
+        if (rotator == nullptr) throw std::logic_error("LevelBuilder: the fan template has no FanRotator");
+        // Enabled again once set up, so the body takes the level's way of turning.
+        fan.SetActive(false);
+        rotator->_type =
+            entry.fanType == "Influenced" ? FanRotator::Types::Influenced : FanRotator::Types::Rotation;
+        rotator->_speedRotate = entry.direction == "Right" ? -entry.speed : entry.speed;
+        fan.SetActive(true);
+    }
+}
+
+void LevelBuilder::SpawnCoral() {
+    const auto corals = Level().GetCorals();
+    if (corals.empty()) return;
+    if (_coralPrefabs.empty() || _coralPrefabs.front().Get() == nullptr)
+        throw std::logic_error("LevelBuilder: _coralPrefabs is not set");
+    for (const LevelDataScripObj::CoralPlacement& entry : corals) {
+        const engine::GameObject* original = _coralPrefabs.front().Get();
+        for (const auto& coral : _coralPrefabs)
+            if (coral.Get() != nullptr && coral->Name() == "Coral" + entry.type) original = coral.Get();
+        StandOnStage(*original, entry.position);
+    }
 }
 
 void LevelBuilder::SpawnPetLifebuoy() {
@@ -241,7 +276,7 @@ void LevelBuilder::SpawnPetLifebuoy() {
                 Log::LogOut(counter->GetGameObject().Name());
                 buoy->ConstructLock(static_cast<int>(i), lockIds[i], amounts[i]);
             }
-            Spawn(PrefabName::PetBuoy);
+            // The locked lifebuoy on the field is the pet: no second, unlocked one is placed beside it.
         }
     }
 }

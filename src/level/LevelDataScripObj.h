@@ -138,6 +138,19 @@ public:
     int GetAnchorsAmount() const;
     std::vector<AnchorParametersContainer> GetAnchorsHawserParameters() const;
     int GetFanAmount() const;
+    // The fans and corals a level stands on its stages, in file order; a malformed point is refused.
+    struct FanPlacement {
+        engine::Vector2 position;
+        std::string fanType;    // "Influenced" turns only when hit; anything else turns by itself
+        std::string direction;  // "Right" turns clockwise; anything else counter-clockwise
+        float speed = 0.0f;
+    };
+    std::vector<FanPlacement> GetFans() const;
+    struct CoralPlacement {
+        engine::Vector2 position;
+        std::string type;
+    };
+    std::vector<CoralPlacement> GetCorals() const;
     int GetPetLifebuoyAmount() const;
     std::vector<std::string> GetPetLifebuoyLockId(int petLifebuoyId) const;
     std::vector<int> GetPetLifebuoyLocksAmountToCollect(int petLifebuoyId) const;

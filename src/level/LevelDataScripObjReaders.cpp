@@ -193,6 +193,19 @@ int LevelDataScripObj::GetFanAmount() const {
     return static_cast<int>(Level().fan.size());
 }
 
+std::vector<LevelDataScripObj::FanPlacement> LevelDataScripObj::GetFans() const {
+    return Column(Level().fan, "fan", [](const auto& fan, const engine::JsonPath& where) {
+        return FanPlacement{LevelPoint::ToVector2(fan.position, where.Child("position")), fan.fanType,
+                            fan.direction, fan.speed};
+    });
+}
+
+std::vector<LevelDataScripObj::CoralPlacement> LevelDataScripObj::GetCorals() const {
+    return Column(Level().coral, "coral", [](const auto& coral, const engine::JsonPath& where) {
+        return CoralPlacement{LevelPoint::ToVector2(coral.position, where.Child("position")), coral.type};
+    });
+}
+
 int LevelDataScripObj::GetPetLifebuoyAmount() const {
     return static_cast<int>(Level().petLifebuysOnScene.size());
 }

@@ -210,6 +210,8 @@ void LevelValidator::CheckReadable(const LevelDataScripObj& record) {
     const auto& checkers = record.CheckerDataArray();
     for (int c = 0; checkers && c < static_cast<int>(checkers->size()); ++c) (void)record.GetCheckerPoints(c);
     (void)record.GetAnchorsHawserParameters();
+    (void)record.GetFans();
+    (void)record.GetCorals();
     const auto& pets = record.CurrentLevelJsonData().gameLevel.petLifebuysOnScene;
     const engine::JsonPath petsKey = key.Child("petLifebuysOnScene");
     for (std::size_t p = 0; p < pets.size(); ++p) {

@@ -1,5 +1,7 @@
 #include "level/StageTrigger.h"
 
+#include "app/player/AccessorPlayerData.h"
+
 #include "app/settings/AccessorGameSessionSettings.h"
 #include "core/events/EventsHolderAdditionalLayouts.h"
 #include "core/events/EventsHolderPlayableObject.h"
@@ -40,6 +42,12 @@ void StageTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!entry.CheckIfContains(typeid(IFieldObject)) ||
         !entry.CheckIfContains(typeid(INormalColoredBallObject)))
         return;
+    // Play only goes down. A ball that drops through a lower stage before play has reached it must not take
+    // play there and then let the stage above take it back up past a trigger that has already fired.
+    if (_naxtStage >= AccessorPlayerData::Stage()) {
+        isActive = false;
+        return;
+    }
     const int levelNum = LevelStorage::Require().CurrentLevel()->LevelNum();
     for (int tutorialLevel : AccessorGameSessionSettings::LevelBeginTutorial()) {
         if (tutorialLevel == levelNum)

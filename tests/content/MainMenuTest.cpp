@@ -117,7 +117,7 @@ TEST_P(MapButtonOutOfLevels, OpensTheOutOfLevelsPopUpAndLoadsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, MapButtonOutOfLevels,
                          testing::Values(OutOfLevelsCase{551, false}, OutOfLevelsCase{600, false},
-                                         OutOfLevelsCase{11, true}));
+                                         OutOfLevelsCase{21, true}));
 
 using BottomBar = MainMenuFixture;
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "field/anchors/Anchor.h"
 #include "field/dropdown/DropDownChecker.h"
 #include "field/rope/Rope.h"
+#include "field/treasure/Coral.h"
+#include "field/treasure/FanRotator.h"
 #include "level/EventsHolderLevel.h"
 #include "level/FieldLevels.h"
 #include "level/FieldRun.h"
@@ -33,7 +36,8 @@ namespace {
 
 // Every kind of placement once: two preset balls, three preset objects (a static chest near stage 1, a
 // dynamic stone, the locked pet lifebuoy), a decoration of three sprites and one the catalogue does not know,
-// a checker, an anchor and a pet lifebuoy with one lock to collect.
+// a checker, an anchor, two fans and two corals (one of a type no coral is named after) and a pet lifebuoy
+// with one lock to collect.
 const std::string kEverything = LevelText(level_test::TwoStages(R"(
     "ballOnScene": [{"position": [-3, -10], "ballId": "BallRed", "rigidBodyType": "Dynamic"},
                     {"position": [3, -10], "ballId": "Ball_Blue", "rigidBodyType": "Static"}],
@@ -48,7 +52,9 @@ const std::string kEverything = LevelText(level_test::TwoStages(R"(
     "_checkerOnSceneArray": [{"positionBuoy1": [1, 2], "positionBuoy2": [5, 2], "ropePoints": [{"x": 3, "y": 1}]}],
     "locksInGame": [{"lockColor": "red", "amount": 6, "positionBase": [1, 2], "positionAnchor": [3, 4],
                      "rotationZAnchor": 45, "ropeSegments": [{"x": 1, "y": 1}, {"x": 2, "y": 3}]}],
-    "fan": [{}],
+    "fan": [{"position": [2, 38], "fanType": "Influenced", "direction": "Right", "speed": 80},
+            {"position": [-2, -4], "direction": "Right", "speed": 120}],
+    "coral": [{"position": [4, -8], "type": "Brain"}, {"position": [-4, -8], "type": "Seaweed"}],
     "petLifebuysOnScene": [{"locksId": ["blue", "red"], "amountToCollect": [3, 0]}])"));
 
 engine::Vector3 Position(const engine::GameObject& object) {
@@ -68,7 +74,8 @@ TEST(LevelBuilder, PlacesTheLevelsObjectsInOrderBeforeLevelBuilt) {
 
     EXPECT_EQ(added.Kinds(), (std::vector<PrefabName>{P::BallRed, P::BallBlue, P::Chest, P::Stone, P::PetBuoy,
                                                       P::DecorativeGrass1, P::DecorativeStone2,
-                                                      P::DropDownChecker, P::AnchorHawser, P::PetBuoy}));
+                                                      P::DropDownChecker, P::AnchorHawser}))
+        << "the locked lifebuoy is the pet: no second one is placed";
     EXPECT_EQ(addedWhenBuilt, added.added.size()) << "level-built comes after every placement";
     EXPECT_TRUE(run.Builder().CleareSceneIsAllowed());
 
@@ -129,6 +136,26 @@ TEST(LevelBuilder, PlacesTheLevelsObjectsInOrderBeforeLevelBuilt) {
 
     // The lock with something to collect is written into the lifebuoy's counter.
     EXPECT_EQ(buoy.GetComponentInChildren<engine::Label>(true)->Text(), "3");
+
+    // Fans and corals stand on their nearest stage, in the level's way of turning and in their type's look.
+    const auto fans = engine::FindObjectsOfType<FanRotator>();
+    ASSERT_EQ(fans.size(), 2u);
+    const FanRotator& upper = *fans[Position(fans[0]->GetGameObject()).y > 0.0f ? 0 : 1];
+    const FanRotator& lower = *fans[Position(fans[0]->GetGameObject()).y > 0.0f ? 1 : 0];
+    EXPECT_FLOAT_EQ(Position(upper.GetGameObject()).x, 2.0f);
+    EXPECT_EQ(upper.GetTransform().Parent()->GetGameObject().Name(), "Stage 1");
+    EXPECT_EQ(upper._type, FanRotator::Types::Influenced);
+    EXPECT_FLOAT_EQ(upper._speedRotate, -80.0f) << "turning right is clockwise";
+    EXPECT_EQ(upper._rb->BodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(lower._type, FanRotator::Types::Rotation);
+    EXPECT_EQ(lower._rb->BodyType(), engine::RigidbodyType2D::Kinematic);
+    EXPECT_EQ(lower.GetTransform().Parent()->GetGameObject().Name(), "Stage 0");
+    std::vector<std::string> corals;
+    for (const Coral* coral : engine::FindObjectsOfType<Coral>())
+        corals.push_back(coral->GetGameObject().Name());
+    std::sort(corals.begin(), corals.end());
+    EXPECT_EQ(corals, (std::vector<std::string>{"CoralBrain(Clone)", "CoralBranch(Clone)"}))
+        << "an unknown type takes the first look";
 }
 
 TEST(LevelBuilder, StageTreesCarryTheirMarkersTriggerZonesAndBackgrounds) {
@@ -174,7 +201,7 @@ TEST(LevelBuilder, RelaunchingParksTheOldLevelAndDestroysItsMeshesAndStages) {
     EXPECT_FALSE(run.Builder().CleareSceneIsAllowed());
     run.Launch(kEverything, 5);
     const std::vector<engine::GameObject*> before = run.OnField();
-    ASSERT_EQ(before.size(), 10u);
+    ASSERT_EQ(before.size(), 9u);
     const engine::Ref<engine::GameObject> oldStage = run.Builder().StageStructures()[1].StageGameObject();
     const engine::Ref<engine::GameObject> oldMesh = run.Builder().Geometry()[0]._geomtryObject;
     run.Harness().RunFrames(1);
@@ -190,7 +217,9 @@ TEST(LevelBuilder, RelaunchingParksTheOldLevelAndDestroysItsMeshesAndStages) {
     // The chest comes back from the pool with its old suffix and the next one.
     EXPECT_EQ(run.OnField()[0], before[2]);
     EXPECT_EQ(run.OnField()[0]->Name(), "Chest(Clone)-0-3");
-    EXPECT_EQ(run.Registry().InactiveObjects().size(), 9u);
+    EXPECT_EQ(run.Registry().InactiveObjects().size(), 8u);
+    EXPECT_TRUE(engine::FindObjectsOfType<FanRotator>().empty()) << "the fans leave with their stages";
+    EXPECT_TRUE(engine::FindObjectsOfType<Coral>().empty());
     for (const auto& parked : run.Registry().InactiveObjects())
         EXPECT_FALSE(parked->PlayableGameObject()->ActiveSelf());
     EXPECT_EQ(run.Builder().StageStructures().size(), 2u);

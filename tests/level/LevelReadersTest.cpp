@@ -95,7 +95,9 @@ TEST(LevelReaders, AnchorsFansAndLifebuoys) {
         "locksInGame": [{"lockColor": "red", "amount": 6, "positionBase": [1, 2], "positionAnchor": [3, 4],
                          "rotationZAnchor": 45, "ropeSegments": [{"x": 1, "y": 1}, {"x": 2, "y": 2, "z": 1}]},
                         {"lockColor": "magenta", "positionBase": [0, 0], "positionAnchor": [0, 0]}],
-        "fan": [{}, {}, {}],
+        "fan": [{"position": [1, 2], "fanType": "Influenced", "direction": "Right", "speed": 80},
+                {"position": [3, 4]}, {"position": [5, 6]}],
+        "coral": [{"position": [-1, -2], "type": "Tube"}],
         "petLifebuysOnScene": [{"locksId": ["blue", "red"], "amountToCollect": [3, 0]}, {}])"));
     EXPECT_EQ(level.GetAnchorsAmount(), 2);
     const auto anchors = level.GetAnchorsHawserParameters();
@@ -110,6 +112,16 @@ TEST(LevelReaders, AnchorsFansAndLifebuoys) {
     EXPECT_EQ(anchors[1].TargetObjectId(), PrefabName::Non);
     EXPECT_TRUE(anchors[1].RopePoints().empty());
     EXPECT_EQ(level.GetFanAmount(), 3);
+    const auto fans = level.GetFans();
+    ASSERT_EQ(fans.size(), 3u);
+    EXPECT_FLOAT_EQ(fans[0].position.y, 2.0f);
+    EXPECT_EQ(fans[0].fanType, "Influenced");
+    EXPECT_EQ(fans[0].direction, "Right");
+    EXPECT_FLOAT_EQ(fans[0].speed, 80.0f);
+    EXPECT_FLOAT_EQ(fans[2].position.x, 5.0f);
+    ASSERT_EQ(level.GetCorals().size(), 1u);
+    EXPECT_EQ(level.GetCorals()[0].type, "Tube");
+    EXPECT_FLOAT_EQ(level.GetCorals()[0].position.y, -2.0f);
     EXPECT_EQ(level.GetPetLifebuoyAmount(), 2);
     EXPECT_EQ(level.GetPetLifebuoyLockId(0), (std::vector<std::string>{"blue", "red"}));
     EXPECT_EQ(level.GetPetLifebuoyLocksAmountToCollect(0), (std::vector<int>{3, 0}));

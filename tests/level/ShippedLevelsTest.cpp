@@ -10,6 +10,7 @@
 #include "engine/io/ResourceFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Objects.h"
+#include "field/flower/Flower.h"
 #include "level/LevelBankResources.h"
 #include "level/LevelFixture.h"
 #include "level/LevelJsonFile.h"
@@ -154,6 +155,20 @@ TEST(ShippedLevels, EveryLevelPassesTheValidatorAndIsLaidOutToBePlayed) {
         }
         // A move pops two balls at least; leave room for the taps that open the way.
         EXPECT_LE(toCollect, 3 * level.MovesToComplete());
+
+        // The flower pairs the level's weights with its own ball kinds by position: its likeliest ball is
+        // one the level asks for.
+        const std::vector<int>& flowerWeights = level.BallUsedByFlowerSpawnChenceRelative();
+        if (!flowerWeights.empty()) {
+            const std::vector<PrefabName> candidates = Flower()._ballsIdEnum;
+            ASSERT_LE(flowerWeights.size(), candidates.size());
+            const auto likeliest = std::max_element(flowerWeights.begin(), flowerWeights.end());
+            const PrefabName given = candidates[static_cast<std::size_t>(likeliest - flowerWeights.begin())];
+            bool asked = false;
+            for (const std::string& goal : level.GoalObjectId())
+                asked = asked || catalogue.GetPrefabEnumIdByGoalStringId(goal) == given;
+            EXPECT_TRUE(asked) << "the flower gives mostly " << PrefabNameToString(given);
+        }
 
         // Preset balls: within the limit, inside a stage, clear of each other and of the ground.
         const auto positions = level.GetBallOnScenePosition();

@@ -56,6 +56,7 @@ const Case kCases[] = {
     {"ball-beyond-reach", 4, true, Verdict::Refused, "gameLevel.ballOnScene[0].position[0]"},
     {"spawn-rect-beyond-reach", 4, true, Verdict::Refused,
      "gameLevel.stageData[0].spawnRects[0].positionMin[0]"},
+    {"fan-without-point", 4, true, Verdict::Refused, "gameLevel.fan[1].position"},
     {"checker-buoys-far", 4, true, Verdict::Refused, "gameLevel._checkerOnSceneArray[0].positionBuoy1[0]"},
     {"overflowing-number", 4, true, Verdict::Refused, "gameLevel.stageData[0].stageMin[0]"},
     {"endless-start-flight", 4, true, Verdict::Refused, "gameLevel._cameraStartMovingDuration"},

@@ -2,6 +2,7 @@
 
 #include "app/holders/StageBackgroundHolder.h"
 #include "content/templates/FieldTemplates.h"
+#include "content/templates/FixtureTemplates.h"
 #include "content/templates/GroundTemplates.h"
 #include "engine/io/Resources.h"
 #include "engine/runtime/Runtime.h"
@@ -38,6 +39,8 @@ void ContentTemplates::Build(engine::Runtime& runtime) {
         backgrounds.emplace_back(background);
     _backgrounds = DataAsset::Load<StageBackgroundHolder>(std::move(backgrounds));
     _groundPieces = GroundTemplates::BuildGroundPieces(*templates);
+    _fan = &FixtureTemplates::BuildFan(*templates);
+    _corals = FixtureTemplates::BuildCorals(*templates);
     _templates = std::move(templates);
 }
 

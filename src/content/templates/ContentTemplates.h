@@ -31,6 +31,9 @@ public:
     // The stage backgrounds by name, "Reef1" the fallback.
     const std::shared_ptr<StageBackgroundHolder>& Backgrounds() const { return _backgrounds; }
     const std::vector<engine::GameObject*>& GroundPieces() const { return _groundPieces; }
+    engine::GameObject& Fan() const { return *_fan; }
+    // The coral types, the fallback first.
+    const std::vector<engine::GameObject*>& Corals() const { return _corals; }
 
 private:
     void Build(engine::Runtime& runtime);
@@ -40,6 +43,8 @@ private:
     engine::GameObject* _levelMesh = nullptr;
     std::shared_ptr<StageBackgroundHolder> _backgrounds;
     std::vector<engine::GameObject*> _groundPieces;
+    engine::GameObject* _fan = nullptr;
+    std::vector<engine::GameObject*> _corals;
 };
 
 }  // namespace content
