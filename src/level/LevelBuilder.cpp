@@ -252,7 +252,7 @@ StageStructureData LevelBuilder::BuildStageTree(int stageId, engine::GameObject&
             max.GetTransform().SetPosition(At((*triggers)[j][1]));
             engine::GameObject& zone = Create(" Trigger " + index + " " + s, triggerHolder);
             zone.AddComponent<StageTrigger>().Construct(
-                min, max, level.GetNextStageFromTrigger(stageId, static_cast<int>(j)));
+                min, max, level.GetNextStageFromTrigger(stageId, static_cast<int>(j)), stageId);
             zone.GetTransform().SetPosition(Midpoint(min, max));
             min.GetTransform().SetParent(&zone.GetTransform());
             max.GetTransform().SetParent(&zone.GetTransform());

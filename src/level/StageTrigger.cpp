@@ -1,7 +1,6 @@
 #include "level/StageTrigger.h"
 
 #include "app/player/AccessorPlayerData.h"
-
 #include "app/settings/AccessorGameSessionSettings.h"
 #include "core/events/EventsHolderAdditionalLayouts.h"
 #include "core/events/EventsHolderPlayableObject.h"
@@ -14,13 +13,15 @@
 #include "level/ObjectsStorage.h"
 #include "ui/TutorialManager.h"
 
-void StageTrigger::Construct(const engine::GameObject& min, const engine::GameObject& max, int nextStage) {
+void StageTrigger::Construct(const engine::GameObject& min, const engine::GameObject& max, int nextStage,
+                             int ownStage) {
     engine::BoxCollider2D& collider = GetGameObject().AddComponent<engine::BoxCollider2D>();
     const engine::Vector3 low = min.GetTransform().Position();
     const engine::Vector3 high = max.GetTransform().Position();
     collider.SetSize({high.x - low.x, high.y - low.y});
     _collider = &collider;
     _naxtStage = nextStage;
+    _ownStage = ownStage;
     collider.SetIsTrigger(true);
 }
 
@@ -35,19 +36,13 @@ void StageTrigger::OpenTutorialIfRunning() {
 }
 
 void StageTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!isActive) return;
+    if (!isActive || (_ownStage >= 0 && AccessorPlayerData::Stage() != _ownStage)) return;
     const PlayableObjectsHolder& registry = ObjectsStorage::RequireRegistry();
     if (!registry.CheckIfColliderIsPlayableObject(other)) return;
     const PoolManagerDataContainer& entry = registry.GetPoolManagerDataContainerByCollider(other);
     if (!entry.CheckIfContains(typeid(IFieldObject)) ||
         !entry.CheckIfContains(typeid(INormalColoredBallObject)))
         return;
-    // Play only goes down. A ball that drops through a lower stage before play has reached it must not take
-    // play there and then let the stage above take it back up past a trigger that has already fired.
-    if (_naxtStage >= AccessorPlayerData::Stage()) {
-        isActive = false;
-        return;
-    }
     const int levelNum = LevelStorage::Require().CurrentLevel()->LevelNum();
     for (int tutorialLevel : AccessorGameSessionSettings::LevelBeginTutorial()) {
         if (tutorialLevel == levelNum)

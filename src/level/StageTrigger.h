@@ -10,7 +10,9 @@
 
 // A zone of a stage that leads to the next stage: the first plain coloured ball that enters it raises the
 // stage change (and the active-tutorial event) once; on the tutorial levels it reopens the tutorial 1.7 s
-// later unless no tutorial runs then. It is armed again each time it is enabled.
+// later unless no tutorial runs then. It is armed again each time it is enabled. A zone that knows its own
+// stage fires only while that stage is played: a ball that slips through a lower stage at the level's start
+// would otherwise spend its zone, and the camera would never follow the field down there.
 class StageTrigger final : public engine::Component {
 public:
     static constexpr float TutorialReopenDelay = 1.7f;
@@ -19,8 +21,10 @@ public:
     StageTrigger(const StageTrigger&) = default;
 
     // Called once by the level builder right after adding the component: a trigger box spanning the two
-    // markers' world positions (the builder puts the zone's object at their midpoint).
-    void Construct(const engine::GameObject& min, const engine::GameObject& max, int nextStage);
+    // markers' world positions (the builder puts the zone's object at their midpoint). `ownStage` is the
+    // stage the zone belongs to; -1 lets it fire in any stage.
+    void Construct(const engine::GameObject& min, const engine::GameObject& max, int nextStage,
+                   int ownStage = -1);
     // Waits the delay, then calls the callback when there is one.
     engine::Routine Await(float delay, std::function<void()> callback);
 
@@ -37,4 +41,5 @@ private:
 
     engine::Ref<engine::BoxCollider2D> _collider;
     int _naxtStage = -1;
+    int _ownStage = -1;
 };

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
+#include "program/ScreenTaps.h"
 
 namespace {
 
@@ -83,12 +83,6 @@ void InputScript::Schedule(engine::InputSystem& input) const {
         // The camera is looked up when the tap is due: the game scene may not exist yet.
         input.ScriptTapAtWorld(
             tap.point,
-            [](engine::Vector2 world) {
-                const engine::Camera* camera = engine::Camera::Main();
-                if (camera == nullptr) return world;
-                const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
-                return engine::Vector2{screen.x, screen.y};
-            },
-            when);
+            [](engine::Vector2 world) { return ScreenTaps::PixelOfWorldPoint(world).value_or(world); }, when);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -39,20 +40,30 @@ bool ScreenTaps::FieldOpenAt(engine::Vector2 pixel) {
     return OnScreen(pixel) && TopElementAt(pixel) == nullptr;
 }
 
-std::optional<engine::Vector2> ScreenTaps::ReachablePixelOf(const engine::GameObject& element) {
+engine::Rect ScreenTaps::RectOf(const engine::GameObject& element) {
     const auto* rect = element.GetComponent<engine::RectTransform>();
-    if (rect == nullptr || !element.ActiveInHierarchy()) return std::nullopt;
+    if (rect == nullptr) throw std::invalid_argument(element.Name() + " is no screen element");
     engine::Canvas::ForceUpdateCanvases();
     const std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
     const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(*rect, corners[0]);
     const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(*rect, corners[2]);
+    return engine::Rect::MinMax(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                                std::max(low.y, high.y));
+}
+
+std::optional<engine::Vector2> ScreenTaps::ReachablePixelOf(const engine::GameObject& element) {
+    if (element.GetComponent<engine::RectTransform>() == nullptr || !element.ActiveInHierarchy())
+        return std::nullopt;
+    const engine::Rect bounds = RectOf(element);
+    const engine::Vector2 low = bounds.Min();
+    const engine::Vector2 high = bounds.Max();
     const auto reaches = [&element](engine::Vector2 pixel) {
         if (!OnScreen(pixel)) return false;
         const engine::GameObject* top = TopElementAt(pixel);
         return top != nullptr && top->GetTransform().IsChildOf(element.GetTransform());
     };
     // The middle, then a grid inside the edges, rows nearest the middle first.
-    const engine::Vector2 middle{(low.x + high.x) / 2.0f, (low.y + high.y) / 2.0f};
+    const engine::Vector2 middle = bounds.Center();
     if (reaches(middle)) return middle;
     for (int ring = 1; ring <= ReachSearchSteps / 2; ++ring) {
         for (int i = -ring; i <= ring; ++i) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ class GameObject;
 // system, as a person makes them. Reading the scene is all it does besides tapping.
 class ScreenTaps {
 public:
+    // Where a screen element shows, in pixels through its canvas's camera, with the canvases laid out first.
+    // Throws std::invalid_argument when the object is no screen element (has no RectTransform).
+    static engine::Rect RectOf(const engine::GameObject& element);
+    static engine::Vector2 MiddleOf(const engine::GameObject& element) { return RectOf(element).Center(); }
     // The topmost screen element that takes raycasts at the pixel; null when the pixel shows the field.
     static engine::GameObject* TopElementAt(engine::Vector2 pixel);
     static bool OnScreen(engine::Vector2 pixel);

@@ -13,7 +13,7 @@
 #include "core/events/EventsHolderCommon.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Screen.h"
-#include "support/ScreenTaps.h"
+#include "program/ScreenTaps.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -25,20 +25,30 @@ constexpr int Level = 5;
 // Taps the middle of the element of that name below the named pop-up, as a person does.
 void TapIn(const std::string& popUp, const std::string& element) {
     engine::InputSystem::Require().ScriptTap(
-        support::ScreenMiddle(GameRun::Child(GameRun::Object(popUp), element)));
+        ScreenTaps::MiddleOf(GameRun::Child(GameRun::Object(popUp), element)));
 }
 
-// Level 5 with the goals and moves of the test, for a returning player with no coins, played by screen taps.
+// Taps an offer that the coins do not cover: the store opens, and its way back ends at the offer again.
+void TapRefusedOffer(GameRun& run, const std::string& popUp, const std::string& offer) {
+    TapIn(popUp, offer);
+    run.RunSeconds(1.5);
+    ASSERT_TRUE(GameRun::IsShown("Layout Store")) << offer;
+    TapIn("Layout Store", "Button Back");
+    run.RunSeconds(1.5);
+}
+
+// Level 5 with the goals and moves of the test, for a returning player with that many coins (none unless
+// told), played by screen taps.
 class PlayedLevelEnd : public testing::Test {
 protected:
-    void Begin(const engine::JsonDocument& goals, int moves) {
+    void Begin(const engine::JsonDocument& goals, int moves, int coins = 0) {
         engine::JsonDocument level = GameRun::ShippedLevel(Level);
         level["gameLevel"]["goal"] = goals;
         level["gameLevel"]["movesToComplete"] = moves;
         engine::RuntimeOptions options = support::HeadlessHarness::DefaultOptions();
         options.resourcesDir = GameRun::ShippedDataWithLevel(resources.Path(), Level, level);
         EvilPlayerProgressContainer progress = contenttest::ReturningPlayer(Level);
-        progress.Coins = 0;
+        progress.Coins = coins;
         run.emplace(progress, options);
         heard.Listen(EventsHolderCommon::OnLevelFinished, "LevelFinished");
         DirectLevelLaunch::Request(Level);
@@ -76,26 +86,59 @@ TEST_F(PlayedLevelEnd, TheWinPopUpsCloseButtonLeadsOnAsItsBackgroundDoes) {
     EXPECT_TRUE(GameRun::IsShown("Questionnaire"));
 }
 
-TEST_F(PlayedLevelEnd, OutOfMovesWithoutCoinsARefusedOfferKeepsThePopUpAndGivingUpEndsTheLevel) {
+// Taps on the balls while the win is presented spend no move and finish the level no second time; the win
+// pop-up follows and the next level opens.
+TEST_F(PlayedLevelEnd, TapsDuringTheWinPresentationSpendNothingAndTheWinCountsOnce) {
+    Begin({{{"objectToCollectID", "red"}, {"amountToCollect", 1}}}, 30);
+    contenttest::GreedyPlayer player(run->harness);
+    ASSERT_TRUE(player.PlayUntilGoalsOrNoMoves(30.0));
+    const int moves = AccessorPlayerData::MovesRemain();
+    for (int tap = 0; tap < 30 && !GameRun::IsShown("PopUp Win"); ++tap) {
+        const std::vector<engine::GameObject*> balls = GameRun::FieldBalls();
+        if (!balls.empty()) {
+            const engine::Vector3 world =
+                balls[static_cast<size_t>(tap) % balls.size()]->GetTransform().Position();
+            if (const auto pixel = ScreenTaps::PixelOfWorldPoint({world.x, world.y}))
+                engine::InputSystem::Require().ScriptTap(*pixel);
+        }
+        run->RunSeconds(0.15);
+    }
+    run->RunSeconds(2.0);
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves);
+    EXPECT_EQ(heard.names, std::vector<std::string>{"LevelFinished 1"});
+    EXPECT_TRUE(GameRun::IsShown("PopUp Win"));
+    EXPECT_EQ(AccessorPlayerData::MaxAvailableLevel(), Level + 1);
+}
+
+TEST_F(PlayedLevelEnd, OutOfMovesWithoutCoinsTheThreeMovesAreRefusedAndGivingUpEndsTheLevel) {
     Begin({{{"objectToCollectID", "red"}, {"amountToCollect", 99}}}, 1);
     PlayOneMove();
     ASSERT_TRUE(GameRun::IsShown("PopUp Out Of Moves"));
-    for (const char* offer : {"Button Five Moves", "Button Three Moves"}) {
-        TapIn("PopUp Out Of Moves", offer);
-        run->RunSeconds(1.5);
-        // A refusal leads to the store; its way back ends at the offer again.
-        if (GameRun::IsShown("Layout Store")) {
-            TapIn("Layout Store", "Button Back");
-            run->RunSeconds(1.5);
-        }
-        EXPECT_TRUE(GameRun::IsShown("PopUp Out Of Moves")) << offer;
-        EXPECT_EQ(AccessorPlayerData::MovesRemain(), 0) << offer;
-    }
+    TapRefusedOffer(*run, "PopUp Out Of Moves", "Button Three Moves");
+    EXPECT_TRUE(GameRun::IsShown("PopUp Out Of Moves"));
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), 0);
     EXPECT_EQ(heard.names, std::vector<std::string>{});
     TapIn("PopUp Out Of Moves", "Button Give Up");
     run->RunSeconds(2.0);
     EXPECT_EQ(heard.names, std::vector<std::string>{"LevelFinished 0"});
     EXPECT_TRUE(GameRun::IsShown("PopUp Retry"));
+}
+
+// The five moves are the offer that always rescues the level: short of the price, the coins drop to 0.
+TEST_F(PlayedLevelEnd, OutOfMovesTheFiveMovesAreGivenEvenShortOfCoinsAndTheLevelGoesOn) {
+    Begin({{{"objectToCollectID", "red"}, {"amountToCollect", 99}}}, 1, 40);
+    PlayOneMove();
+    ASSERT_TRUE(GameRun::IsShown("PopUp Out Of Moves"));
+    TapIn("PopUp Out Of Moves", "Button Five Moves");
+    run->RunSeconds(1.5);
+    EXPECT_FALSE(GameRun::IsShown("PopUp Out Of Moves"));
+    EXPECT_FALSE(GameRun::IsShown("Layout Store"));
+    EXPECT_EQ(AccessorPlayerData::Coins(), 0);
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), 5);
+    PlayOneMove();
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), 4);
+    EXPECT_FALSE(GameRun::IsShown("PopUp Out Of Moves"));
+    EXPECT_EQ(heard.names, std::vector<std::string>{});
 }
 
 using PlayPopUp = contenttest::MainMenuFixture;
@@ -110,12 +153,8 @@ TEST_F(PlayPopUp, ABoosterRefusedForTooFewCoinsLeadsThroughTheStoreBackToThePlay
     TapIn("PopUp Play", "Booster Line");
     run->RunSeconds(1.5);
     ASSERT_TRUE(GameRun::IsShown("PopUp Buy Boosters Line"));
-    TapIn("PopUp Buy Boosters Line", "Button Buy");
-    run->RunSeconds(1.5);
-    // A refusal leads to the store; its way back ends at the offer, and closing that at the play pop-up.
-    ASSERT_TRUE(GameRun::IsShown("Layout Store"));
-    TapIn("Layout Store", "Button Back");
-    run->RunSeconds(1.5);
+    TapRefusedOffer(*run, "PopUp Buy Boosters Line", "Button Buy");
+    // Closing the offer leads back to the play pop-up.
     ASSERT_TRUE(GameRun::IsShown("PopUp Buy Boosters Line"));
     TapIn("PopUp Buy Boosters Line", "Button Close");
     run->RunSeconds(1.5);

@@ -13,6 +13,7 @@
 #include "field/NormalColoredBallObject.h"
 #include "level/ObjectsStorage.h"
 #include "level/PlayableObjectsHolder.h"
+#include "program/ScreenTaps.h"
 #include "support/ReturningPlayer.h"
 #include "support/ScreenTaps.h"
 
@@ -86,7 +87,7 @@ void GameRun::Tap(const std::string& elementName) {
 bool GameRun::TapOkOnNewObjectsPage() {
     const std::string page = "Layout Tutorial With Icons";
     if (!IsShown(page)) return false;
-    engine::InputSystem::Require().ScriptTap(support::ScreenMiddle(Child(Object(page), "Button Back")));
+    engine::InputSystem::Require().ScriptTap(ScreenTaps::MiddleOf(Child(Object(page), "Button Back")));
     return true;
 }
 

@@ -1,16 +1,16 @@
 #include "MainMenuFixture.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "ui/menu/LayoutsMenuSlider.h"
 #include "ui/menu/PanelMainSceneMenuButtonAbstract.h"
 
 namespace contenttest {
 
-void MainMenuFixture::Begin(const EvilPlayerProgressContainer& progress) {
-    run.emplace(progress);
+void MainMenuFixture::Begin(const EvilPlayerProgressContainer& progress, engine::RuntimeOptions options) {
+    run.emplace(progress, std::move(options));
     run->Start();
     ASSERT_TRUE(GameRun::IsShown("Panel Menu"));
     run->RunSeconds(0.3);
@@ -30,7 +30,8 @@ void MainMenuFixture::TapAt(engine::Vector2 screenPoint, int frames) {
 }
 
 void MainMenuFixture::TapOnField(const engine::GameObject& object) {
-    TapAt(engine::Camera::Main()->WorldToScreenPoint(object.GetTransform().Position()).XY());
+    const engine::Vector3 world = object.GetTransform().Position();
+    TapAt(ScreenTaps::PixelOfWorldPoint({world.x, world.y}).value());
 }
 
 engine::GameObject& MainMenuFixture::Below(const std::string& root, const std::string& name) {

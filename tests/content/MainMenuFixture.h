@@ -7,7 +7,7 @@
 
 #include "GameRun.h"
 #include "engine/scene/GameObject.h"
-#include "support/ScreenTaps.h"
+#include "program/ScreenTaps.h"
 
 class LayoutsMenuSlider;
 class PanelMainSceneMenuButtonAbstract;
@@ -17,7 +17,8 @@ namespace contenttest {
 // The game started in the main view for a returning player, past the level dots' first update (which keeps
 // the blocker up for 0.15 s).
 struct MainMenuFixture : testing::Test {
-    void Begin(const EvilPlayerProgressContainer& progress);
+    void Begin(const EvilPlayerProgressContainer& progress,
+               engine::RuntimeOptions options = support::HeadlessHarness::DefaultOptions());
     void Begin(int maxAvailableLevel) { Begin(ReturningPlayer(maxAvailableLevel)); }
 
     // A real tap (press, release a frame later) at the middle of the named screen element, then three frames.
@@ -28,9 +29,7 @@ struct MainMenuFixture : testing::Test {
     // A real tap where the main camera shows the object, then three frames.
     void TapOnField(const engine::GameObject& object);
     // The middle of a screen element, in screen pixels.
-    static engine::Vector2 Middle(const engine::GameObject& element) {
-        return support::ScreenMiddle(element);
-    }
+    static engine::Vector2 Middle(const engine::GameObject& element) { return ScreenTaps::MiddleOf(element); }
     static engine::Vector2 Middle(const std::string& objectName) {
         return Middle(GameRun::Object(objectName));
     }

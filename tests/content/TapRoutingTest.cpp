@@ -7,6 +7,7 @@
 #include "MainMenuFixture.h"
 #include "app/player/AccessorPlayerData.h"
 #include "core/events/EventsHolderPlayerData.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "play/GameStep.h"
@@ -79,21 +80,57 @@ TEST_F(TapRouting, APowerUpButtonOverThePileOpensItsPurchaseAndPopsNothingBehind
     EXPECT_EQ(Balls().size(), balls);
 }
 
-TEST_F(TapRouting, ABuyButtonTappedAgainWhileItsPopUpHidesBuysOnce) {
-    Begin(Level);
-    PlayFromTheMap();
-    EventsHolderPlayerData::ChangeCoinAmount(3 * StoreOffline::PricePowerUpsFan);
-    const int coins = AccessorPlayerData::Coins();
-    Tap("Button Fan");
-    run->RunSeconds(0.6);
-    ASSERT_TRUE(GameRun::IsShown("PopUp Buy Power-Ups Fan"));
+// Quick repeated taps on a buy button, 50 ms apart, while its pop-up hides: one purchase.
+TEST_F(TapRouting, EveryBuyButtonTappedTwiceOrThriceInQuickSuccessionBuysOnce) {
+    struct PowerUp {
+        const char* button;
+        const char* popUp;
+        int price;
+        int (*stock)();
+    };
+    const PowerUp powerUps[] = {
+        {"Button Pistol", "PopUp Buy Power-Ups Pistole", StoreOffline::PricePowerUpsPistole,
+         &AccessorPlayerData::Pistol},
+        {"Button Rockets", "PopUp Buy Power-Ups Rockets", StoreOffline::PricePowerUpsRockets,
+         &AccessorPlayerData::Rocket},
+        {"Button Fan", "PopUp Buy Power-Ups Fan", StoreOffline::PricePowerUpsFan, &AccessorPlayerData::Fan},
+    };
+    for (int taps : {2, 3}) {
+        SCOPED_TRACE(std::to_string(taps) + " taps");
+        Begin(Level);
+        PlayFromTheMap();
+        EventsHolderPlayerData::ChangeCoinAmount(2000);
+        for (const PowerUp& powerUp : powerUps) {
+            SCOPED_TRACE(powerUp.button);
+            ASSERT_EQ(powerUp.stock(), 0);
+            const int coins = AccessorPlayerData::Coins();
+            Tap(powerUp.button);
+            run->RunSeconds(0.6);
+            ASSERT_TRUE(GameRun::IsShown(powerUp.popUp));
+            const engine::Vector2 buy = Middle(Below(powerUp.popUp, "Button Buy"));
+            for (int tap = 0; tap < taps; ++tap) TapAt(buy, 3);
+            run->RunSeconds(1.0);
+            EXPECT_EQ(powerUp.stock(), StoreOffline::AmountPowerUps);
+            EXPECT_EQ(AccessorPlayerData::Coins(), coins - powerUp.price);
+            EXPECT_FALSE(GameRun::IsShown(powerUp.popUp));
+            ASSERT_TRUE(RunUntil([] { return FieldTakesTaps(); }, 3.0));
+        }
 
-    const engine::Vector2 buy = Middle(Below("PopUp Buy Power-Ups Fan", "Button Buy"));
-    for (int tap = 0; tap < 3; ++tap) TapAt(buy, 3);  // 50 ms apart
-    run->RunSeconds(1.0);
-    EXPECT_EQ(AccessorPlayerData::Fan(), StoreOffline::AmountPowerUps);
-    EXPECT_EQ(AccessorPlayerData::Coins(), coins - StoreOffline::PricePowerUpsFan);
-    EXPECT_FALSE(GameRun::IsShown("PopUp Buy Power-Ups Fan"));
+        // The offer of five moves when the moves have run out.
+        const int fullMoves = AccessorPlayerData::MovesRemain();
+        EventsHolderPlayerData::ChangeMovesAmount(1 - fullMoves);
+        ASSERT_TRUE(SpendAMoveOnTheField());
+        ASSERT_TRUE(RunUntil([] { return GameRun::IsShown("PopUp Out Of Moves"); }, 6.0));
+        run->RunSeconds(0.6);
+        const int coins = AccessorPlayerData::Coins();
+        const engine::Vector2 fiveMoves = Middle(Below("PopUp Out Of Moves", "Button Five Moves"));
+        for (int tap = 0; tap < taps; ++tap) TapAt(fiveMoves, 3);
+        run->RunSeconds(1.5);
+        EXPECT_EQ(AccessorPlayerData::MovesRemain(), StoreOffline::AmountMovesForCoins);
+        EXPECT_EQ(AccessorPlayerData::Coins(), coins - StoreOffline::PriceMovesForCoins);
+        EXPECT_FALSE(GameRun::IsShown("PopUp Out Of Moves"));
+        EXPECT_TRUE(RunUntil([] { return FieldTakesTaps(); }, 3.0));
+    }
 }
 
 // With the menu open, the dimmer takes every tap outside the menu window and closes the menu: also where the
@@ -146,19 +183,53 @@ TEST_F(TapRouting, TapsDuringTheFadeReachNothingAndTheLevelIsBuiltOnce) {
     EXPECT_EQ(AccessorPlayerData::PlayerLifes(), lives - 1);
 }
 
-// Out of moves with the menu button tapped in the wait: the menu stays shut, giving up and playing again
-// restarts the level, the old level takes no taps while the fader covers it, and the new one takes taps.
+// From the Play tap on, through the fade, the level goals and the camera's opening flight over the stages,
+// taps on the balls and the middle of the screen spend no move; then the field takes taps.
+TEST_F(TapRouting, TapsThroughTheFadeAndTheOpeningFlightSpendNoMoveAndThenTheFieldTakesThem) {
+    Begin(Level);
+    Tap("Bar Map");
+    run->RunSeconds(0.6);
+    Tap(Below("PopUp Play", "Button Play"));
+    const engine::Vector2 middle{static_cast<float>(engine::Screen::Width()) / 2.0f,
+                                 static_cast<float>(engine::Screen::Height()) / 2.0f};
+    int taps = 0;
+    for (double waited = 0.0; !FieldTakesTaps() && waited < 8.0; waited += 0.15, ++taps) {
+        const std::vector<engine::GameObject*> balls = Balls();
+        if (taps % 2 == 0 && !balls.empty() && engine::Camera::Main() != nullptr)
+            TapOnField(*balls[static_cast<size_t>(taps) % balls.size()]);
+        else
+            TapAt(middle);
+        run->RunSeconds(0.1);
+    }
+    ASSERT_TRUE(FieldTakesTaps()) << Touch::StateName(Touch::TouchStateCurrent());
+    EXPECT_GT(taps, 10) << "the level was ready too soon to tap through its opening";
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(),
+              GameRun::ShippedLevel(Level)["gameLevel"]["movesToComplete"].get<int>());
+    EXPECT_TRUE(SpendAMoveOnTheField());
+}
+
+// The menu opened and closed with one move left gives the field back; out of moves, the menu button tapped
+// in the wait before the pop-up (taps still on) leaves the menu shut; giving up and playing again restarts
+// the level, the old level takes no taps while the fader covers it, and the new one takes taps.
 TEST_F(TapRouting, AfterGivingUpAtNoMovesTheRetriedLevelTakesTaps) {
     Begin(Level);
     PlayFromTheMap();
     const int fullMoves = AccessorPlayerData::MovesRemain();
     EventsHolderPlayerData::ChangeMovesAmount(1 - fullMoves);
+    Tap("Button Settings");
+    run->RunSeconds(0.5);
+    ASSERT_TRUE(GameRun::IsShown("Menu Window"));
+    TapAt(Middle(GameRun::Object("Panel Power-Ups Helper")));
+    ASSERT_TRUE(RunUntil([] { return FieldTakesTaps(); }, 2.0)) << "the closed menu kept the field's taps";
+
     ASSERT_TRUE(SpendAMoveOnTheField());
     ASSERT_EQ(AccessorPlayerData::MovesRemain(), 0);
-    run->RunSeconds(0.3);
+    // Only while taps are on does the menu button's press depend on the moves.
+    ASSERT_TRUE(RunUntil([] { return Touch::TouchStateCurrent() == State::TappingOn; }, 3.0));
     ASSERT_FALSE(GameRun::IsShown("PopUp Out Of Moves"));
     Tap("Button Settings");
     run->RunSeconds(0.3);
+    EXPECT_FALSE(GameRun::IsShown("Menu Window")) << "the menu opened with no moves left";
     EXPECT_FALSE(Menu().MenuOpened());
 
     ASSERT_TRUE(RunUntil([] { return GameRun::IsShown("PopUp Out Of Moves"); }, 6.0));

@@ -23,6 +23,8 @@
 #include "level/PlayableObjectsHolder.h"
 #include "level/PoolManagerDataContainer.h"
 #include "play/TouchSystemPlayableObject.h"
+#include "program/AutoPlayer.h"
+#include "program/ScreenTaps.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -248,3 +250,86 @@ TEST_F(TutorialLevelTwo, PointsAtTheBoosterThatItsFirstPopMade) {
 }
 
 }  // namespace
+
+namespace {
+
+bool RunUntil(GameRun& run, const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0.0; waited < seconds; waited += 0.1) {
+        if (condition()) return true;
+        run.RunSeconds(0.1);
+    }
+    return condition();
+}
+
+std::string TutorialPage() {
+    return GameRun::Object("Tutorial Panel").GetComponentInChildren<engine::UILabel>(true)->Text();
+}
+
+}  // namespace
+
+// On every page of the tutorials of levels 1 to 3, taps on the home and settings buttons are refused: no
+// leave pop-up, no menu, the page stays and no move goes. Once the tutorial is over the level can be left,
+// and played again from the retry pop-up it starts its tutorial from the first page.
+TEST(TutorialLeaveAndReplay, EveryPageRefusesLeavingAndTheReplayedLevelStartsAtTheFirstPage) {
+    for (int level : {1, 2, 3}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        GameRun run(contenttest::ReturningPlayer(level));
+        DirectLevelLaunch::Request(level);
+        run.Start();
+        AutoPlayer player(run.harness.Runtime(), 1);
+        ASSERT_TRUE(RunUntil(
+            run, [] { return GameRun::IsShown("Layout Tutorial"); }, 8.0));
+        run.RunSeconds(0.5);
+        const std::string firstPage = TutorialPage();
+
+        std::vector<std::string> pages;
+        double quiet = 0.0;  // how long no tutorial has run
+        for (double played = 0.0; played < 60.0 && quiet < 2.0; played += 0.3) {
+            if (GameRun::IsShown("Layout Tutorial") &&
+                std::find(pages.begin(), pages.end(), TutorialPage()) == pages.end()) {
+                const std::string page = TutorialPage();
+                pages.push_back(page);
+                SCOPED_TRACE(page);
+                const int moves = AccessorPlayerData::MovesRemain();
+                // The last page closes on a tap anywhere, its close area over everything; the settings
+                // button may open the menu after that, as the tutorial is over.
+                const bool closesOnAnyTap = TutorialManager::TutorialState() == TutorialStateType::End;
+                run.Tap("Button Home");
+                if (!closesOnAnyTap) run.Tap("Button Settings");
+                run.RunSeconds(0.5);
+                EXPECT_FALSE(GameRun::IsShown("PopUp Leave"));
+                EXPECT_FALSE(GameRun::IsShown("Menu Window"));
+                EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves);
+                if (!closesOnAnyTap) {
+                    EXPECT_TRUE(GameRun::IsShown("Layout Tutorial"));
+                    EXPECT_EQ(TutorialPage(), page);
+                }
+            }
+            const bool tutorial = GameRun::IsShown("Layout Tutorial") ||
+                                  TutorialManager::TutorialState() != TutorialStateType::None;
+            quiet = tutorial ? 0.0 : quiet + 0.3;
+            // Played on only as far as the tutorial leads, so that the level is still there to leave.
+            if (tutorial || pages.empty()) {
+                if (const auto tap = player.NextTap()) ScreenTaps::Tap(tap->pixel);
+            }
+            run.RunSeconds(0.3);
+        }
+        ASSERT_FALSE(pages.empty());
+        ASSERT_TRUE(GameRun::IsShown("Panel Gameplay") && !GameRun::IsShown("Layout Win"))
+            << "the level ended before it could be left";
+
+        const auto shown = [](const char* name) { return [name] { return GameRun::IsShown(name); }; };
+        ASSERT_TRUE(RunUntil(
+            run, [] { return Touch::TouchStateCurrent() == State::TappingOn; }, 5.0));
+        run.Tap("Button Home");
+        ASSERT_TRUE(RunUntil(run, shown("PopUp Leave"), 2.0));
+        run.RunSeconds(0.6);
+        run.Tap(GameRun::Child(GameRun::Object("PopUp Leave"), "Button Leave"));
+        ASSERT_TRUE(RunUntil(run, shown("PopUp Retry"), 3.0));
+        run.RunSeconds(0.6);
+        run.Tap(GameRun::Child(GameRun::Object("PopUp Retry"), "Button Play"));
+        ASSERT_TRUE(RunUntil(run, shown("Layout Tutorial"), 10.0));
+        run.RunSeconds(0.5);
+        EXPECT_EQ(TutorialPage(), firstPage);
+    }
+}

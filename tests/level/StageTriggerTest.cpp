@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/player/AccessorPlayerData.h"
 #include "core/events/EventsHolderAdditionalLayouts.h"
 #include "core/events/EventsHolderPlayableObject.h"
 #include "core/events/EventsHolderTutorial.h"
@@ -43,10 +42,10 @@ struct Raised {
     }
 };
 
-// Drops an object of the kind just above the trigger of stage 1 (at y 19 to 21), or at the height given.
-engine::GameObject& Drop(PrefabName kind, float x, float y = 22.0f) {
+// Drops an object of the kind just above the trigger of stage 1 (at y 19 to 21).
+engine::GameObject& Drop(PrefabName kind, float x) {
     engine::GameObject& object = PlayableObjectSpawner::Require().SpawnOnScene(kind);
-    object.GetTransform().SetPosition({x, y, 0.0f});
+    object.GetTransform().SetPosition({x, 22.0f, 0.0f});
     return object;
 }
 
@@ -86,21 +85,19 @@ TEST(StageTrigger, OnlyTheFirstColouredBallThroughTheZoneChangesTheStage) {
     EXPECT_EQ(raised.stages.size(), 1u) << "the zone fires once while it stays enabled";
 }
 
-// Play starts on stage 2. A ball that reaches the lowest trigger first takes play to stage 0; the trigger of
-// stage 2, reached later, does not take it back up to stage 1.
-TEST(StageTrigger, PlayNeverGoesBackUpAStage) {
+// At the start of a three-stage level a ball slips out of stage 1 through its zone while stage 2 is played:
+// the zone stays armed, and leads on once the field has come down to stage 1.
+TEST(StageTrigger, AZoneOfAStageNotYetReachedStaysArmed) {
     FieldRun run;
     run.Launch(LevelText(level_test::ThreeStages()), 5);
-    ASSERT_EQ(AccessorPlayerData::Stage(), 2);
     Raised raised;
     Drop(P::BallRed, 0.0f);
     run.Harness().RunSeconds(1.0);
-    EXPECT_EQ(raised.stages, std::vector<int>{0});
-    ASSERT_EQ(AccessorPlayerData::Stage(), 0);
-    Drop(P::BallBlue, 0.0f, 62.0f);
-    run.Harness().RunSeconds(1.0);
-    EXPECT_EQ(raised.stages, std::vector<int>{0});
-    EXPECT_EQ(AccessorPlayerData::Stage(), 0);
+    EXPECT_TRUE(raised.stages.empty());
+    engine::GameObject& ball = PlayableObjectSpawner::Require().SpawnOnScene(P::BallBlue);
+    ball.GetTransform().SetPosition({0.0f, 62.0f, 0.0f});
+    run.Harness().RunSeconds(4.0);
+    EXPECT_EQ(raised.stages, (std::vector<int>{1, 0}));
 }
 
 TEST(StageTrigger, OnTheTutorialLevelsTheTutorialReopensWhileOneRuns) {

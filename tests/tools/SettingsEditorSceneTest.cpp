@@ -13,6 +13,9 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UILabel.h"
+#include "program/ScreenTaps.h"
 #include "support/ScreenTaps.h"
 #include "tools/SettingsEditor.h"
 #include "tools/SettingsExtraObject.h"
@@ -41,6 +44,26 @@ protected:
 
     tooltest::ToolSceneRun run;
 };
+
+TEST_F(SettingsEditorScene, EveryRowsNameFitsItsPlaceClearOfTheRowsControls) {
+    int rows = 0;
+    for (engine::GameObject* object : engine::detail::ObjectsInLoadedScenes(false)) {
+        const auto* name = object->GetComponent<engine::UILabel>();
+        if (object->Name() != "Id" || name == nullptr) continue;
+        ++rows;
+        EXPECT_LE(name->PreferredSize().x, engine::RectTransform::Of(*object).Size().x + 0.5f)
+            << name->Text();
+        const engine::Rect place = ScreenTaps::RectOf(*object);
+        engine::GameObject& row = object->GetTransform().Parent()->GetGameObject();
+        for (engine::Transform* part : row.GetComponentsInChildren<engine::Transform>(false)) {
+            engine::GameObject& control = part->GetGameObject();
+            if (&control == object || &control == &row) continue;
+            EXPECT_FALSE(place.Overlaps(ScreenTaps::RectOf(control)))
+                << name->Text() << " covers " << control.Name();
+        }
+    }
+    EXPECT_GT(rows, 30);
+}
 
 TEST_F(SettingsEditorScene, TypedValuesEditTheLevelAndEveryKindOfTheCatalogueHasARow) {
     run.TypeInto("Field Level", "5");

@@ -1,13 +1,13 @@
 #include "ScreensFixture.h"
 
 #include "content/screens/ScreenParts.h"
-#include "support/ScreenTaps.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "play/TouchSystemPlayableObject.h"
+#include "program/ScreenTaps.h"
 #include "ui/canvases/CanvasManagerLayoutsPopUp.h"
 #include "ui/canvases/StoragesCanvas.h"
 
@@ -35,7 +35,7 @@ TestPopUp& ScreensFixture::AddPopUp(const std::string& name, Event<>& opening) {
 }
 
 void ScreensFixture::Tap(const engine::GameObject& element) {
-    TapAt(support::ScreenMiddle(element));
+    TapAt(ScreenTaps::MiddleOf(element));
 }
 
 void ScreensFixture::TapAt(engine::Vector2 screenPoint) {

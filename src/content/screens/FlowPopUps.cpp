@@ -30,6 +30,7 @@ using Booster = BoosterSelectionManager::BoostersType;
 constexpr engine::Vector2 ToggleSize{200.0f, 200.0f};
 constexpr float FirstStarDelay = 0.3f;
 constexpr float DelayBetweenStars = 0.4f;
+constexpr float WinWindowHeight = 620.0f;
 constexpr engine::Color StarOff{0.7f, 0.75f, 0.8f, 1.0f};
 constexpr engine::Color StarOn{1.0f, 0.82f, 0.2f, 1.0f};
 
@@ -116,7 +117,7 @@ PopUp& BuildPrePlayPopUp(engine::Transform& parent, const std::string& name, con
 // One result star: its unwon and won looks and its burst, `x` units right of the window's middle.
 ProsressStar& AddStar(engine::Transform& window, const std::string& name, float x) {
     engine::GameObject& star =
-        engine::UIBuilder::CreateElement(window, name, engine::Placement::At({x, 40.0f}, {180.0f, 180.0f}))
+        engine::UIBuilder::CreateElement(window, name, engine::Placement::At({x, -70.0f}, {180.0f, 180.0f}))
             .GetGameObject();
     engine::Transform& t = star.GetTransform();
     auto look = [&t](const std::string& lookName, std::shared_ptr<const engine::Sprite> sprite, bool shown) {
@@ -148,6 +149,8 @@ PopUpLayoutRetry& BuildPopUpLayoutRetry(engine::Transform& parent) {
 
 PopUpLayoutWin& BuildPopUpLayoutWin(engine::Transform& parent) {
     auto [win, window] = flow::BuildPopUp<PopUpLayoutWin>(parent, "PopUp Win", "Level complete!", "");
+    // Only the score and the stars: a shorter window than the others, so nothing hangs in empty space.
+    engine::RectTransform::Of(window.GetGameObject()).SetSizeDelta({WindowSize.x, WinWindowHeight});
     const engine::Placement scorePlace =
         engine::Placement::At({0.0f, -170.0f}, {WindowSize.x - 120.0f, 90.0f}, {0.5f, 1.0f}, {0.5f, 1.0f});
     engine::UILabel& shadow = screens::AddText(window, "Score Shadow", "Score", scorePlace, 56.0f);

@@ -124,16 +124,17 @@ void AddScore(engine::Transform& bar) {
         AddHudText(t, "Amount", "0", Placement::At({0.0f, 6.0f}, {230.0f, 70.0f}), 56.0f);
     box.GetGameObject().AddComponent<PanelGameplayScoreAmount>(&amount);
 
-    AddBox(t, "Bar Back", Placement::At({0.0f, -60.0f}, {210.0f, 34.0f}), {0.02f, 0.08f, 0.16f, 1.0f});
+    // The bar leaves the box room for half a star past each end: the last star sits on the bar's end.
+    AddBox(t, "Bar Back", Placement::At({0.0f, -60.0f}, {180.0f, 34.0f}), {0.02f, 0.08f, 0.16f, 1.0f});
     engine::PanelDef fillDef;
     fillDef.name = "Bar Fill";
-    fillDef.placement = Placement::At({0.0f, -60.0f}, {204.0f, 26.0f});
+    fillDef.placement = Placement::At({0.0f, -60.0f}, {174.0f, 26.0f});
     fillDef.color = GoldColor;
     fillDef.type = engine::Image::Type::Filled;
     fillDef.raycastTarget = false;
     engine::Image& fill = engine::UIBuilder::CreatePanel(t, fillDef);
     fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
-    engine::GameObject& stars = AddElement(t, "Stars", Placement::At({0.0f, -60.0f}, {204.0f, 26.0f}));
+    engine::GameObject& stars = AddElement(t, "Stars", Placement::At({0.0f, -60.0f}, {174.0f, 26.0f}));
     for (int i = 0; i < 3; ++i) AddStar(stars.GetTransform(), i);
     box.GetGameObject().AddComponent<PanelGameplayScores>(&fill, &stars);
 }

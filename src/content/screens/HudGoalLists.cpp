@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "content/screens/HudParts.h"
 #include "content/screens/HudScreens.h"
@@ -29,6 +30,8 @@ using namespace hud;
 
 constexpr engine::Vector2 EntrySize{170.0f, 200.0f};
 constexpr float EntrySpacing = 190.0f;
+// The most goals a level's lists are laid out for; the rows shrink to hold them.
+constexpr int MaxGoals = 5;
 
 engine::Transform& Goals(engine::Transform& popUps, const std::string& popUp) {
     engine::Transform* goals = popUps.Find(popUp + "/Window/Goals");
@@ -37,9 +40,9 @@ engine::Transform& Goals(engine::Transform& popUps, const std::string& popUp) {
 }
 
 // A row that lines the list's entries up in the middle of the element, shrunk when they do not fit.
-engine::GameObject& AddRow(engine::Transform& goals) {
+engine::GameObject& AddRow(engine::Transform& goals, const std::string& name = "Goals Row") {
     engine::ListDef row;
-    row.name = "Goals Row";
+    row.name = name;
     row.horizontal = true;
     row.spacing = EntrySpacing - EntrySize.x;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -56,21 +59,20 @@ engine::UILabel& AddAmount(engine::Transform& entry, const std::string& name) {
     return AddHudText(entry, name, "0", Placement::At({0.0f, -62.0f}, {150.0f, 64.0f}), 52.0f);
 }
 
-// The play pop-up: a row of slots for each possible number of goals, the one that fits shown.
+// The play pop-up: a row of slots for each possible number of goals, the one that matches shown.
 void AttachPlayRows(engine::Transform& goals) {
-    GoalsContainer* rows[3] = {};
-    for (int count = 1; count <= 3; ++count) {
-        engine::GameObject& row = AddElement(goals, "Goals " + std::to_string(count), Placement::Stretch());
+    std::vector<engine::Ref<GoalsContainer>> rows;
+    for (int count = 1; count <= MaxGoals; ++count) {
+        engine::GameObject& row = AddRow(goals, "Goals " + std::to_string(count));
         std::vector<engine::Ref<Goal>> slots;
         for (int i = 0; i < count; ++i) {
-            const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * EntrySpacing;
             engine::GameObject& slot = AddElement(row.GetTransform(), "Goal " + std::to_string(i + 1),
-                                                  Placement::At({x, 0.0f}, {120.0f, 120.0f}));
+                                                  Placement::At({}, {EntrySize.x, EntrySize.x}));
             slots.emplace_back(&slot.AddComponent<Goal>());
         }
-        rows[count - 1] = &row.AddComponent<GoalsContainer>(std::move(slots));
+        rows.emplace_back(&row.AddComponent<GoalsContainer>(std::move(slots)));
     }
-    goals.GetGameObject().AddComponent<LevelGoalsPopUpLayotPlay>(rows[0], rows[1], rows[2]);
+    goals.GetGameObject().AddComponent<LevelGoalsPopUpLayotPlay>(std::move(rows));
 }
 
 // A list of entries with the amount still to collect (or the level's), a check mark for what is done.

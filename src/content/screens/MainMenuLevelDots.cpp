@@ -6,7 +6,9 @@
 #include "content/screens/MainMenuAnimations.h"
 #include "content/screens/MainMenuParts.h"
 #include "content/screens/MainMenuScreens.h"
+#include "content/screens/PowerUpScreens.h"
 #include "content/screens/ScreenParts.h"
+#include "content/templates/ArtPieces.h"
 #include "core/events/EventsHolderCommon.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
@@ -69,9 +71,13 @@ std::shared_ptr<const GiftIconsContentScriptableObject> GiftSprites() {
         s->_pistolSprite = Box({0.9f, 0.5f, 0.2f, 1.0f});
         s->_rocketsSprite = Box({0.9f, 0.25f, 0.25f, 1.0f}, 64, 128);
         s->_fanSprite = Star({0.4f, 0.85f, 0.8f, 1.0f});
-        s->_giftTimePowerUpsPackSprites = Box({0.9f, 0.5f, 0.2f, 1.0f}, 160, 160);
-        s->_giftTimeBoostesPackSprites = Box({0.3f, 0.7f, 0.95f, 1.0f}, 160, 160);
-        s->_giftTimeInfinityLivesSprite = menu::Disc({0.95f, 0.3f, 0.35f, 1.0f});
+        // The gift-time pictures say what each gift is: the power-ups' rockets, a booster's cross, the lives'
+        // heart as the lives panel shows it.
+        s->_giftTimePowerUpsPackSprites = ArtPieces::Glyph(RocketsGlyph, screens::DeclineColor);
+        s->_giftTimeBoostesPackSprites =
+            ArtPieces::Icon(engine::IconShape::Plus, ArtPieces::ColorNamed("Blue"));
+        s->_giftTimeInfinityLivesSprite =
+            ArtPieces::Icon(engine::IconShape::Heart, {0.95f, 0.3f, 0.35f, 1.0f});
         return s;
     }();
     return sprites;

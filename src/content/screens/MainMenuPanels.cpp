@@ -7,6 +7,7 @@
 #include "content/screens/MainMenuParts.h"
 #include "content/screens/MainMenuScreens.h"
 #include "content/screens/ScreenParts.h"
+#include "content/templates/ArtPieces.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteFactory.h"
@@ -34,6 +35,7 @@ using menu::AddLabel;
 
 constexpr float BarHeight = 230.0f;
 constexpr int ButtonCount = 5;
+constexpr engine::Color LivesRed{0.95f, 0.3f, 0.35f, 1.0f};
 
 std::shared_ptr<const engine::Sprite> Icon(engine::IconShape shape, engine::Color color) {
     engine::IconSpec spec;
@@ -56,7 +58,7 @@ void BuildLivesPanel(engine::Transform& canvas) {
                  menu::PanelColor);
     engine::Transform& panel = back.GetTransform();
     AddImage(panel, "Heart", engine::Placement::At({70.0f, 0.0f}, {120.0f, 120.0f}, {0.0f, 0.5f}),
-             engine::Color::White(), Icon(engine::IconShape::Heart, {0.95f, 0.3f, 0.35f, 1.0f}));
+             engine::Color::White(), Icon(engine::IconShape::Heart, LivesRed));
     engine::UILabel& amount =
         AddLabel(panel, "Lives Amount", "5",
                  engine::Placement::At({70.0f, 0.0f}, {100.0f, 100.0f}, {0.0f, 0.5f}), 52.0f, true);
@@ -102,18 +104,18 @@ void BuildCoinsPanel(engine::Transform& canvas) {
 }
 
 // "Win Streak State" between the two top panels: one image per streak from 0 to 3, a row of that many stars,
-// of which the player data's streak shows.
+// of which the player data's streak shows. Each image carries its own panel, so nothing shows before the
+// streak does.
 void BuildWinStreakState(engine::Transform& canvas) {
-    engine::Image& back =
-        AddImage(canvas, "Win Streak State",
-                 engine::Placement::At({0.0f, -300.0f}, {330.0f, 110.0f}, {0.5f, 1.0f}), menu::PanelColor);
+    engine::RectTransform& back = engine::UIBuilder::CreateElement(
+        canvas, "Win Streak State", engine::Placement::At({0.0f, -300.0f}, {330.0f, 110.0f}, {0.5f, 1.0f}));
     engine::StarSpec spec;
     spec.color = {1.0f, 0.85f, 0.3f, 1.0f};
     const auto star = engine::SpriteFactory::Star(spec);
     std::vector<engine::Ref<engine::GameObject>> images;
     for (int streak = 0; streak <= 3; ++streak) {
-        engine::RectTransform& image = engine::UIBuilder::CreateElement(
-            back.GetTransform(), "Win Streak " + std::to_string(streak), engine::Placement::Stretch());
+        engine::Image& image = AddImage(back.GetTransform(), "Win Streak " + std::to_string(streak),
+                                        engine::Placement::Stretch(), menu::PanelColor);
         if (streak == 0)
             AddLabel(image.GetTransform(), "Text", "No streak", engine::Placement::Stretch(), 40.0f, true);
         for (int i = 0; i < streak; ++i) {
@@ -127,9 +129,10 @@ void BuildWinStreakState(engine::Transform& canvas) {
     back.GetGameObject().AddComponent<WinStreakState>(std::move(images));
 }
 
-// A bar button at `index`: its face, its label and its grow animation.
+// A bar button at `index`: its face, its picture (when it has one) above its label, and its grow animation.
 template <class Button>
-Button& AddBarButton(engine::Transform& bar, int index, const std::string& name, const std::string& text) {
+Button& AddBarButton(engine::Transform& bar, int index, const std::string& name, const std::string& text,
+                     std::shared_ptr<const engine::Sprite> picture = nullptr) {
     const float left = static_cast<float>(index) / ButtonCount;
     const float right = static_cast<float>(index + 1) / ButtonCount;
     engine::Image& face =
@@ -139,6 +142,9 @@ Button& AddBarButton(engine::Transform& bar, int index, const std::string& name,
     AddLabel(face.GetTransform(), "Label", text,
              engine::Placement::At({0.0f, 36.0f}, {200.0f, 60.0f}, {0.5f, 0.0f}), 40.0f, true)
         .SetColor(screens::TitleColor);
+    if (picture != nullptr)
+        AddImage(face.GetTransform(), "Picture", engine::Placement::At({0.0f, 30.0f}, {96.0f, 96.0f}),
+                 engine::Color::White(), std::move(picture));
     auto& animator = object.AddComponent<engine::Animator>(menu::BarButtonController());
     auto& button = object.AddComponent<Button>();
     button.SetAnimator(&animator);
@@ -159,11 +165,15 @@ PanelMenuSceneMain& BuildMainMenuBar(engine::Transform& canvas) {
         canvas, "Panel Menu", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, BarHeight}},
         menu::BarColor, engine::SpriteFactory::White());
     engine::Transform& bar = back.GetTransform();
-    AddBarButton<PanelMainSceneMenuButtonSettings>(bar, 0, "Bar Settings", "Settings");
-    AddBarButton<PanelMainSceneMenuButtonLives>(bar, 1, "Bar Lives", "Lives");
+    AddBarButton<PanelMainSceneMenuButtonSettings>(bar, 0, "Bar Settings", "Settings",
+                                                   ArtPieces::Glyph("\u2699", screens::TitleColor));
+    AddBarButton<PanelMainSceneMenuButtonLives>(bar, 1, "Bar Lives", "Lives",
+                                                Icon(engine::IconShape::Heart, LivesRed));
+    // The map button shows the level number where the others show their picture.
     auto& map = AddBarButton<PanelMainSceneMenuButtonMap>(bar, 2, "Bar Map", "Play");
-    AddBarButton<PanelMainSceneMenuButtonStore>(bar, 3, "Bar Store", "Store");
-    AddBarButton<PanelMainSceneMenuButtonTeams>(bar, 4, "Bar Teams", "Teams");
+    AddBarButton<PanelMainSceneMenuButtonStore>(bar, 3, "Bar Store", "Store", menu::Disc(menu::Gold));
+    AddBarButton<PanelMainSceneMenuButtonTeams>(bar, 4, "Bar Teams", "Teams",
+                                                ArtPieces::Glyph("\u2691", screens::TitleColor));
 
     engine::UILabel& level = AddLabel(map.GetTransform(), "Bar Map Level", "",
                                       engine::Placement::At({0.0f, 30.0f}, {200.0f, 80.0f}), 50.0f, true);

@@ -39,10 +39,6 @@ using engine::Vector2;
 constexpr engine::Color Gold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr engine::Color Badge{0.93f, 0.3f, 0.3f, 1.0f};
 constexpr float ButtonSize = 200.0f;
-// The pictures of the three power-ups, on their buttons and in the helper.
-constexpr const char* PistolGlyph = "\u2295";
-constexpr const char* RocketsGlyph = "\u2604";
-constexpr const char* FanGlyph = "\u273B";
 
 engine::Image& Picture(engine::Transform& parent, const std::string& name, const Placement& placement,
                        std::shared_ptr<const engine::Sprite> sprite,

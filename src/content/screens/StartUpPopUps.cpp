@@ -69,13 +69,14 @@ PopUpLayoutTerms& BuildPopUpLayoutTerms(engine::Transform& parent) {
 
 PopUpLayoutLevelGoals& BuildPopUpLayoutLevelGoals(engine::Transform& parent) {
     screens::LayoutFrame frame =
-        screens::BuildLayoutFrame(parent, "PopUp Level Goals", "Level goals", {WindowSize.x, 700.0f});
+        screens::BuildLayoutFrame(parent, "PopUp Level Goals", "Level goals", {WindowSize.x, 600.0f});
     auto& levelGoals = frame.root.AddComponent<PopUpLayoutLevelGoals>(LevelGoalsDelayClose);
     AddText(
         frame.window, "Text", "Collect them all!",
         engine::Placement::At({0.0f, -170.0f}, {WindowSize.x - 120.0f, 80.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}));
+    // As tall as a goal entry: the list stretches its entries over its height.
     engine::UIBuilder::CreateElement(frame.window, "Goals",
-                                     engine::Placement::At({0.0f, -60.0f}, {WindowSize.x - 120.0f, 300.0f}));
+                                     engine::Placement::At({0.0f, -80.0f}, {WindowSize.x - 120.0f, 200.0f}));
     return levelGoals;
 }
 

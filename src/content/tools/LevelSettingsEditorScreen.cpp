@@ -75,8 +75,12 @@ void AddRow(engine::Transform& list, const std::string& id, Edit edit,
                                        .GetTransform();
     auto& row = rowObject.GetGameObject().AddComponent<Row>(id);
     engine::UILabel& name =
-        screens::AddText(rowObject, "Id", id, engine::Placement::At({-105.0f, 0.0f}, {140.0f, 56.0f}), 17.0f);
+        screens::AddText(rowObject, "Id", id, engine::Placement::At({-100.0f, 0.0f}, {130.0f, 56.0f}), 17.0f);
     name.SetAlignment(engine::TextAlignment::Left);
+    // The longest kind names ("BallChainOrange") shrink to stay clear of the step button.
+    name.SetAutoSize(true);
+    name.SetFontSizeMax(17.0f);
+    name.SetFontSizeMin(10.0f);
     engine::InputField& field =
         tools::AddNumberField(rowObject, "Field", engine::Placement::At({44.0f, 0.0f}, {56.0f, 44.0f}));
     for (engine::UILabel* label : {field.TextComponent(), field.PlaceholderComponent()}) {
@@ -167,9 +171,9 @@ SettingsEditor& BuildLevelSettingsEditor(engine::Transform& parent) {
         window, "Objects", 0.0f, kinds.objects, &SettingsExtraObject::SetObjectAmount);
     editor.settingsGoalObjectHolder = &BuildColumn<SettingsGoalObject>(window, "Goals", 355.0f, kinds.goals,
                                                                        &SettingsGoalObject::SetGoalAmount);
-    // Right of the middle: the tool scene's "Game" button takes the lower-left corner.
+    // Right of the middle, level with the tool scene's "Game" button in the lower-left corner.
     screens::AddButton(window, "Button Save", "Save",
-                       engine::Placement::At({250.0f, -830.0f}, {360.0f, 100.0f}), screens::AcceptColor)
+                       engine::Placement::At({250.0f, -820.0f}, {360.0f, 100.0f}), screens::AcceptColor)
         .OnClick()
         .AddListener([ref] {
             if (SettingsEditor* alive = ref.Get()) alive->SaveLevel();

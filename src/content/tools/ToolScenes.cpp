@@ -53,7 +53,7 @@ engine::Transform& ToolCanvas(engine::Scene& scene, const std::string& name) {
 void AddBackToGame(engine::Transform& canvas, SettingsEditor* editor) {
     engine::Button& button = screens::AddButton(
         canvas, "Button Game", "Game",
-        engine::Placement::At({150.0f, 70.0f}, {240.0f, 100.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}));
+        engine::Placement::At({150.0f, 90.0f}, {240.0f, 100.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}));
     if (editor != nullptr) {
         const engine::Ref<SettingsEditor> ref(editor);
         button.OnClick().AddListener([ref] {

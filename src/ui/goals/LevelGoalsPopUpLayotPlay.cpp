@@ -4,25 +4,13 @@
 #include "ui/goals/GoalIcons.h"
 
 void LevelGoalsPopUpLayotPlay::EnableGoalsContainer() {
-    GoalsContainer* row = nullptr;
-    switch (GoalIcons::InspectedLevel().GoalObjectId().size()) {
-        case 1:
-            row = _one.Get();
-            break;
-        case 2:
-            row = _two.Get();
-            break;
-        case 3:
-            row = _three.Get();
-            break;
-        default:
-            break;
-    }
-    if (row != nullptr) row->Enable();
+    const size_t count = GoalIcons::InspectedLevel().GoalObjectId().size();
+    if (count == 0 || count > _rows.size()) return;
+    if (GoalsContainer* row = _rows[count - 1].Get()) row->Enable();
 }
 
 void LevelGoalsPopUpLayotPlay::DisabledAllContainers() {
-    for (const engine::Ref<GoalsContainer>& row : {_one, _two, _three}) {
+    for (const engine::Ref<GoalsContainer>& row : _rows) {
         if (GoalsContainer* live = row.Get()) live->Disable();
     }
 }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "ui/goals/GoalsContainer.h"
 
-// The play pop-up's goals: the row of one, two or three slots that matches the inspected level; a level with
-// another number of goals shows none.
+// The play pop-up's goals: of its rows of slots, the one whose slot count matches the inspected level's goals
+// (the first row holds one slot, the next two, and so on); a level with more goals than any row shows none.
 class LevelGoalsPopUpLayotPlay : public engine::Component {
 public:
     LevelGoalsPopUpLayotPlay() = default;
-    LevelGoalsPopUpLayotPlay(GoalsContainer* one, GoalsContainer* two, GoalsContainer* three)
-        : _one(one), _two(two), _three(three) {}
+    explicit LevelGoalsPopUpLayotPlay(std::vector<engine::Ref<GoalsContainer>> rows)
+        : _rows(std::move(rows)) {}
 
     void Awake() override { DisabledAllContainers(); }
     void OnEnable() override { EnableGoalsContainer(); }
@@ -20,7 +23,5 @@ public:
     void DisabledAllContainers();
 
 private:
-    engine::Ref<GoalsContainer> _one;
-    engine::Ref<GoalsContainer> _two;
-    engine::Ref<GoalsContainer> _three;
+    std::vector<engine::Ref<GoalsContainer>> _rows;
 };

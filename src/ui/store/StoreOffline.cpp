@@ -33,6 +33,11 @@ void StoreOffline::Purchase(int price, Give give) {
         PurchaseFaild();
         return;
     }
+    Sell(price, give);
+}
+
+template <class Give>
+void StoreOffline::Sell(int price, Give give) {
     D::ChangeCoinAmount(-price);
     give();
     PurchaseSuccess();
@@ -76,8 +81,8 @@ void StoreOffline::BuyPowerUpsFan() {
 }
 
 void StoreOffline::BuyMovesForCoins() {
-    // Checked like every other purchase: moves are not given away to a player who cannot pay for them.
-    Purchase(PriceMovesForCoins, [] {
+    // The rescue offer never fails: a player short of coins still gets the moves, and the coins stop at 0.
+    Sell(PriceMovesForCoins, [] {
         D::ChangeMovesAmount(AmountMovesForCoins);
         EventsHolderCommon::IncreaseMovesText();
     });
@@ -86,7 +91,8 @@ void StoreOffline::BuyMovesForCoins() {
 void StoreOffline::BuyMovesForAdvertising() {
     Purchase(PriceMovesForAdvertising, [] {
         D::ChangeMovesAmount(AmountMovesForAdvertising);
-        QelInvokerMethods::Invoke(PlayerDataBuffer::EventId(PlayerDataBuffer::EventsName::OnMovesAmountChanged),
-                                  AmountMovesForAdvertising);
+        QelInvokerMethods::Invoke(
+            PlayerDataBuffer::EventId(PlayerDataBuffer::EventsName::OnMovesAmountChanged),
+            AmountMovesForAdvertising);
     });
 }

@@ -38,7 +38,7 @@ public:
     static void BuyPowerUpsPistole();
     static void BuyPowerUpsRockets();
     static void BuyPowerUpsFan();
-    // Five moves; the HUD's counter refreshes.
+    // Five moves, whether the coins cover the price or not; the HUD's counter refreshes.
     static void BuyMovesForCoins();
     // Three moves; the HUD's counter counts up by them.
     static void BuyMovesForAdvertising();
@@ -47,4 +47,7 @@ private:
     // Takes `price` and runs `give` when the coins cover it; reports the outcome either way.
     template <class Give>
     static void Purchase(int price, Give give);
+    // Takes `price` (the player data stops the coins at 0), runs `give` and reports success.
+    template <class Give>
+    static void Sell(int price, Give give);
 };

@@ -49,7 +49,7 @@ TEST(GoalLists, TheLevelGoalsPopUpListsEachGoalWithItsAmountOnceEveryOpening) {
 
 struct PlayRowCase {
     int levelNum;
-    int shownRow;  // 0: none
+    int shownRow;
 };
 
 class PlayPopUpGoals : public ::testing::TestWithParam<PlayRowCase> {};
@@ -62,19 +62,20 @@ TEST_P(PlayPopUpGoals, ShowTheRowThatFitsTheInspectedLevelsGoals) {
     EventsHolderPopUpLayouts::OpenLayoutPlay();
     level.run.RunSeconds(0.5);
     ASSERT_TRUE(GameRun::IsShown("PopUp Play"));
-    for (int row = 1; row <= 3; ++row) {
+    for (int row = 1; row <= 5; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(GameRun::IsShown("Goals " + std::to_string(row)), row == c.shownRow);
     }
-    if (c.shownRow == 0) return;
     const auto& slots =
         GameRun::Object("Goals " + std::to_string(c.shownRow)).GetComponent<GoalsContainer>()->Goals();
+    ASSERT_EQ(static_cast<int>(slots.size()), c.shownRow);
     for (const auto& slot : slots) EXPECT_NE(slot.Get()->Icon(), nullptr);
 }
 
 // Level 4 has two goals, level 6 three and level 10 five.
 INSTANTIATE_TEST_SUITE_P(Levels, PlayPopUpGoals,
-                         ::testing::Values(PlayRowCase{4, 2}, PlayRowCase{6, 3}, PlayRowCase{10, 0}));
+                         ::testing::Values(PlayRowCase{4, 2}, PlayRowCase{6, 3}, PlayRowCase{8, 4},
+                                           PlayRowCase{10, 5}));
 
 TEST(GoalLists, TheRetryPopUpShowsTheInspectedLevelsFullAmounts) {
     LevelFourRun level;

@@ -70,15 +70,17 @@ TEST_F(ShopPopUps, OutOfMovesWithoutAStreakSellsMovesAndTheLevelGoesOn) {
     EXPECT_TRUE(TappingOn());
 }
 
-TEST_F(ShopPopUps, FiveMovesWithTooFewCoinsLeadToTheStoreInsteadOfGivingMovesAway) {
+TEST_F(ShopPopUps, FiveMovesWithTooFewCoinsAreGivenAnywayAndTheCoinsDropToZero) {
     SetCoins(40);
     const int moves = AccessorPlayerData::MovesRemain();
     Open(EventsHolderCommon::OnOutOfMoves);
     TapControl(outOfMoves, "Button Five Moves");
-    EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves);
-    EXPECT_EQ(AccessorPlayerData::Coins(), 40);
-    EXPECT_EQ(store.Count(), 1);
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves + StoreOffline::AmountMovesForCoins);
+    EXPECT_EQ(AccessorPlayerData::Coins(), 0);
+    EXPECT_EQ(store.Count(), 0);
     EXPECT_EQ(finished.Count(), 0);
+    RunAnimations();
+    EXPECT_FALSE(IsOpen(outOfMoves));
 }
 
 struct OutOfMovesGivingUp : ShopPopUps, testing::WithParamInterface<const char*> {};

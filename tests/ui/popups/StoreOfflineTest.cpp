@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,10 @@ TEST_P(StoreOfflinePurchases, EnoughCoinsTakeThePriceGiveWhatWasBoughtAndReportS
     EXPECT_TRUE(std::get<0>(outcome.calls[0]));
 }
 
-TEST_P(StoreOfflinePurchases, TooFewCoinsChangeNothingAndReportFailure) {
+// Every purchase but the five moves, which are sold whatever the coins.
+using CheckedPurchases = StoreOfflinePurchases;
+
+TEST_P(CheckedPurchases, TooFewCoinsChangeNothingAndReportFailure) {
     const PurchaseCase& c = GetParam();
     livesBought = 0;
     apptest::EventRecorder<> lives{EventsHolderLivesManager::OnBuyAllLives};
@@ -77,10 +81,9 @@ TEST_P(StoreOfflinePurchases, TooFewCoinsChangeNothingAndReportFailure) {
     EXPECT_FALSE(std::get<0>(outcome.calls[0]));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPurchase, StoreOfflinePurchases,
-    testing::Values(
-        PurchaseCase{"Lives", &S::BuyLives, S::PriceLives, 1, [] { return livesBought; }, {}},
+std::vector<PurchaseCase> Purchases(bool checkedOnly) {
+    std::vector<PurchaseCase> purchases{
+        PurchaseCase{"Lives", &S::BuyLives, S::PriceLives, 1, [] { return livesBought; }, nullptr},
         PurchaseCase{"BoostersLine", &S::BuyBoostersLine, S::PriceBoostersLine, S::AmountBoosters,
                      &AccessorPlayerData::BoosterRow, &AccessorPlayerData::SelectBoosterRow},
         PurchaseCase{"BoostersCross", &S::BuyBoostersCross, S::PriceBoostersCross, S::AmountBoosters,
@@ -88,16 +91,39 @@ INSTANTIATE_TEST_SUITE_P(
         PurchaseCase{"BoostersMine", &S::BuyBoostersMine, S::PriceBoostersMine, S::AmountBoosters,
                      &AccessorPlayerData::BoosterMine, &AccessorPlayerData::SelectBoosterMine},
         PurchaseCase{"Pistol", &S::BuyPowerUpsPistole, S::PricePowerUpsPistole, S::AmountPowerUps,
-                     &AccessorPlayerData::Pistol, {}},
+                     &AccessorPlayerData::Pistol, nullptr},
         PurchaseCase{"Rockets", &S::BuyPowerUpsRockets, S::PricePowerUpsRockets, S::AmountPowerUps,
-                     &AccessorPlayerData::Rocket, {}},
-        PurchaseCase{"Fan", &S::BuyPowerUpsFan, S::PricePowerUpsFan, S::AmountPowerUps, &AccessorPlayerData::Fan,
-                     {}},
+                     &AccessorPlayerData::Rocket, nullptr},
+        PurchaseCase{"Fan", &S::BuyPowerUpsFan, S::PricePowerUpsFan, S::AmountPowerUps,
+                     &AccessorPlayerData::Fan, nullptr},
         PurchaseCase{"FiveMoves", &S::BuyMovesForCoins, S::PriceMovesForCoins, S::AmountMovesForCoins,
-                     &AccessorPlayerData::MovesRemain, {}},
+                     &AccessorPlayerData::MovesRemain, nullptr},
         PurchaseCase{"ThreeMoves", &S::BuyMovesForAdvertising, S::PriceMovesForAdvertising,
-                     S::AmountMovesForAdvertising, &AccessorPlayerData::MovesRemain, {}}),
-    [](const testing::TestParamInfo<PurchaseCase>& param) { return param.param.name; });
+                     S::AmountMovesForAdvertising, &AccessorPlayerData::MovesRemain, nullptr}};
+    if (checkedOnly)
+        std::erase_if(purchases, [](const PurchaseCase& c) { return c.purchase == &S::BuyMovesForCoins; });
+    return purchases;
+}
+
+std::string CaseName(const testing::TestParamInfo<PurchaseCase>& param) {
+    return param.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPurchase, StoreOfflinePurchases, testing::ValuesIn(Purchases(false)), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryPurchase, CheckedPurchases, testing::ValuesIn(Purchases(true)), CaseName);
+
+TEST(StoreOffline, FiveMovesAreSoldEvenWhenTheCoinsFallShortAndTheCoinsStopAtZero) {
+    apptest::ProgressRun run;
+    run.ConstructPlayer();
+    apptest::EventRecorder<bool> outcome{S::OnPurchase};
+    D::ChangeCoinAmount(40 - AccessorPlayerData::Coins());
+    const int moves = AccessorPlayerData::MovesRemain();
+    S::BuyMovesForCoins();
+    EXPECT_EQ(AccessorPlayerData::Coins(), 0);
+    EXPECT_EQ(AccessorPlayerData::MovesRemain(), moves + S::AmountMovesForCoins);
+    ASSERT_EQ(outcome.Count(), 1);
+    EXPECT_TRUE(std::get<0>(outcome.calls[0]));
+}
 
 TEST(StoreOffline, FiveMovesRefreshTheMovesCounterAndThreeMovesCountItUp) {
     apptest::ProgressRun run;

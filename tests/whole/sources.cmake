@@ -1,0 +1,5 @@
+list(APPEND WHOLE_GAME_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/LevelTableTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WholeGameRun.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowTest.cpp
+)
