@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/ScaledPictures.h"
+#include "engine/render/ScreenQuad.h"
 
 namespace engine {
 
@@ -14,6 +16,10 @@ class Texture;
 
 // Replays draw lists through one SDL renderer. Each picture becomes an SDL texture the first time it is drawn
 // and is uploaded again only when it changes (Texture::Version); textures not drawn for a while are dropped.
+// On SDL's software renderer, which fills every pixel of a triangle on its own, two triangles that make a
+// straight rectangle are drawn as a fill or a copy (many times faster), a big stretched one copied from a
+// picture stretched once to its size (ScaledPictures). A renderer on a graphics card stretches for free and
+// draws a command's triangles fastest in one call, so there everything goes through SDL_RenderGeometry.
 class DrawListPlayer {
 public:
     explicit DrawListPlayer(SDL_Renderer* renderer);
@@ -26,6 +32,8 @@ public:
     // The SDL texture showing `texture` now, or null (logged) when SDL cannot make one.
     SDL_Texture* TextureFor(const Texture& texture) { return EntryFor(texture).texture; }
     size_t CachedTextures() const { return _textures.size(); }
+    // Stretched pictures kept for quads the last replay copied (ScaledPictures).
+    size_t StretchedPictures() const { return _scaled.Count(); }
 
     // Makes an SDL texture holding the picture in straight alpha, or null (logged).
     static SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture);
@@ -44,13 +52,22 @@ private:
 
     const Entry& EntryFor(const Texture& texture);
     void Draw(const DrawList& list, const DrawCommand& command, SDL_Texture* texture);
+    // Draws the quad as a copy or a fill, calling `flush` first; false (nothing done) leaves it to geometry.
+    template <class Flush>
+    bool DrawQuad(const DrawCommand& command, const ScreenQuad& quad, SDL_Texture* texture, Flush&& flush);
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color tint);
+    void DrawGeometry(const DrawList& list, const DrawCommand& command, SDL_Texture* texture);
 
     void DropUnused();
 
     SDL_Renderer* _renderer;
-    // SDL's software renderer cuts positions down to whole pixels; half a pixel more makes that rounding.
-    bool _roundPositions = false;
+    // SDL's software renderer: it cuts positions down to whole pixels (half a pixel more makes that
+    // rounding), and copies rectangles much faster than it fills triangles.
+    bool _software = false;
     std::vector<SDL_Vertex> _rounded;
+    std::vector<int> _pending;  // indices of triangles not drawn yet, from the command's first vertex
+    ScaledPictures _scaled;
+    bool _copyQuads = false;  // the command's quads are copied rather than left to geometry
     std::unordered_map<uint64_t, Entry> _textures;
     uint64_t _plays = 0;
 };

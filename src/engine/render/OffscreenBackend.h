@@ -10,6 +10,7 @@ namespace engine {
 class OffscreenBackend final : public RenderBackend {
 public:
     std::string_view Name() const override { return "offscreen"; }
+    bool FillsInSoftware() const override { return true; }
     void Present(const DrawList& frame) override {
         _surface.Draw(frame);
         ++_framesPresented;

@@ -16,6 +16,8 @@ public:
     virtual bool WantsFrames() const { return true; }
     // Called once per rendered frame; the list (and the pictures it names) are borrowed for the call.
     virtual void Present(const DrawList& frame) = 0;
+    // True when the frames are filled pixel by pixel in software (see RenderTarget::PrefersPictures).
+    virtual bool FillsInSoftware() const { return false; }
     // The pixels of the last frame presented, for backends that keep them in memory; null otherwise.
     virtual const Texture* LastFrame() const { return nullptr; }
 };

@@ -116,6 +116,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Renderer*>& rend
 void RenderSystem::OnRender() {
     if (!_backend->WantsFrames()) return;
     _frame.Reset(Screen::Width(), Screen::Height());
+    _frame.SetPrefersPictures(_backend->FillsInSoftware());
 
     std::vector<Camera*> cameras = Cameras();
     std::stable_sort(cameras.begin(), cameras.end(),

@@ -10,9 +10,9 @@ namespace engine {
 
 namespace {
 
-// Beyond this many repeats in one triangle the picture is stretched instead: the triangle would be
+// Beyond this many repeats in one polygon the picture is stretched instead: the polygon would be
 // invisible noise and the split would cost more than it shows.
-constexpr int MaxTilesPerTriangle = 4096;
+constexpr int MaxTilesPerPolygon = 4096;
 
 SDL_Color ToSdl(Color c) {
     namespace pf = PixelFormat;
@@ -39,33 +39,43 @@ std::vector<Vertex> ClipPolygon(const std::vector<Vertex>& polygon, Side side) {
     return kept;
 }
 
-// SDL's textures do not wrap: a triangle whose texel coordinates run over several repeats of `area` (texels
-// of the texture) is cut where the repeats meet, and each piece reads its own repeat.
-void TileTriangle(const Vertex* triangle, const Rect& area, std::vector<Vertex>& out) {
+// SDL's textures do not wrap: a convex polygon whose texel coordinates run over several repeats of `area`
+// (texels of the texture) is cut where the repeats meet, and each piece reads its own repeat. Pieces come
+// out as triangle fans, so a straight rectangle's pieces stay straight rectangles.
+void TilePolygon(std::span<const Vertex> polygon, const Rect& area, std::vector<Vertex>& out) {
     auto cell = [&](const Vertex& v) {
         return Vector2{(v.uv.x - area.x) / area.width, (v.uv.y - area.y) / area.height};
     };
-    float minU = cell(triangle[0]).x, maxU = minU, minV = cell(triangle[0]).y, maxV = minV;
-    for (int k = 1; k < 3; ++k) {
-        Vector2 c = cell(triangle[k]);
+    float minU = cell(polygon[0]).x, maxU = minU, minV = cell(polygon[0]).y, maxV = minV;
+    for (const Vertex& v : polygon) {
+        Vector2 c = cell(v);
         minU = std::min(minU, c.x), maxU = std::max(maxU, c.x);
         minV = std::min(minV, c.y), maxV = std::max(maxV, c.y);
     }
     const int u0 = static_cast<int>(std::floor(minU)), u1 = static_cast<int>(std::ceil(maxU));
     const int v0 = static_cast<int>(std::floor(minV)), v1 = static_cast<int>(std::ceil(maxV));
     const auto tiles = static_cast<long long>(std::max(1, u1 - u0)) * std::max(1, v1 - v0);
-    if (tiles > MaxTilesPerTriangle) {
-        out.insert(out.end(), triangle, triangle + 3);
+    auto addFan = [&out](const std::vector<Vertex>& piece) {
+        for (size_t k = 1; k + 1 < piece.size(); ++k)
+            out.insert(out.end(), {piece[0], piece[k], piece[k + 1]});
+    };
+    if (tiles > MaxTilesPerPolygon) {
+        addFan({polygon.begin(), polygon.end()});
         return;
     }
     for (int i = u0; i < std::max(u1, u0 + 1); ++i)
         for (int j = v0; j < std::max(v1, v0 + 1); ++j) {
-            std::vector<Vertex> piece(triangle, triangle + 3);
+            std::vector<Vertex> piece(polygon.begin(), polygon.end());
             const float fi = static_cast<float>(i), fj = static_cast<float>(j);
             piece = ClipPolygon(piece, [&](const Vertex& v) { return cell(v).x - fi; });
             piece = ClipPolygon(piece, [&](const Vertex& v) { return fi + 1.0f - cell(v).x; });
             piece = ClipPolygon(piece, [&](const Vertex& v) { return cell(v).y - fj; });
             piece = ClipPolygon(piece, [&](const Vertex& v) { return fj + 1.0f - cell(v).y; });
+            // A corner exactly on a cut comes out twice; the copy would only make an empty triangle.
+            std::vector<Vertex> distinct;
+            for (size_t k = 0; k < piece.size(); ++k)
+                if (piece[k].position != piece[(k + 1) % piece.size()].position) distinct.push_back(piece[k]);
+            piece = std::move(distinct);
             if (piece.size() < 3) continue;
             // Exactly on the repeat's edges, so the piece reads all of it and no texel of the next.
             for (Vertex& v : piece) {
@@ -73,8 +83,7 @@ void TileTriangle(const Vertex* triangle, const Rect& area, std::vector<Vertex>&
                 v.uv = {area.x + std::clamp(q.x, 0.0f, 1.0f) * area.width,
                         area.y + std::clamp(q.y, 0.0f, 1.0f) * area.height};
             }
-            for (size_t k = 1; k + 1 < piece.size(); ++k)
-                out.insert(out.end(), {piece[0], piece[k], piece[k + 1]});
+            addFan(piece);
         }
 }
 
@@ -92,6 +101,7 @@ RenderTarget::RenderTarget(int width, int height) {
 
 void RenderTarget::Reset(int width, int height) {
     _list.Reset(width, height);
+    ++_serial;
     _clip = {0, 0, Width(), Height()};
 }
 
@@ -164,9 +174,7 @@ void RenderTarget::DrawSprite(const Sprite& sprite, const Matrix2D& localToPixel
         quad[k] = {corners[k], sample, options.tint};
     }
     _tiled.clear();
-    const Vertex triangles[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
-    TileTriangle(triangles, region, _tiled);
-    TileTriangle(triangles + 3, region, _tiled);
+    TilePolygon(quad, region, _tiled);
     AddTriangles(_tiled, &texture);
 }
 
@@ -178,7 +186,7 @@ void RenderTarget::DrawTriangles(std::span<const Vertex> vertices, const Texture
     }
     _tiled.clear();
     Rect whole{0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    for (size_t i = 0; i + 2 < vertices.size(); i += 3) TileTriangle(vertices.data() + i, whole, _tiled);
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) TilePolygon(vertices.subspan(i, 3), whole, _tiled);
     AddTriangles(_tiled, texture);
 }
 

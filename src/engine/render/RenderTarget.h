@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -55,6 +56,12 @@ public:
     int Height() const { return _list.Height(); }
     // Starts over on an empty list of the given size.
     void Reset(int width, int height);
+    // Changes at every Reset: what was drawn at another serial is no longer in the list.
+    uint64_t Serial() const { return _serial; }
+    // True when the list will be filled in software, where drawing a big, unchanging fill once into a
+    // picture and copying that pays off; a graphics card fills it faster than it reads a big picture.
+    bool PrefersPictures() const { return _prefersPictures; }
+    void SetPrefersPictures(bool prefers) { _prefersPictures = prefers; }
     const DrawList& List() const { return _list; }
 
     // Limits drawing to a rectangle (it is intersected with the target); nullopt draws everywhere.
@@ -84,6 +91,8 @@ private:
     SDL_Rect ClipRect() const { return {_clip.x, _clip.y, _clip.width, _clip.height}; }
 
     DrawList _list;
+    uint64_t _serial = 0;
+    bool _prefersPictures = true;
     PixelRect _clip;
     std::vector<SDL_Vertex> _scratch;
     std::vector<int> _scratchIndices;

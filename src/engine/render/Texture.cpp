@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/PixelFormat.h"
 #include "engine/runtime/Debug.h"
@@ -100,6 +101,35 @@ bool Texture::SavePng(const std::string& path) const {
     if (!saved) Debug::LogError("Cannot save '" + path + "': " + IMG_GetError());
     SDL_FreeSurface(surface);
     return saved;
+}
+
+std::vector<uint32_t> Texture::StraightPixels() const {
+    const int w = _width, h = _height;
+    std::vector<uint32_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const uint32_t* in = _pixels.data();
+    for (size_t i = 0; i < out.size(); ++i) {
+        uint32_t p = in[i], a = pf::A(p);
+        if (a == 0 || a == 255) {
+            out[i] = p;
+            continue;
+        }
+        auto unmul = [a](uint32_t c) { return std::min(255u, (c * 255u + a / 2) / a); };
+        out[i] = pf::Pack(a, unmul(pf::R(p)), unmul(pf::G(p)), unmul(pf::B(p)));
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            size_t i = static_cast<size_t>(y) * w + x;
+            if (pf::A(in[i]) != 0) continue;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                uint32_t n = out[static_cast<size_t>(ny) * w + nx];
+                if (pf::A(in[static_cast<size_t>(ny) * w + nx]) == 0) continue;
+                out[i] = n & 0x00FFFFFFu;
+                break;
+            }
+        }
+    return out;
 }
 
 }  // namespace engine

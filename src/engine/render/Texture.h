@@ -41,6 +41,10 @@ public:
     uint64_t Id() const { return _id; }
     uint32_t Version() const { return _version; }
 
+    // The pixels in straight alpha, as SDL blends them. A clear texel takes the colour of a visible
+    // neighbour, so filtering across an edge fades the colour out instead of darkening it.
+    std::vector<uint32_t> StraightPixels() const;
+
     // Writes the pixels as a PNG (straight alpha). Logs the reason and returns false on failure.
     bool SavePng(const std::string& path) const;
 

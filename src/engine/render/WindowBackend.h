@@ -30,6 +30,7 @@ public:
     // True once the user has asked to close the window. Reads the event queue without taking events from it.
     bool CloseRequested() const;
     bool IsAccelerated() const { return _accelerated; }
+    bool FillsInSoftware() const override { return !_accelerated; }
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
 

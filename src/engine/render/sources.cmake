@@ -21,6 +21,8 @@ list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RenderSystem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenderTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScaledPictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenQuad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RichText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SortingLayers.cpp

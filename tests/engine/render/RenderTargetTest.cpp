@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/RenderTarget.h"
+#include "engine/render/ScreenQuad.h"
 #include "engine/render/SurfaceRenderer.h"
 
 using namespace engine;
@@ -272,4 +273,34 @@ TEST(SurfaceRendererTextures, FollowChangesOfThePicture) {
     renderer.Draw(target.List());
     EXPECT_GT(renderer.Pixels().GetPixel(1, 1).g, 0.9f);
     EXPECT_LT(renderer.Pixels().GetPixel(1, 1).r, 0.1f);
+}
+
+// A straight sprite repeating its picture is cut into one rectangle per repeat (which replays as a copy),
+// and the repeats meet without a gap even where they meet between pixels.
+TEST(RenderTargetSprite, ARepeatedStraightSpriteIsCutIntoRectanglesThatMeetWithoutGaps) {
+    auto tex = Halves(8, 8, Color::Red(), Color::Blue());
+    RenderTarget target(100, 100);
+    target.Clear(Color::Black());
+    SpriteDrawOptions options;
+    options.textureScale = {3.3f, 2.0f};
+    options.textureOffset = {0.1f, 0.0f};
+    // 8 x 8 units of 10.3 pixels, from 8.8 to 91.2: repeats 25 pixels wide meeting between pixels.
+    target.DrawSprite(Sprite(tex, {}, {0.5f, 0.5f}, 1.0f), Place(50, 50, 10.3f), options);
+    const DrawCommand& pieces = target.List().Commands().back();
+    ASSERT_EQ(pieces.indexCount % 6, 0);
+    EXPECT_EQ(pieces.indexCount / 6, 4 * 2);  // 3.3 repeats offset by 0.1 touch four columns
+    for (int i = 0; i < pieces.indexCount; i += 6) {
+        std::array<const SDL_Vertex*, 6> corners;
+        for (int k = 0; k < 6; ++k)
+            corners[static_cast<size_t>(k)] = &target.List().Vertices()[static_cast<size_t>(
+                pieces.firstVertex +
+                target.List().Indices()[static_cast<size_t>(pieces.firstIndex + i + k)])];
+        EXPECT_TRUE(ScreenQuad::From(corners).has_value()) << "piece " << i / 6;
+    }
+    Drawn drawn(target);
+    for (int y = 10; y < 90; y += 7)
+        for (int x = 10; x < 90; ++x) {
+            Color c = drawn.At(x, y);
+            EXPECT_GT(c.r + c.b, 0.9f) << x << "," << y;
+        }
 }
