@@ -42,17 +42,18 @@ TEST(ToolScreens, TheSettingsEditorIsWorkedByItsStepButtons) {
     SettingsEditor& editor = content::BuildLevelSettingsEditor(root.GetTransform());
     harness.RunFrames(1);
     engine::Transform& screen = root.GetTransform();
+    const int shippedMoves = SettingsSaveLoadFile::LoadJsonFile(1).gameLevel.movesToComplete;
     Press(screen, "Field Level", "Button +");  // level 1
     EXPECT_EQ(editor.SelectedLevel(), 1);
-    EXPECT_EQ(editor.movesField->Placeholder(), "30");
-    Press(screen, "Field Moves", "Button -");  // from the shown 30
-    EXPECT_EQ(editor.CurentLevel().movesToComplete, 29);
+    EXPECT_EQ(editor.movesField->Placeholder(), std::to_string(shippedMoves));
+    Press(screen, "Field Moves", "Button -");  // from the shown moves
+    EXPECT_EQ(editor.CurentLevel().movesToComplete, shippedMoves - 1);
     Press(screen, "BallPurple", "Button +");
     ASSERT_FALSE(editor.CurentLevel().ballsInGame.empty());
     EXPECT_EQ(editor.CurentLevel().ballsInGame.back().ballId, "BallPurple");
     EXPECT_EQ(editor.CurentLevel().ballsInGame.back().dropChance, 1);
     Press(screen, "Level Settings Editor", "Button Save");
-    EXPECT_EQ(SettingsSaveLoadFile::LoadJsonFile(1).gameLevel.movesToComplete, 29);
+    EXPECT_EQ(SettingsSaveLoadFile::LoadJsonFile(1).gameLevel.movesToComplete, shippedMoves - 1);
 }
 
 TEST(ToolScreens, TheDownloadMenuRefusesToStartWithoutSettings) {
