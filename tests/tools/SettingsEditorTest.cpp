@@ -79,16 +79,24 @@ protected:
     SettingsGoalObject* blue = nullptr;
 };
 
+// The amount a shipped level asks of a goal, 0 when it asks nothing of it.
+int ShippedGoal(int level, const std::string& id) {
+    for (const LevelJsonData::Goal& goal : SettingsSaveLoadFile::LoadJsonFile(level).gameLevel.goal)
+        if (goal.objectToCollectID == id) return goal.amountToCollect;
+    return 0;
+}
+
 TEST_F(SettingsEditorTest, SelectingALevelShowsItsNumbersAndRowsInThePlaceholders) {
     EXPECT_EQ(label->Text(), "Levels in game: ???");
     editor->movesField->SetText("99");
     editor->SelectLevel("1");
     EXPECT_EQ(editor->SelectedLevel(), 1);
     EXPECT_EQ(editor->movesField->Text(), "");
-    EXPECT_EQ(editor->movesField->Placeholder(), "30");
+    EXPECT_EQ(editor->movesField->Placeholder(),
+              std::to_string(SettingsSaveLoadFile::LoadJsonFile(1).gameLevel.movesToComplete));
     EXPECT_EQ(editor->stagesField->Placeholder(), "3");
     EXPECT_EQ(orange->inputField->Placeholder(), "25 %");
-    EXPECT_EQ(red->amount(), 8);
+    EXPECT_EQ(red->amount(), ShippedGoal(1, "red"));
     EXPECT_EQ(blue->amount(), 0);
     EXPECT_EQ(barrel->inputField->Placeholder(), "0");
 
@@ -98,8 +106,8 @@ TEST_F(SettingsEditorTest, SelectingALevelShowsItsNumbersAndRowsInThePlaceholder
     EXPECT_EQ(orange->percentage(), 0);
     EXPECT_EQ(orange->inputField->Placeholder(), "0 %");
     EXPECT_EQ(orange->inputField->Text(), "");
-    EXPECT_EQ(blue->amount(), 10);
-    EXPECT_EQ(red->amount(), 8);
+    EXPECT_EQ(blue->amount(), ShippedGoal(2, "blue"));
+    EXPECT_EQ(red->amount(), ShippedGoal(2, "red"));
 }
 
 TEST_F(SettingsEditorTest, RowEditsFollowTheEditRule) {
